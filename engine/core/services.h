@@ -1,0 +1,44 @@
+#pragma once
+// What the world asks of the parts beneath and beside it. Each is implemented elsewhere
+// (physics on Bullet, scene files, audio output) and handed to the world by the app.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace veldt {
+
+class World;
+
+// Physics: the world calls step() from its own accumulator, once per physics step.
+class PhysicsBackend {
+ public:
+  virtual ~PhysicsBackend() = default;
+  // Advances one step of `dt` game seconds and delivers trigger events of that step.
+  virtual void step(float dt) = 0;
+};
+
+// Scene building by name. Names come from data: an implementation looks them up in its
+// catalogue and never turns one into a path unchecked.
+class SceneSource {
+ public:
+  virtual ~SceneSource() = default;
+  virtual bool has(std::string_view name) const = 0;
+  // Builds the named scene's objects into `world` (dormant: the world wakes them). Returns an
+  // empty string on success, else the error (file, location, problem); on error nothing of the
+  // scene is left in the world.
+  virtual std::string build(std::string_view name, World& world) = 0;
+};
+
+// Sound requests by name. Headless runs record them.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void play(std::string_view sound, Vec3 position, bool positional, float volume) = 0;
+  virtual void set_listener(Vec3 position, Vec3 forward, Vec3 up) = 0;
+  virtual void set_listener_volume(float volume) = 0;
+  virtual float listener_volume() const = 0;
+};
+
+}  // namespace veldt

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/probe.h"
+
+namespace veldt::testing {
+namespace {
+
+struct DelayedCallFixture : ::testing::Test {
+  void SetUp() override {
+    register_probe();
+    journal().clear();
+    probe = world.create_object("a")->add_component<Probe>();
+    world.tick(1.0 / 60);  // start
+  }
+  World world;
+  Probe* probe = nullptr;
+};
+
+TEST_F(DelayedCallFixture, ZeroDelayRunsNextFrameAndSelfRescheduleRunsOncePerFrame) {
+  probe->invoke("Again", 0);
+  EXPECT_EQ(probe->ticks, 0);
+  for (int i = 0; i < 5; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 5);
+}
+
+TEST_F(DelayedCallFixture, DelaysDoNotElapseAtTimeScaleZero) {
+  probe->invoke("Tick", 0.5f);
+  world.time().time_scale = 0;
+  for (int i = 0; i < 600; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 0);
+  world.time().time_scale = 1;
+  for (int i = 0; i < 29; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 0);
+  world.tick(1.0 / 60);
+  world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 1);
+}
+
+TEST_F(DelayedCallFixture, CancelDropsEveryPendingCallOfTheScript) {
+  probe->invoke("Tick", 0.1f);
+  probe->invoke("Again", 0);
+  probe->cancel_invoke();
+  for (int i = 0; i < 60; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 0);
+}
+
+TEST_F(DelayedCallFixture, DestroyedObjectsCallsAreDropped) {
+  probe->invoke("Tick", 0.1f);
+  world.destroy(&probe->object());
+  for (int i = 0; i < 60; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "p:Tick"), 0);
+}
+
+TEST_F(DelayedCallFixture, UnknownMethodIsLoggedNotCalled) {
+  size_t mark = platform_log().size();
+  probe->invoke("Nope", 0);
+  EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{"DelayedCall: Probe has no method Nope"});
+}
+
+TEST_F(DelayedCallFixture, RealTimeWaitsRunWhileTimeIsFrozen) {
+  struct Seq {
+    static Sequence run(Probe* p) {
+      co_await WaitReal{1.0f};
+      p->Tick();
+      co_await WaitGame{1.0f};
+      p->Tick();
+    }
+  };
+  probe->start_sequence(Seq::run(probe));
+  world.time().time_scale = 0;
+  for (int i = 0; i < 61; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 1);
+  for (int i = 0; i < 120; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 1);
+  world.time().time_scale = 1;
+  for (int i = 0; i < 61; ++i) world.tick(1.0 / 60);
+  EXPECT_EQ(probe->ticks, 2);
+}
+
+}  // namespace
+}  // namespace veldt::testing
