@@ -1,0 +1,488 @@
+#include "engine/scene/scene_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/world.h"
+#include "engine/res/resources.h"
+
+namespace veldt {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxObjects = 100000;
+constexpr uintmax_t kMaxFileBytes = 16u << 20;
+
+struct BuildError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string escape_pointer(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+std::string at(const std::string& where, const std::string& key) {
+  return where + "/" + escape_pointer(key);
+}
+std::string at(const std::string& where, size_t index) { return where + "/" + std::to_string(index); }
+
+std::string kind_of(const json& v) { return v.type_name(); }
+
+json parse_file(const fs::path& file, const std::string& label) {
+  std::error_code ec;
+  auto size = fs::file_size(file, ec);
+  if (ec) throw BuildError(label + ": cannot read the file");
+  if (size > kMaxFileBytes) throw BuildError(label + ": file larger than 16 MiB");
+  auto text = read_file(file);
+  if (!text) throw BuildError(label + ": cannot read the file");
+  try {
+    return json::parse(*text);
+  } catch (const json::parse_error& e) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < e.byte && i < text->size(); ++i) {
+      if ((*text)[i] == '\n') {
+        ++line;
+        col = 1;
+      } else {
+        ++col;
+      }
+    }
+    throw BuildError(label + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
+                     ": not valid JSON");
+  }
+}
+
+// How the file is named in messages: relative to its content root when possible.
+std::string label_for(const fs::path& file) {
+  auto parent = file.parent_path();
+  return (parent.filename() / file.filename()).generic_string();
+}
+
+}  // namespace
+
+void SceneBuilder::fail(const std::string& where, const std::string& problem) const {
+  throw BuildError(file_ + ": " + (where.empty() ? "/" : where) + ": " + problem);
+}
+
+std::string SceneBuilder::build_scene_file(const fs::path& file) {
+  try {
+    file_ = label_for(file);
+    roots_before_ = world_.roots();
+    json doc = parse_file(file, file_);
+    if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
+    for (auto& [key, value] : doc.items())
+      if (key != "objects" && key != "comment") fail(at("", key), "unknown key");
+    if (!doc.contains("objects") || !doc["objects"].is_array())
+      fail("/objects", "expected a list of objects");
+    const json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+      new_roots_.push_back(build_object(objects[i], nullptr, at("/objects", i), nullptr, 1));
+    resolve_references();
+    return "";
+  } catch (const BuildError& e) {
+    // Every root the build made, finished or not, goes again.
+    std::vector<SceneObject*> made;
+    for (auto* r : world_.roots())
+      if (std::find(roots_before_.begin(), roots_before_.end(), r) == roots_before_.end())
+        made.push_back(r);
+    for (auto* r : made) world_.discard_dormant(r);
+    new_roots_.clear();
+    return e.what();
+  }
+}
+
+SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
+                                        const std::string& where, SceneObject* scope, int depth) {
+  if (depth > kMaxDepth) fail(where, "objects nested deeper than 64 levels");
+  if (++object_count_ > kMaxObjects) fail(where, "more than 100000 objects");
+  if (!j.is_object()) fail(where, "expected an object, found " + kind_of(j));
+  if (j.contains("prefab")) return build_prefab_instance(j, parent, where, depth);
+
+  static const char* kKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                "rotation", "scale", "components", "children", "comment"};
+  for (auto& [key, value] : j.items()) {
+    bool known = false;
+    for (auto* k : kKeys) known |= key == k;
+    if (!known) fail(at(where, key), "unknown key");
+  }
+  if (!j.contains("name") || !j["name"].is_string()) fail(at(where, "name"), "expected a string");
+  SceneObject* o = world_.create_dormant(j["name"].get<std::string>(), parent);
+  SceneObject* own_scope = scope ? scope : o;
+  apply_object_keys(j, o, where, false);
+  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), own_scope);
+  if (j.contains("children")) {
+    const json& children = j["children"];
+    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
+    for (size_t i = 0; i < children.size(); ++i)
+      build_object(children[i], o, at(at(where, "children"), i), own_scope, depth + 1);
+  }
+  return o;
+}
+
+SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* parent,
+                                                 const std::string& where, int depth) {
+  static const char* kKeys[] = {"prefab",   "name",  "tag",       "layer",      "active",
+                                "position", "rotation", "scale", "overrides", "components",
+                                "children", "comment"};
+  for (auto& [key, value] : j.items()) {
+    bool known = false;
+    for (auto* k : kKeys) known |= key == k;
+    if (!known) fail(at(where, key), "unknown key");
+  }
+  if (!j["prefab"].is_string()) fail(at(where, "prefab"), "expected a prefab name");
+  std::string name = j["prefab"].get<std::string>();
+  auto path = resources_.find_in("prefabs", name + ".json");
+  if (!Resources::valid_name(name) || !path) fail(at(where, "prefab"), "no prefab named \"" + name + "\"");
+  for (const auto& p : prefab_stack_)
+    if (p == name) fail(at(where, "prefab"), "prefab \"" + name + "\" includes itself");
+  if (prefab_stack_.size() >= 16) fail(at(where, "prefab"), "prefabs nested deeper than 16 levels");
+
+  std::string outer_file = file_;
+  file_ = label_for(*path);
+  prefab_stack_.push_back(name);
+  json prefab = parse_file(*path, file_);
+  // The prefab's root is the scope of the "./" references inside it.
+  SceneObject* o = build_object(prefab, parent, "", nullptr, depth);
+  prefab_stack_.pop_back();
+  file_ = outer_file;
+
+  SceneObject* scope = o;
+  apply_object_keys(j, o, where, true);
+  if (j.contains("overrides")) {
+    const json& overrides = j["overrides"];
+    std::string ow = at(where, "overrides");
+    if (!overrides.is_object()) fail(ow, "expected an object of paths");
+    for (auto& [rel, spec] : overrides.items()) {
+      std::string w = at(ow, rel);
+      SceneObject* target = (rel.empty() || rel == ".") ? o : o->find_child(rel);
+      if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
+      if (!spec.is_object()) fail(w, "expected an object");
+      for (auto& [key, value] : spec.items()) {
+        if (key == "components") {
+          if (!value.is_object()) fail(at(w, key), "expected an object of component types");
+          for (auto& [type, fields] : value.items()) {
+            Component* c = target->get_component(type);
+            if (!c) fail(at(at(w, key), type), "the object has no component " + type);
+            if (!fields.is_object()) fail(at(at(w, key), type), "expected an object of fields");
+            set_fields(fields, c, at(at(w, key), type), scope, false);
+          }
+        } else if (key == "add_components") {
+          add_components(value, target, at(w, key), scope);
+        } else if (key == "name" || key == "tag" || key == "layer" || key == "active" ||
+                   key == "position" || key == "rotation" || key == "scale") {
+          apply_object_keys(json{{key, value}}, target, w, true);
+        } else {
+          fail(at(w, key), "unknown key");
+        }
+      }
+    }
+  }
+  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), scope);
+  if (j.contains("children")) {
+    const json& children = j["children"];
+    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
+    for (size_t i = 0; i < children.size(); ++i)
+      build_object(children[i], o, at(at(where, "children"), i), scope, depth + 1);
+  }
+  return o;
+}
+
+void SceneBuilder::apply_object_keys(const json& j, SceneObject* o, const std::string& where,
+                                     bool instance) {
+  auto vec3 = [&](const char* key, const json& v) {
+    if (!v.is_array() || v.size() != 3) fail(at(where, key), "expected [x, y, z]");
+    float out[3];
+    for (int i = 0; i < 3; ++i) {
+      if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) ||
+          std::fabs(v[i].get<double>()) > 1e9)
+        fail(at(at(where, key), size_t(i)), "expected a finite number");
+      out[i] = v[i].get<float>();
+    }
+    return Vec3{out[0], out[1], out[2]};
+  };
+  if (instance && j.contains("name")) {
+    if (!j["name"].is_string()) fail(at(where, "name"), "expected a string");
+    o->name = j["name"].get<std::string>();
+  }
+  if (j.contains("tag")) {
+    if (!j["tag"].is_string()) fail(at(where, "tag"), "expected a string");
+    o->tag = j["tag"].get<std::string>();
+  }
+  if (j.contains("layer")) {
+    const json& l = j["layer"];
+    if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31)
+      fail(at(where, "layer"), "expected a layer number from 0 to 31");
+    o->layer = l.get<int>();
+  }
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) fail(at(where, "active"), "expected true or false");
+    o->set_active(j["active"].get<bool>());
+  }
+  if (j.contains("position")) o->set_local_position(vec3("position", j["position"]));
+  if (j.contains("rotation")) o->set_local_euler(vec3("rotation", j["rotation"]));
+  if (j.contains("scale")) o->set_local_scale(vec3("scale", j["scale"]));
+}
+
+void SceneBuilder::add_components(const json& list, SceneObject* o, const std::string& where,
+                                  SceneObject* scope) {
+  if (!list.is_array()) fail(where, "expected a list of components");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const json& c = list[i];
+    std::string w = at(where, i);
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      fail(w, "expected a component with a \"type\"");
+    std::string type = c["type"].get<std::string>();
+    const TypeInfo* info = Registry::global().find(type);
+    if (!info) fail(at(w, "type"), "unknown component type \"" + type + "\"");
+    Component* comp = o->add_component(info->create());
+    set_fields(c, comp, w, scope, true);
+  }
+}
+
+void SceneBuilder::set_fields(const json& fields, Component* c, const std::string& where,
+                              SceneObject* scope, bool skip_type_keys) {
+  for (auto& [key, value] : fields.items()) {
+    if (skip_type_keys && (key == "type" || key == "comment")) continue;
+    if (key == "enabled") {
+      if (!value.is_boolean()) fail(at(where, key), "expected true or false");
+      c->set_enabled(value.get<bool>());
+      continue;
+    }
+    const FieldInfo* f = c->type_info().field(key);
+    if (!f) fail(at(where, key), c->type_name() + " has no field \"" + key + "\"");
+    set_field(*f, c, value, at(where, key), scope);
+  }
+}
+
+namespace {
+
+float to_float(const json& v, const std::string& where, const std::function<void(const std::string&, const std::string&)>& fail) {
+  if (!v.is_number()) fail(where, "expected a number, found " + std::string(v.type_name()));
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > 3.0e38) fail(where, "number out of range");
+  return float(d);
+}
+
+int to_int(const json& v, const std::string& where, const std::function<void(const std::string&, const std::string&)>& fail) {
+  if (!v.is_number_integer()) fail(where, "expected a whole number, found " + std::string(v.type_name()));
+  if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                             : (v.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                v.get<int64_t>() > std::numeric_limits<int>::max()))
+    fail(where, "number out of range for a 32-bit integer");
+  return v.get<int>();
+}
+
+}  // namespace
+
+void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
+                             const std::string& where, SceneObject* scope) {
+  auto failer = [this](const std::string& w, const std::string& p) { fail(w, p); };
+  if (f.kind == FieldKind::Object || f.kind == FieldKind::Component || f.kind == FieldKind::Event) {
+    // References wait for every object to exist; check their shape now.
+    if (f.kind == FieldKind::Event ? !v.is_array()
+        : f.is_list                ? !v.is_array()
+                                   : !(v.is_string() || v.is_null()))
+      fail(where, f.is_list || f.kind == FieldKind::Event ? "expected a list"
+                                                          : "expected an object path or null");
+    pending_.push_back({c, &f, v, where, file_, scope});
+    return;
+  }
+  auto one = [&](const json& e, const std::string& w, void* dst) {
+    switch (f.kind) {
+      case FieldKind::Bool:
+        if (!e.is_boolean()) fail(w, "expected true or false, found " + std::string(e.type_name()));
+        *static_cast<bool*>(dst) = e.get<bool>();
+        break;
+      case FieldKind::Int: *static_cast<int*>(dst) = to_int(e, w, failer); break;
+      case FieldKind::Float: *static_cast<float*>(dst) = to_float(e, w, failer); break;
+      case FieldKind::String:
+        if (!e.is_string()) fail(w, "expected a string, found " + std::string(e.type_name()));
+        *static_cast<std::string*>(dst) = e.get<std::string>();
+        break;
+      case FieldKind::Vec2:
+        if (!e.is_array() || e.size() != 2) fail(w, "expected [x, y]");
+        *static_cast<Vec2*>(dst) = {to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer)};
+        break;
+      case FieldKind::Vec3:
+        if (!e.is_array() || e.size() != 3) fail(w, "expected [x, y, z]");
+        *static_cast<Vec3*>(dst) = {to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer),
+                                    to_float(e[2], at(w, 2), failer)};
+        break;
+      case FieldKind::Quat:
+        if (!e.is_array() || e.size() != 3) fail(w, "expected Euler angles [x, y, z] in degrees");
+        *static_cast<Quat*>(dst) = Quat::euler({to_float(e[0], at(w, 0), failer),
+                                                to_float(e[1], at(w, 1), failer),
+                                                to_float(e[2], at(w, 2), failer)});
+        break;
+      default: break;
+    }
+  };
+  if (!f.is_list) return one(v, where, f.address(c));
+  if (!v.is_array()) fail(where, "expected a list");
+  auto fill = [&]<class T>(std::vector<T>& out) {
+    out.assign(v.size(), T{});
+    for (size_t i = 0; i < v.size(); ++i) one(v[i], at(where, i), &out[i]);
+  };
+  void* list = f.address(c);
+  switch (f.kind) {
+    case FieldKind::Int: fill(*static_cast<std::vector<int>*>(list)); break;
+    case FieldKind::Float: fill(*static_cast<std::vector<float>*>(list)); break;
+    case FieldKind::String: fill(*static_cast<std::vector<std::string>*>(list)); break;
+    case FieldKind::Vec2: fill(*static_cast<std::vector<Vec2>*>(list)); break;
+    case FieldKind::Vec3: fill(*static_cast<std::vector<Vec3>*>(list)); break;
+    case FieldKind::Quat: fill(*static_cast<std::vector<Quat>*>(list)); break;
+    default: fail(where, "lists of this kind cannot be set");
+  }
+}
+
+SceneObject* SceneBuilder::resolve_object(const std::string& path, SceneObject* scope,
+                                          const std::string& where) {
+  if (path == "." || path.starts_with("./")) {
+    if (!scope) fail(where, "\"./\" paths are for prefabs");
+    if (path == ".") return scope;
+    SceneObject* o = scope->find_child(path.substr(2));
+    if (!o) fail(where, "no object at path \"" + path + "\" in the prefab");
+    return o;
+  }
+  size_t slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (auto* r : new_roots_) {
+    if (r->name != first) continue;
+    SceneObject* o = slash == std::string::npos ? r : r->find_child(path.substr(slash + 1));
+    if (o) return o;
+  }
+  fail(where, "no object at path \"" + path + "\"");
+}
+
+Component* SceneBuilder::resolve_component(const std::string& ref, SceneObject* scope,
+                                           const std::string& where, const std::string& type_hint) {
+  size_t hash = ref.find('#');
+  std::string path = ref.substr(0, hash);
+  std::string type = hash == std::string::npos ? type_hint : ref.substr(hash + 1);
+  SceneObject* o = resolve_object(path, scope, where);
+  if (type.empty()) return nullptr;
+  for (const auto& c : o->components())
+    if (c->type_info().name == type) return c.get();
+  fail(where, "object \"" + path + "\" has no component " + type);
+}
+
+void SceneBuilder::resolve_references() {
+  for (auto& p : pending_) {
+    file_ = p.file;
+    const FieldInfo& f = *p.field;
+    Component* c = p.component;
+    if (f.kind == FieldKind::Object) {
+      auto get = [&](const json& e, const std::string& w) -> SceneObject* {
+        if (e.is_null()) return nullptr;
+        if (!e.is_string()) fail(w, "expected an object path or null");
+        return resolve_object(e.get<std::string>(), p.scope, w);
+      };
+      if (f.is_list) {
+        auto& list = *static_cast<std::vector<SceneObject*>*>(f.address(c));
+        list.clear();
+        for (size_t i = 0; i < p.value.size(); ++i) list.push_back(get(p.value[i], at(p.where, i)));
+      } else {
+        *static_cast<SceneObject**>(f.address(c)) = get(p.value, p.where);
+      }
+    } else if (f.kind == FieldKind::Component) {
+      auto get = [&](const json& e, const std::string& w) -> Component* {
+        if (e.is_null()) return nullptr;
+        if (!e.is_string()) fail(w, "expected an object path or null");
+        std::string ref = e.get<std::string>();
+        if (ref.find('#') == std::string::npos) {
+          SceneObject* o = resolve_object(ref, p.scope, w);
+          for (const auto& comp : o->components())
+            if (f.ref->accepts(comp.get())) return comp.get();
+          fail(w, "object \"" + ref + "\" has no component " + f.ref->type_name);
+        }
+        Component* found = resolve_component(ref, p.scope, w, "");
+        if (!f.ref->accepts(found)) fail(w, found->type_name() + " is not a " + f.ref->type_name);
+        return found;
+      };
+      size_t n = f.is_list ? p.value.size() : 1;
+      f.ref->resize(c, n);
+      if (f.is_list) {
+        for (size_t i = 0; i < n; ++i) f.ref->set(c, i, get(p.value[i], at(p.where, i)));
+      } else {
+        Component* target = get(p.value, p.where);
+        if (target) {
+          f.ref->resize(c, 1);
+          f.ref->set(c, 0, target);
+        } else {
+          f.ref->resize(c, 0);
+        }
+      }
+    } else if (f.kind == FieldKind::Event) {
+      auto& event = *static_cast<Event*>(f.address(c));
+      event = Event{};
+      for (size_t i = 0; i < p.value.size(); ++i) {
+        const json& b = p.value[i];
+        std::string w = at(p.where, i);
+        if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
+            !b.contains("method") || !b["method"].is_string())
+          fail(w, "expected {\"target\": PATH, \"method\": NAME, \"arg\": VALUE}");
+        for (auto& [key, value] : b.items())
+          if (key != "target" && key != "method" && key != "arg") fail(at(w, key), "unknown key");
+        std::string target = b["target"].get<std::string>();
+        std::string method = b["method"].get<std::string>();
+        Component* comp = nullptr;
+        const MethodInfo* m = nullptr;
+        if (target.find('#') != std::string::npos) {
+          comp = resolve_component(target, p.scope, at(w, "target"), "");
+          m = comp->type_info().method(method);
+        } else {
+          SceneObject* o = resolve_object(target, p.scope, at(w, "target"));
+          for (const auto& cc : o->components())
+            if ((m = cc->type_info().method(method))) {
+              comp = cc.get();
+              break;
+            }
+        }
+        if (!m) fail(at(w, "method"), "no component of \"" + target + "\" has a method \"" + method + "\"");
+        Event::Binding binding{comp, method, {}};
+        if (b.contains("arg")) {
+          const json& a = b["arg"];
+          std::string aw = at(w, "arg");
+          switch (m->arg) {
+            case ArgKind::None: fail(aw, method + " takes no argument");
+            case ArgKind::Int: binding.arg = to_int(a, aw, [this](auto& x, auto& y) { fail(x, y); }); break;
+            case ArgKind::Float: binding.arg = to_float(a, aw, [this](auto& x, auto& y) { fail(x, y); }); break;
+            case ArgKind::Bool:
+              if (!a.is_boolean()) fail(aw, "expected true or false");
+              binding.arg = a.get<bool>();
+              break;
+            case ArgKind::String:
+              if (!a.is_string()) fail(aw, "expected a string");
+              binding.arg = a.get<std::string>();
+              break;
+            case ArgKind::Object:
+              if (!a.is_string()) fail(aw, "expected an object path");
+              binding.arg = resolve_object(a.get<std::string>(), p.scope, aw);
+              break;
+            case ArgKind::Component:
+              if (!a.is_string()) fail(aw, "expected an object path");
+              binding.arg = resolve_component(a.get<std::string>(), p.scope, aw, m->arg_type);
+              break;
+          }
+        } else if (m->arg != ArgKind::None) {
+          fail(w, method + " takes a " + arg_kind_name(m->arg) + " argument: give \"arg\"");
+        }
+        event.add_binding(std::move(binding));
+      }
+    }
+  }
+}
+
+}  // namespace veldt

@@ -1,0 +1,64 @@
+#pragma once
+// Builds the objects of one scene file (with its prefabs) into a world, dormant, and resolves
+// references once every object exists. Private to engine/scene.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace veldt {
+
+class Resources;
+class World;
+class SceneObject;
+class Component;
+struct FieldInfo;
+
+class SceneBuilder {
+ public:
+  SceneBuilder(World& world, const Resources& resources) : world_(world), resources_(resources) {}
+  // Returns "" on success, else "<file>: <location>: <problem>"; on failure nothing stays.
+  std::string build_scene_file(const std::filesystem::path& file);
+
+  // A reference field (or listener list) waiting for every object to exist.
+  struct Pending {
+    Component* component;
+    const FieldInfo* field;
+    nlohmann::json value;
+    std::string where;
+    std::string file;
+    SceneObject* scope;
+  };
+
+ private:
+  SceneObject* build_object(const nlohmann::json& j, SceneObject* parent, const std::string& where,
+                            SceneObject* scope, int depth);
+  SceneObject* build_prefab_instance(const nlohmann::json& j, SceneObject* parent,
+                                     const std::string& where, int depth);
+  void apply_object_keys(const nlohmann::json& j, SceneObject* o, const std::string& where,
+                         bool instance);
+  void add_components(const nlohmann::json& list, SceneObject* o, const std::string& where,
+                      SceneObject* scope);
+  void set_fields(const nlohmann::json& fields, Component* c, const std::string& where,
+                  SceneObject* scope, bool skip_type_keys);
+  void set_field(const FieldInfo& f, Component* c, const nlohmann::json& v, const std::string& where,
+                 SceneObject* scope);
+  void resolve_references();
+  SceneObject* resolve_object(const std::string& path, SceneObject* scope, const std::string& where);
+  Component* resolve_component(const std::string& path, SceneObject* scope, const std::string& where,
+                               const std::string& type_hint);
+  [[noreturn]] void fail(const std::string& where, const std::string& problem) const;
+
+  World& world_;
+  const Resources& resources_;
+  std::string file_;  // the file being read, for messages
+  std::vector<std::string> prefab_stack_;
+  std::vector<SceneObject*> roots_before_;
+  std::vector<SceneObject*> new_roots_;
+  std::vector<Pending> pending_;
+  size_t object_count_ = 0;
+};
+
+}  // namespace veldt

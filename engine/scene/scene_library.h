@@ -1,0 +1,39 @@
+#pragma once
+// Scene files: JSON under the content folders' scenes/ (one file per scene, named by the
+// scene name), prefabs under prefabs/. The catalogue is the set of scene files found at start;
+// a name from data is looked up there and never becomes a path unchecked.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/services.h"
+
+namespace veldt {
+
+class Resources;
+
+class SceneLibrary : public SceneSource {
+ public:
+  explicit SceneLibrary(const Resources& resources);
+
+  // Scene names: letters, digits and '_' only, at most 64 characters.
+  static bool valid_name(std::string_view name);
+
+  bool has(std::string_view name) const override;
+  std::string build(std::string_view name, World& world) override;
+  std::vector<std::string> names() const;
+
+  // Builds a scene file from any path into `world` (checks and tests); same rules as build().
+  std::string build_file(const std::filesystem::path& file, World& world);
+  // Loads every scene of the catalogue into a scratch world and reports each error.
+  std::vector<std::string> check_all();
+
+ private:
+  const Resources& resources_;
+  std::map<std::string, std::filesystem::path, std::less<>> scenes_;
+};
+
+}  // namespace veldt

@@ -1,0 +1,33 @@
+#include "game/game_types.h"
+
+#include "engine/core/reflect.h"
+#include "engine/engine_types.h"
+
+namespace veldt::game {
+
+void register_state_types(Registry&);
+void register_host_types(Registry&);
+void register_i18n_types(Registry&);
+void register_frontend_types(Registry&);
+void register_panels_types(Registry&);
+void register_shooting_types(Registry&);
+void register_missions_early_types(Registry&);
+void register_missions_late_types(Registry&);
+
+void register_all_types() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Registry& r = Registry::global();
+  register_engine_types(r);
+  register_state_types(r);
+  register_host_types(r);
+  register_i18n_types(r);
+  register_frontend_types(r);
+  register_panels_types(r);
+  register_shooting_types(r);
+  register_missions_early_types(r);
+  register_missions_late_types(r);
+}
+
+}  // namespace veldt::game
