@@ -15,6 +15,7 @@ class Resources {
  public:
   // Adds a content folder; folders added later override earlier ones for the same path.
   void add_root(std::filesystem::path root);
+  void clear_roots() { roots_.clear(); }
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
   // Safe resource names: segments of letters, digits, '_', '-', '.', ' ' separated by '/',

@@ -51,7 +51,7 @@ json parse_file(const fs::path& file, const std::string& label) {
     return json::parse(*text);
   } catch (const json::parse_error& e) {
     size_t line = 1, col = 1;
-    for (size_t i = 0; i < e.byte && i < text->size(); ++i) {
+    for (size_t i = 0; i + 1 < e.byte && i < text->size(); ++i) {
       if ((*text)[i] == '\n') {
         ++line;
         col = 1;

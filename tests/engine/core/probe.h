@@ -21,12 +21,14 @@ class Probe : public Component {
   int ticks = 0;
   SceneObject* other = nullptr;
   Probe* peer = nullptr;
+  Event poked;
 
   static void describe(Describe<Probe>& d) {
     d.field("label", &Probe::label)
         .field("ticks", &Probe::ticks)
         .field("other", &Probe::other)
         .field("peer", &Probe::peer)
+        .field("poked", &Probe::poked)
         .method("Tick", &Probe::Tick)
         .method("Again", &Probe::Again)
         .method("Say", &Probe::Say);

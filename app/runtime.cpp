@@ -1,0 +1,52 @@
+#include "app/runtime.h"
+
+#include <cstdlib>
+
+#include "engine/prefs/prefs_store.h"
+#include "engine/res/resources.h"
+#include "engine/scene/scene_library.h"
+#include "game/game_types.h"
+
+namespace veldt {
+
+namespace fs = std::filesystem;
+
+fs::path Runtime::shipped_content() {
+  if (const char* env = std::getenv("VELDT_CONTENT"); env && *env) return env;
+  return VELDT_CONTENT_DIR;
+}
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+  game::register_all_types();
+  Resources& res = resources();
+  res.clear_roots();
+  res.add_root(shipped_content());
+  for (const auto& extra : options.extra_content) res.add_root(extra);
+
+  if (options.in_memory_prefs) {
+    prefs_ = PrefsStore::open_in_memory();
+  } else {
+    prefs_ = PrefsStore::open(options.data_dir.empty() ? PrefsStore::default_folder()
+                                                       : options.data_dir);
+  }
+  scenes_ = std::make_unique<SceneLibrary>(res);
+  world_ = std::make_unique<World>();
+  world_->set_scene_source(scenes_.get());
+  world_->set_prefs(prefs_.get());
+}
+
+Runtime::~Runtime() {
+  // Scripts may reach the store or the host while their objects are destroyed.
+  world_.reset();
+}
+
+void Runtime::start(const std::string& scene) {
+  world_->load_scene(scene);
+  world_->tick(0);
+}
+
+void Runtime::run_frames(int frames, double frame_dt) {
+  for (int i = 0; i < frames; ++i) world_->tick(frame_dt);
+}
+
+}  // namespace veldt

@@ -1,0 +1,64 @@
+#pragma once
+// The game wired together: a world with its scene catalogue, preference store, physics, host
+// and audio, every component type registered and the start-up hook installed. The windowed
+// app, the headless commands, the sim and the tests all start the game through this.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace veldt {
+
+class PrefsStore;
+class SceneLibrary;
+class HostActivity;
+
+struct RuntimeOptions {
+  // Content folders after the shipped one; later folders override earlier ones.
+  std::vector<std::filesystem::path> extra_content;
+  // Where the preference store lives; empty: the store is kept in memory (tests).
+  std::filesystem::path data_dir;
+  bool in_memory_prefs = false;
+  // "none": not on the phone host (the bridge's fallbacks); "sim": the simulated host.
+  std::string host = "sim";
+  std::string channel = "none";
+  int age = 12;
+  bool rewards = true;
+  bool test_mode = false;
+  // Whether the start-up hook runs after the first scene (false: scenarios inside a mission).
+  bool boot = true;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeOptions& options);
+  ~Runtime();
+
+  World& world() { return *world_; }
+  SceneLibrary& scenes() { return *scenes_; }
+  PrefsStore& prefs() { return *prefs_; }
+  HostActivity* host() { return host_.get(); }
+  const RuntimeOptions& options() const { return options_; }
+
+  // Requests `scene` and runs one frame so it is in.
+  void start(const std::string& scene);
+  void tick(double real_dt) { world_->tick(real_dt); }
+  // Frames of `frame_dt` real seconds.
+  void run_frames(int frames, double frame_dt = 1.0 / 60);
+
+  // The folder of the shipped content (set at build time, overridable with VELDT_CONTENT).
+  static std::filesystem::path shipped_content();
+
+ private:
+  RuntimeOptions options_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<SceneLibrary> scenes_;
+  std::shared_ptr<HostActivity> host_;
+  std::unique_ptr<PhysicsBackend> physics_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace veldt

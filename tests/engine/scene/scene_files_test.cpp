@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/world.h"
+#include "engine/res/log.h"
+#include "engine/res/resources.h"
+#include "engine/scene/scene_library.h"
+#include "tests/engine/core/probe.h"
+
+namespace veldt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content folder of its own per test, with scenes and prefabs written from strings.
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_probe();
+    root = fs::temp_directory_path() /
+           ("veldt-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "prefabs");
+    res.add_root(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void write(const std::string& rel, const std::string& text) {
+    std::ofstream(root / rel) << text;
+  }
+  std::string build(const std::string& scene_text) {
+    write("scenes/s.json", scene_text);
+    SceneLibrary lib(res);
+    return lib.build("s", world);
+  }
+
+  fs::path root;
+  Resources res;
+  World world;
+};
+
+TEST_F(SceneFiles, PrefabsWithOverridesAndReferences) {
+  write("prefabs/lion.json", R"({"name": "lion", "tag": "lion",
+    "components": [{"type": "Probe", "label": "body", "other": "./Head", "peer": "./Head#Probe"}],
+    "children": [{"name": "Head", "components": [{"type": "Probe", "label": "head"}]}]})");
+  std::string error = build(R"({"objects": [
+    {"name": "Player", "position": [0, 1.5, 0]},
+    {"prefab": "lion", "name": "LION", "position": [0, 0, 40],
+     "overrides": {"Head": {"components": {"Probe": {"label": "big head"}}}},
+     "components": [{"type": "Probe", "label": "chaser", "other": "Player"}]}]})");
+  ASSERT_EQ(error, "");
+  SceneObject* lion = world.find_path("LION");
+  ASSERT_NE(lion, nullptr);
+  EXPECT_EQ(lion->tag, "lion");
+  EXPECT_EQ(lion->position(), (Vec3{0, 0, 40}));
+  auto probes = lion->get_components_in_children<Probe>(true);
+  ASSERT_EQ(probes.size(), 3u);
+  EXPECT_EQ(probes[0]->other, lion->find_child("Head"));
+  EXPECT_EQ(probes[0]->peer, lion->find_child("Head")->get_component<Probe>());
+  EXPECT_EQ(probes[1]->other, world.find_path("Player"));
+  EXPECT_EQ(probes[2]->label, "big head");
+}
+
+TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
+  write("prefabs/loop.json", R"({"prefab": "loop", "name": "again"})");
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+       "scenes/s.json: /objects/0/components/0/type: unknown component type \"Nope\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "ticks": "3"}]}]})",
+       "scenes/s.json: /objects/0/components/0/ticks: expected a whole number, found string"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "ticks": 3000000000}]}]})",
+       "scenes/s.json: /objects/0/components/0/ticks: number out of range for a 32-bit integer"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1}]}]})",
+       "scenes/s.json: /objects/0/components/0/speed: Probe has no field \"speed\""},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "other": "Goal"}]}]})",
+       "scenes/s.json: /objects/0/components/0/other: no object at path \"Goal\""},
+      {R"({"objects": [{"name": "a", "position": [1, 2]}]})",
+       "scenes/s.json: /objects/0/position: expected [x, y, z]"},
+      {R"({"objects": [{"name": "a", "colour": 1}]})", "scenes/s.json: /objects/0/colour: unknown key"},
+      {R"({"objects": [{"prefab": "loop"}]})",
+       "prefabs/loop.json: /prefab: prefab \"loop\" includes itself"},
+      {R"({"objects": [{"prefab": "../scenes/s"}]})",
+       "scenes/s.json: /objects/0/prefab: no prefab named \"../scenes/s\""},
+      {R"({"objects": [{"name": "a", "layer": 40}]})",
+       "scenes/s.json: /objects/0/layer: expected a layer number from 0 to 31"},
+      {"{\"objects\": [\n{\"name\": }]}", "scenes/s.json: line 2, column 10: not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(build(c.text), c.message) << c.text;
+    EXPECT_TRUE(world.roots().empty()) << "a failed build leaves nothing: " << c.text;
+  }
+}
+
+TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 200; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < 200; ++i) text += "]}";
+  text += "]}";
+  EXPECT_EQ(build(text).find("nested deeper than 64 levels") != std::string::npos, true);
+}
+
+TEST_F(SceneFiles, ListenersAreCheckedWhenTheSceneLoadsAndRunWithTheirArgument) {
+  auto scene = [](const std::string& binding) {
+    return R"({"objects": [{"name": "b", "components": [{"type": "Probe", "label": "b"}]},
+      {"name": "a", "components": [{"type": "Probe", "poked": [)" + binding + "]}]}]}";
+  };
+  EXPECT_EQ(build(scene(R"({"target": "b", "method": "Jump"})")),
+            "scenes/s.json: /objects/1/components/0/poked/0/method: no component of \"b\" has a "
+            "method \"Jump\"");
+  EXPECT_EQ(build(scene(R"({"target": "b", "method": "Say"})")),
+            "scenes/s.json: /objects/1/components/0/poked/0: Say takes a string argument: give "
+            "\"arg\"");
+  EXPECT_EQ(build(scene(R"({"target": "b", "method": "Tick", "arg": 3})")),
+            "scenes/s.json: /objects/1/components/0/poked/0/arg: Tick takes no argument");
+  ASSERT_EQ(build(scene(R"({"target": "b#Probe", "method": "Say", "arg": "hi"})")), "");
+  journal().clear();
+  world.find_path("a")->get_component<Probe>()->poked.invoke();
+  EXPECT_EQ(journal(), std::vector<std::string>{"b:Say hi"});
+}
+
+TEST_F(SceneFiles, FailedLoadKeepsTheCurrentSceneAndLogsTheError) {
+  write("scenes/good.json", R"({"objects": [{"name": "g", "components": [{"type": "Probe"}]}]})");
+  write("scenes/bad.json", R"({"objects": [{"name": "b", "components": [{"type": "Nope"}]}]})");
+  SceneLibrary lib(res);
+  world.set_scene_source(&lib);
+  world.load_scene("good");
+  world.tick(1.0 / 60);
+  ASSERT_EQ(world.active_scene(), "good");
+  size_t mark = platform_log().size();
+  world.load_scene("bad");
+  world.tick(1.0 / 60);
+  EXPECT_EQ(world.active_scene(), "good");
+  EXPECT_NE(world.find_path("g"), nullptr);
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{
+                "load scene: scenes/bad.json: /objects/0/components/0/type: unknown component "
+                "type \"Nope\""});
+  world.load_scene("../good");
+  world.tick(1.0 / 60);
+  EXPECT_EQ(world.active_scene(), "good");
+  EXPECT_EQ(world.last_load_error(), "scene \"../good\" is not in the catalogue");
+}
+
+TEST_F(SceneFiles, ObjectsKeptAcrossLoadsSurviveAndOthersGo) {
+  write("scenes/one.json", R"({"objects": [{"name": "keep"}, {"name": "drop"}]})");
+  write("scenes/two.json", R"({"objects": [{"name": "fresh"}]})");
+  SceneLibrary lib(res);
+  world.set_scene_source(&lib);
+  world.load_scene("one");
+  world.tick(1.0 / 60);
+  world.find_path("keep")->keep_across_loads();
+  world.load_scene("two");
+  world.tick(1.0 / 60);
+  EXPECT_NE(world.find_path("keep"), nullptr);
+  EXPECT_EQ(world.find_path("drop"), nullptr);
+  EXPECT_NE(world.find_path("fresh"), nullptr);
+  // The scene clock starts again at the load.
+  EXPECT_EQ(world.time().scene(), 0.0f);
+}
+
+}  // namespace
+}  // namespace veldt::testing
