@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/host/simulated_host.h"
+#include "engine/physics/bullet_physics.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
+#include "engine/ui/ui_events.h"
 #include "game/game_types.h"
+#include "game/state/health.h"
 
 namespace veldt {
 
@@ -30,9 +34,24 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
                                                        : options.data_dir);
   }
   scenes_ = std::make_unique<SceneLibrary>(res);
+  physics_ = std::make_unique<BulletPhysics>();
   world_ = std::make_unique<World>();
   world_->set_scene_source(scenes_.get());
   world_->set_prefs(prefs_.get());
+  world_->set_physics(physics_.get());
+  world_->set_pointer_phase(&UiEvents::process);
+  if (options.host == "sim") {
+    SimulatedHostSettings hs;
+    hs.channel = options.channel;
+    hs.age = options.age;
+    hs.rewards = options.rewards;
+    auto host = std::make_shared<SimulatedHost>(hs);
+    host->attach(*world_);
+    simulated_host_ = host.get();
+    host_ = host;
+    world_->set_host(host_.get());
+  }
+  if (options.boot) game::install_startup_hooks(*world_);
 }
 
 Runtime::~Runtime() {

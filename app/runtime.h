@@ -15,6 +15,7 @@ namespace veldt {
 class PrefsStore;
 class SceneLibrary;
 class HostActivity;
+class SimulatedHost;
 
 struct RuntimeOptions {
   // Content folders after the shipped one; later folders override earlier ones.
@@ -41,6 +42,8 @@ class Runtime {
   SceneLibrary& scenes() { return *scenes_; }
   PrefsStore& prefs() { return *prefs_; }
   HostActivity* host() { return host_.get(); }
+  // The simulated host, when the options ask for one.
+  SimulatedHost* simulated_host() { return simulated_host_; }
   const RuntimeOptions& options() const { return options_; }
 
   // Requests `scene` and runs one frame so it is in.
@@ -57,6 +60,7 @@ class Runtime {
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<SceneLibrary> scenes_;
   std::shared_ptr<HostActivity> host_;
+  SimulatedHost* simulated_host_ = nullptr;
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<World> world_;
 };

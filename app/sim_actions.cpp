@@ -2,19 +2,17 @@
 
 #include "app/runtime.h"
 #include "engine/core/world.h"
+#include "engine/host/simulated_host.h"
+#include "engine/ui/ui_button.h"
 
 namespace veldt {
 
 std::string sim_click(World& world, const std::string& path) {
   SceneObject* o = world.find_path(path);
   if (!o) return "no object at path \"" + path + "\"";
-  Component* button = o->get_component("UiButton");
+  auto* button = o->get_component<UiButton>();
   if (!button) return o->path() + " has no UiButton";
-  if (!button->is_active_and_enabled()) return "";
-  if (const FieldInfo* f = button->type_info().field("interactable"))
-    if (!*static_cast<bool*>(f->address(button))) return "";
-  if (const FieldInfo* f = button->type_info().field("onClick"))
-    static_cast<Event*>(f->address(button))->invoke();
+  button->click();
   return "";
 }
 
@@ -25,9 +23,10 @@ std::string sim_aim_at(World& world, const std::string& path) {
 }
 
 std::string sim_reward(Runtime& runtime, bool pay) {
-  (void)runtime;
-  (void)pay;
-  return "no simulated host";
+  SimulatedHost* host = runtime.simulated_host();
+  if (!host) return "the scenario has no simulated host (settings.host is not \"sim\")";
+  if (!(pay ? host->pay() : host->close())) return "no rewarded video is pending";
+  return "";
 }
 
 }  // namespace veldt

@@ -2,7 +2,6 @@
 // The base of every component and script. The engine drives a script through these entries;
 // the order in which they run is written once, in world.cpp.
 
-#include <coroutine>
 #include <string>
 #include <string_view>
 

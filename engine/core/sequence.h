@@ -11,10 +11,11 @@
 // A sequence runs until its first wait when started, then resumes in the frame's wait phase.
 // It is stopped (destroyed) when its component's object is deactivated or destroyed.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/coroutine.h"
 
 namespace veldt {
 
@@ -35,25 +36,25 @@ class Sequence {
     uint64_t after_frame = 0;
 
     Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Sequence(co::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
-    std::suspend_always await_transform(WaitReal w) { return set(Clock::Real, w.seconds); }
-    std::suspend_always await_transform(WaitGame w) { return set(Clock::Game, w.seconds); }
-    std::suspend_always await_transform(NextFrame) { return set(Clock::Frame, 0); }
+    co::suspend_always await_transform(WaitReal w) { return set(Clock::Real, w.seconds); }
+    co::suspend_always await_transform(WaitGame w) { return set(Clock::Game, w.seconds); }
+    co::suspend_always await_transform(NextFrame) { return set(Clock::Frame, 0); }
 
    private:
-    std::suspend_always set(Clock c, float s) {
+    co::suspend_always set(Clock c, float s) {
       clock = c;
       seconds = s;
       until_ns = -1;
       return {};
     }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

@@ -52,7 +52,9 @@ void World::tick(double real_dt) {
   // 3. Physics steps from the accumulator: FixedUpdate, the step, its trigger events.
   accumulator_ns_ += game_step;
   fixed_steps();
-  // 4. Update, then LateUpdate, of every active, enabled script in creation order.
+  // 4. Touches and clicks reach the UI, then Update and LateUpdate of every active, enabled
+  //    script in creation order.
+  if (pointer_phase_) pointer_phase_(*this);
   update_scripts();
   // 5. Delayed calls that are due (never in the frame that scheduled them).
   delayed_.run_due(time_.game_ns, time_.frame);

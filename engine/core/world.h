@@ -38,6 +38,8 @@ class World {
   void set_audio(AudioOut* a);
   void set_prefs(PrefsStore* p) { prefs_ = p; }
   void set_host(HostActivity* h) { host_ = h; }
+  // Pointer routing to the UI, run each frame before the scripts' update.
+  void set_pointer_phase(std::function<void(World&)> phase) { pointer_phase_ = std::move(phase); }
   PhysicsBackend* physics() const { return physics_; }
   SceneSource* scene_source() const { return scenes_; }
   AudioOut& audio() const { return *audio_; }
@@ -135,6 +137,7 @@ class World {
   static World* current_;
 
   PhysicsBackend* physics_ = nullptr;
+  std::function<void(World&)> pointer_phase_;
   SceneSource* scenes_ = nullptr;
   std::unique_ptr<AudioOut> recorded_audio_;
   AudioOut* audio_ = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+// Sound output on OpenAL. Sounds are loaded by name from a folder and played once (in 3D at a
+// world position, or flat) or looped for ambience. When no output device opens, one line goes
+// to the platform log and every call does nothing: the game plays on in silence. One device per
+// process: OpenAL's current context is process-wide.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/services.h"
+
+namespace veldt {
+
+class AudioDevice : public AudioOut {
+ public:
+  // Sources in use at once, one-shots and loops together; a new one-shot beyond this takes the
+  // place of the oldest one-shot.
+  static constexpr int kMaxSources = 32;
+  // Distance in metres within which a positional sound plays at full volume.
+  static constexpr float kReferenceDistance = 10;
+  // Beyond this distance a positional sound fades no further.
+  static constexpr float kMaxDistance = 400;
+
+  // Opens the default output device.
+  AudioDevice();
+  ~AudioDevice() override;
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  bool is_open() const { return out_ != nullptr; }
+
+  // Loads every .wav file of `folder` (16-bit mono) under its name without the extension; a
+  // name already loaded keeps its sound. Files that fail are logged and skipped. Returns the
+  // number of sounds loaded.
+  int load_folder(const std::filesystem::path& folder);
+  bool has_sound(std::string_view name) const;
+
+  // Plays a sound once: from `position` in world space when `positional`, else flat. A name
+  // with no sound is logged once and ignored.
+  void play(std::string_view sound, Vec3 position, bool positional, float volume) override;
+  // Starts a flat, looping sound (ambience). Returns its id for stop_loop, 0 if none started.
+  int play_loop(std::string_view sound, float volume);
+  void stop_loop(int id);
+  void stop_all();
+
+  void set_listener(Vec3 position, Vec3 forward, Vec3 up) override;
+  // Scales everything heard: the sound switch sets 0 or 1.
+  void set_listener_volume(float volume) override;
+  float listener_volume() const override { return listener_volume_; }
+
+  // Returns the sources of finished one-shots to the pool; call once a frame.
+  void update();
+  // Sources in use, one-shots and loops together: sounding, or ended since the last update().
+  int playing_count() const;
+
+ private:
+  struct Output;
+  std::unique_ptr<Output> out_;  // null when no device opened
+  float listener_volume_ = 1;
+};
+
+}  // namespace veldt

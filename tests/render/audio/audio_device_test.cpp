@@ -1,0 +1,178 @@
+// The audio output on OpenAL's own test drivers: "null" mixes into nothing, "wave" records the
+// mix to a file, and an unknown driver leaves no device at all. OpenAL reads its settings once
+// per process, so each test sets them before its first device (gtest runs each test alone).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/res/log.h"
+#include "render/audio/audio_device.h"
+#include "render/audio/wav_file.h"
+
+namespace veldt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Vec3 kNowhere{};
+
+// The drivers mix on their own thread in real time: poll, boundedly, until every one-shot
+// has ended and been recycled.
+void wait_for_one_shots(AudioDevice& audio, int loops_left = 0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (audio.playing_count() > loops_left && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    audio.update();
+  }
+}
+
+fs::path fresh_dir(const std::string& name) {
+  fs::path dir = fs::path(testing::TempDir()) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  AudioDevice audio;
+  ASSERT_TRUE(audio.is_open());
+  ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+
+  audio.play("click", kNowhere, false, 1);
+  audio.play("click", {5, 0, 3}, true, 0.5f);
+  int ambience = audio.play_loop("click", 0.3f);
+  EXPECT_NE(ambience, 0);
+  EXPECT_EQ(audio.playing_count(), 3);
+
+  wait_for_one_shots(audio, 1);
+  EXPECT_EQ(audio.playing_count(), 1) << "the one-shots end, the loop goes on";
+  for (int i = 0; i < 20; ++i) audio.update();
+  EXPECT_EQ(audio.playing_count(), 1);
+
+  audio.stop_loop(ambience);
+  EXPECT_EQ(audio.playing_count(), 0);
+}
+
+TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  AudioDevice audio;
+  ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+  int wind = audio.play_loop("wolf_howl", 1);
+  for (int i = 0; i < AudioDevice::kMaxSources + 10; ++i) audio.play("shot", kNowhere, false, 1);
+  EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
+  audio.stop_loop(wind);
+  EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources - 1) << "the loop kept its source";
+
+  audio.stop_all();
+  EXPECT_EQ(audio.playing_count(), 0);
+  for (int i = 0; i < AudioDevice::kMaxSources; ++i) EXPECT_NE(audio.play_loop("cow", 1), 0);
+  EXPECT_EQ(audio.play_loop("cow", 1), 0) << "every source holds a loop";
+  audio.play("shot", kNowhere, false, 1);
+  EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
+}
+
+TEST(AudioDevice, MissingSoundsAndBrokenFilesAreLoggedOnce) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  fs::path dir = fresh_dir("broken_sounds");
+  fs::copy_file(fs::path(VELDT_SOUNDS_DIR) / "click.wav", dir / "click.wav");
+  std::ofstream(dir / "broken.wav") << "RIFF";
+  AudioDevice audio;
+  size_t mark = platform_log().size();
+
+  EXPECT_EQ(audio.load_folder(dir), 1);
+  EXPECT_TRUE(audio.has_sound("click"));
+  EXPECT_FALSE(audio.has_sound("broken"));
+  audio.play("roar", kNowhere, false, 1);
+  audio.play("roar", kNowhere, false, 1);
+  EXPECT_EQ(audio.playing_count(), 0);
+  EXPECT_EQ(platform_log().since(mark),
+            (std::vector<std::string>{
+                "audio: " + (dir / "broken.wav").string() + ": not a RIFF WAVE file",
+                "audio: no sound named \"roar\""}));
+}
+
+// Energy of each channel of a stereo recording.
+struct Loudness {
+  double left = 0, right = 0;
+};
+Loudness loudness(const WavData& wav) {
+  Loudness l;
+  for (size_t i = 0; i + 1 < wav.samples.size(); i += 2) {
+    l.left += double(wav.samples[i]) * wav.samples[i];
+    l.right += double(wav.samples[i + 1]) * wav.samples[i + 1];
+  }
+  return l;
+}
+
+TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
+  fs::path dir = fresh_dir("wave_driver");
+  const fs::path recording = dir / "out.wav";
+  std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=stereo\n"
+                                        "sample-type=int16\nfrequency=44100\ndither=false\n"
+                                        "[wave]\nfile="
+                                     << recording.string() << "\n";
+  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+
+  struct Case {
+    float listener_volume;
+    bool heard;
+  };
+  for (Case c : {Case{1, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.listener_volume);
+    {
+      AudioDevice audio;
+      ASSERT_TRUE(audio.is_open());
+      ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+      audio.set_listener_volume(c.listener_volume);
+      audio.set_listener({0, 1.7f, 0}, {0, 0, 1}, {0, 1, 0});
+      audio.play("shot", {20, 1.7f, 0}, true, 1);
+      wait_for_one_shots(audio);
+      EXPECT_EQ(audio.playing_count(), 0);
+    }  // closing the device finishes the file
+
+    WavData wav;
+    ASSERT_EQ(read_wav(recording, wav), "");
+    ASSERT_EQ(wav.channels, 2);
+    EXPECT_GT(wav.seconds(), 1.0);
+    Loudness l = loudness(wav);
+    if (c.heard) {
+      EXPECT_GT(std::sqrt((l.left + l.right) / wav.samples.size()), 300) << "audible";
+      EXPECT_GT(l.right, 2 * l.left) << "a shot on the right sounds in the right ear";
+    } else {
+      EXPECT_EQ(l.left + l.right, 0) << "the sound switch is off";
+    }
+  }
+}
+
+TEST(AudioDevice, WithoutADeviceLogsOneLineAndDoesNothing) {
+  setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+  size_t mark = platform_log().size();
+  AudioDevice audio;
+  EXPECT_FALSE(audio.is_open());
+  ASSERT_EQ(platform_log().since(mark),
+            std::vector<std::string>{"audio: no output device, sound is off"});
+
+  EXPECT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 0);
+  EXPECT_FALSE(audio.has_sound("shot"));
+  audio.set_listener({1, 2, 3}, {0, 0, 1}, {0, 1, 0});
+  audio.play("shot", {1, 2, 3}, true, 1);
+  audio.play("no such sound", kNowhere, false, 1);
+  EXPECT_EQ(audio.play_loop("wolf_howl", 1), 0);
+  audio.update();
+  audio.stop_all();
+  EXPECT_EQ(audio.playing_count(), 0);
+  audio.set_listener_volume(0);
+  EXPECT_EQ(audio.listener_volume(), 0) << "the switch still reads back";
+  EXPECT_EQ(platform_log().size(), mark + 1);
+}
+
+}  // namespace
+}  // namespace veldt

@@ -1,0 +1,32 @@
+#pragma once
+// The game's sound set: every sound the scripts play by name, each made by its own recipe.
+
+#include <span>
+#include <string_view>
+
+#include "tools/soundgen/synth.h"
+
+namespace veldt::soundgen {
+
+struct SoundRecipe {
+  std::string_view name;
+  Samples (*make)();
+};
+
+std::span<const SoundRecipe> sound_recipes();
+
+// Recipes, grouped by who makes the noise.
+Samples make_shot();
+Samples make_bolt();
+Samples make_reload();
+Samples make_hit();
+Samples make_scope();
+Samples make_lion_roar();
+Samples make_wolf_howl();
+Samples make_zebra();
+Samples make_cow();
+Samples make_sheep();
+Samples make_goat();
+Samples make_click();
+
+}  // namespace veldt::soundgen

@@ -1,0 +1,106 @@
+#pragma once
+// Building blocks of the procedural sounds. Every sound is made of these at one fixed rate,
+// with seeded noise, so each build writes the same bytes.
+
+#include <cstdint>
+#include <vector>
+
+namespace veldt::soundgen {
+
+constexpr int kSampleRate = 44100;
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+using Samples = std::vector<float>;
+
+inline int samples_for(float seconds) {
+  return static_cast<int>(seconds * kSampleRate + 0.5f);
+}
+inline float time_of(int sample) {
+  return static_cast<float>(sample) / kSampleRate;
+}
+
+// White noise in [-1, 1] from a xorshift generator: the same numbers on every platform.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
+  float next();
+
+ private:
+  uint32_t state_;
+};
+
+// Second-order filter in the cookbook forms. Coefficients may change every sample (sweeps);
+// the state carries over.
+class Biquad {
+ public:
+  void set_lowpass(float freq, float q);
+  void set_highpass(float freq, float q);
+  // Unity gain at the centre frequency.
+  void set_bandpass(float freq, float q);
+  float process(float x);
+
+ private:
+  void set(double b0, double b1, double b2, double a0, double a1, double a2);
+  double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+  double z1_ = 0, z2_ = 0;
+};
+
+// Sine whose phase runs on through frequency glides.
+class Sine {
+ public:
+  float next(float freq);
+
+ private:
+  double phase_ = 0;
+};
+
+// Band-limited sawtooth (polyBLEP): the buzz of a voice without aliasing whistles.
+class Saw {
+ public:
+  float next(float freq);
+
+ private:
+  double phase_ = 0;
+};
+
+// A bank of parallel band-pass resonances: the vocal tract over a buzzing source.
+struct Formant {
+  float freq;
+  float q;
+  float gain;
+};
+class FormantBank {
+ public:
+  explicit FormantBank(std::vector<Formant> formants);
+  // `shift` scales every centre frequency (a mouth opening or closing).
+  float process(float x, float shift = 1.0f);
+
+ private:
+  std::vector<Formant> formants_;
+  std::vector<Biquad> filters_;
+};
+
+// Linear rise over `attack`, then exponential fall with time constant `tau`.
+float attack_decay(float t, float attack, float tau);
+// Smooth rise over `attack`, hold, and fall over `release` ending at `length`.
+float swell(float t, float length, float attack, float release);
+// Straight-line interpolation of a contour given as (time, value) points.
+struct Point {
+  float t;
+  float value;
+};
+float contour(float t, const std::vector<Point>& points);
+
+// A struck resonance: a sine at `freq` ringing down with time constant `tau` until inaudible.
+Samples ring(float freq, float tau);
+// A noise burst shaped by attack_decay and a band-pass at `freq`.
+Samples burst(uint32_t seed, float freq, float q, float attack, float tau, float length);
+
+// Adds `src` into `dst` from `at` seconds on, scaled by `gain`; `dst` grows as needed.
+void mix(Samples& dst, const Samples& src, float at, float gain);
+// A low-passed, delayed copy of the whole sound, as off a distant slope.
+void add_echo(Samples& s, float delay, float gain, float lowpass_freq);
+// Fades the last few milliseconds to zero and scales the peak to `peak_db` dBFS.
+void finish(Samples& s, float peak_db);
+
+}  // namespace veldt::soundgen

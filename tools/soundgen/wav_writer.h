@@ -1,0 +1,14 @@
+#pragma once
+// Writes sounds as 16-bit mono PCM WAV files, the one format the game's audio output loads.
+
+#include <filesystem>
+#include <string>
+
+#include "tools/soundgen/synth.h"
+
+namespace veldt::soundgen {
+
+// Samples in [-1, 1] (clamped beyond). Returns an empty string on success, else the error.
+std::string write_wav(const std::filesystem::path& path, const Samples& samples);
+
+}  // namespace veldt::soundgen
