@@ -1,0 +1,37 @@
+#pragma once
+// A clickable button. Scenes bind listeners to `onClick` (a described method of a component,
+// with at most one argument); scripts add code listeners. UiEvents presses and clicks it from
+// touches and the mouse; click() does the same at once for tests and the sim.
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace veldt {
+
+class UiButton : public Component {
+  VELDT_COMPONENT(UiButton)
+ public:
+  Event onClick;
+  bool interactable = true;
+
+  static void describe(Describe<UiButton>& d);
+
+  // Runs the listeners when the button is interactable, enabled and active; false otherwise.
+  bool click();
+  // Held down by a finger or the mouse (the renderer darkens it).
+  bool pressed() const { return pointer_ != kNoPointer; }
+
+  // Pointer routing, from UiEvents: a press by `pointer`, and its end over the button or not.
+  void pointer_down(int pointer) { pointer_ = pointer; }
+  void pointer_up(int pointer, bool over);
+  void pointer_cancel(int pointer);
+  bool pressed_by(int pointer) const { return pointer_ == pointer && pressed(); }
+
+  void on_disable() override { pointer_ = kNoPointer; }
+
+ private:
+  static constexpr int kNoPointer = -1000;
+  int pointer_ = kNoPointer;
+};
+
+}  // namespace veldt

@@ -1,0 +1,96 @@
+#include "engine/ui/ui_events.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_tree.h"
+
+namespace veldt {
+
+namespace {
+
+// Pointer ids: touches use their finger id, the mouse this one.
+constexpr int kMousePointer = -1;
+
+bool takes_touches(const SceneObject& o) {
+  if (auto* b = o.get_component<UiButton>(); b && b->enabled()) return true;
+  auto* image = o.get_component<UiImage>();
+  return image && image->enabled() && image->raycast_target;
+}
+
+UiButton* owning_button(const SceneObject& o) {
+  for (const SceneObject* p = &o; p; p = p->parent())
+    if (auto* b = p->get_component<UiButton>(); b && b->is_active_and_enabled()) return b;
+  return nullptr;
+}
+
+UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+    if (takes_touches(*it->object) && it->rect.contains(point)) return owning_button(*it->object);
+  return nullptr;
+}
+
+class Router {
+ public:
+  explicit Router(World& world) : world_(world) {}
+
+  void press(int pointer, Vec2 at) {
+    UiButton* b = hit(nodes(), at);
+    if (b && b->interactable) b->pointer_down(pointer);
+  }
+  void release(int pointer, Vec2 at) {
+    UiButton* over = hit(nodes(), at);
+    for (UiButton* b : world_.find_components<UiButton>(true))
+      if (b->pressed_by(pointer)) b->pointer_up(pointer, b == over);
+  }
+  void cancel(int pointer) {
+    for (UiButton* b : world_.find_components<UiButton>(true)) b->pointer_cancel(pointer);
+  }
+
+ private:
+  // Laid out once per frame, and only when a pointer went down or up.
+  const std::vector<UiNode>& nodes() {
+    if (!laid_out_) {
+      const Input& in = world_.input();
+      nodes_ = ui_draw_order(world_, in.screen_width(), in.screen_height());
+      laid_out_ = true;
+    }
+    return nodes_;
+  }
+
+  World& world_;
+  std::vector<UiNode> nodes_;
+  bool laid_out_ = false;
+};
+
+}  // namespace
+
+void UiEvents::process(World& world) {
+  const Input& in = world.input();
+  Router router(world);
+  for (const Touch& t : in.touches()) {
+    switch (t.phase) {
+      case TouchPhase::Began:
+        router.press(t.finger_id, t.position);
+        break;
+      case TouchPhase::Ended:
+        router.release(t.finger_id, t.position);
+        break;
+      case TouchPhase::Canceled:
+        router.cancel(t.finger_id);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        break;
+    }
+  }
+  if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
+  if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+}
+
+UiButton* UiEvents::button_at(World& world, Vec2 point) {
+  const Input& in = world.input();
+  return hit(ui_draw_order(world, in.screen_width(), in.screen_height()), point);
+}
+
+}  // namespace veldt

@@ -1,0 +1,25 @@
+#pragma once
+// Pointer routing to the buttons, once per frame before the scripts' update: the app installs
+// it with world.set_pointer_phase(&UiEvents::process). A touch or a left mouse press lands on the
+// top-most raycast target under it (a button, or an image with raycast_target that covers what lies
+// below); when that target belongs to an interactable button (its own object or the nearest parent
+// with one), the button is pressed. Releasing the same pointer over the same button clicks it once;
+// a release elsewhere, or a cancelled touch, only lets go.
+
+#include "engine/core/math.h"
+
+namespace veldt {
+
+class UiButton;
+class World;
+
+class UiEvents {
+ public:
+  // Routes this frame's touches and left mouse button.
+  static void process(World& world);
+  // The button a press at `point` (bottom-left pixels) reaches on the world's screen, or null
+  // when nothing or a plain image is on top there.
+  static UiButton* button_at(World& world, Vec2 point);
+};
+
+}  // namespace veldt

@@ -1,0 +1,39 @@
+#pragma once
+// What the renderer draws for an object: a procedural model by name ("lion", "zebra",
+// "rifle", "box", ...), tinted. An AnimatorRig or ClipPlayer on the object or a parent poses
+// it.
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace veldt {
+
+// The pose of a model, as the renderer wants it.
+struct VisualPose {
+  std::string state = "idle";  // rig state or clip name
+  float time = 0;              // playback seconds in the state, speeds applied
+  float clip_time = 0;         // normalized phase of the clip or state, 0 to 1
+};
+
+class Visual : public Component {
+  VELDT_COMPONENT(Visual)
+ public:
+  std::string model;
+  Vec3 colour{1, 1, 1};  // multiplies the model's own colours
+  float alpha = 1;
+  bool visible = true;
+  bool shadow = true;  // a soft blob on the ground below
+  int variant = 0;     // picks among looks of one model (trees, rocks)
+
+  static void describe(Describe<Visual>& d);
+
+  Color rgba() const { return {colour.x, colour.y, colour.z, alpha}; }
+  // Drawn at all: visible, enabled, active and with a model.
+  bool drawn() const { return visible && !model.empty() && is_active_and_enabled(); }
+  // From the nearest AnimatorRig (with a controller) or ClipPlayer on the object or a parent;
+  // "idle" at rest without one.
+  VisualPose pose() const;
+};
+
+}  // namespace veldt

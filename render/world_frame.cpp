@@ -1,0 +1,197 @@
+#include "render/world_frame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/core/world.h"
+#include "engine/res/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tree.h"
+#include "engine/view/camera.h"
+#include "engine/view/effect.h"
+#include "engine/view/line_renderer.h"
+#include "engine/view/terrain.h"
+#include "engine/view/visual.h"
+
+namespace veldt::render {
+
+namespace {
+
+Colour colour_of(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// A sprite or overlay texture by resource name: a PNG under content/res, or a built-in picture.
+std::string image_path(const std::string& name) {
+  if (name.empty() || name.starts_with("builtin:")) return name;
+  static std::map<std::string, std::string> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  auto path = resources().find(name, {".png", ""});
+  return cache[name] = path ? path->string() : name;
+}
+
+void add_cameras(World& world, Frame& frame) {
+  bool first = true;
+  for (veldt::Camera* c : veldt::Camera::drawn_in_order(world)) {
+    render::Camera rc;
+    rc.position = c->object().position();
+    rc.rotation = c->object().rotation();
+    rc.fov_deg = c->field_of_view;
+    rc.near_plane = c->near_clip;
+    rc.far_plane = c->far_clip;
+    rc.viewport = {c->viewport_position.x, c->viewport_position.y, c->viewport_size.x,
+                   c->viewport_size.y};
+    rc.clear = first ? ClearFlags::sky : (c->clear_depth_only ? ClearFlags::depth_only : ClearFlags::sky);
+    rc.culling_mask = uint32_t(c->culling_mask);
+    frame.cameras.push_back(rc);
+    first = false;
+  }
+}
+
+// The heights change only with the terrain's settings: keep the last field.
+const std::vector<float>& cached_heights(const veldt::Terrain& t) {
+  struct Key {
+    uint64_t object;
+    float size, spacing, relief, flat;
+    int seed;
+    bool operator==(const Key&) const = default;
+  };
+  static Key key{};
+  static std::vector<float> heights;
+  Key now{t.object().id(), t.size, t.spacing, t.relief, t.flat_radius, t.seed};
+  if (!(now == key) || heights.empty()) {
+    key = now;
+    heights = t.heights();
+  }
+  return heights;
+}
+
+EffectKind effect_kind(const std::string& kind) {
+  if (kind == "muzzle") return EffectKind::muzzle_flash;
+  if (kind == "blood") return EffectKind::blood;
+  if (kind == "case") return EffectKind::spent_case;
+  return EffectKind::impact_dust;
+}
+
+void add_world(World& world, Frame& frame) {
+  for (Visual* v : world.find_components<Visual>()) {
+    if (!v->drawn()) continue;
+    const SceneObject& o = v->object();
+    Model m;
+    m.name = v->model;
+    m.position = o.position();
+    m.rotation = o.rotation();
+    m.scale = o.lossy_scale();
+    m.tint = colour_of(v->rgba());
+    VisualPose p = v->pose();
+    m.pose.state = p.state;
+    // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
+    std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    m.pose.time = p.time;
+    m.pose.clip_time = p.clip_time;
+    m.layer = o.layer;
+    m.shadow = v->shadow;
+    m.variant = uint32_t(v->variant);
+    frame.models.push_back(std::move(m));
+  }
+  if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
+    Vec3 at = t->object().position();
+    frame.terrain.visible = true;
+    frame.terrain.spacing = t->spacing;
+    frame.terrain.columns = frame.terrain.rows = t->columns();
+    frame.terrain.origin = at - Vec3{t->size / 2, 0, t->size / 2};
+    frame.terrain.heights = cached_heights(*t);
+    frame.terrain.low = colour_of({t->low_colour.x, t->low_colour.y, t->low_colour.z, 1});
+    frame.terrain.high = colour_of({t->high_colour.x, t->high_colour.y, t->high_colour.z, 1});
+    frame.terrain.layer = t->object().layer;
+  }
+  for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
+    if (!e->showing()) continue;
+    render::Effect re;
+    re.kind = effect_kind(e->kind);
+    re.position = e->object().position();
+    re.direction = e->object().forward();
+    re.age = e->age();
+    re.lifetime = e->lifetime;
+    re.size = e->size;
+    re.layer = e->object().layer;
+    frame.effects.push_back(re);
+  }
+  for (LineRenderer* l : world.find_components<LineRenderer>()) {
+    for (size_t i = 1; i < l->points.size(); ++i)
+      frame.debug_lines.push_back({l->points[i - 1], l->points[i], colour_of(l->rgba())});
+  }
+}
+
+TextAlign align_of(const veldt::UiText& t) { return TextAlign(std::clamp(t.alignment_index(), 0, 8)); }
+
+void add_canvases(World& world, int width, int height, Frame& frame) {
+  for (const UiNode& node : ui_draw_order(world, width, height)) {
+    const SceneObject& o = *node.object;
+    veldt::Rect r = top_left_rect(node.rect, height);
+    render::Rect rr{r.x, r.y, r.w, r.h};
+    if (auto* img = o.get_component<UiImage>(); img && img->is_active_and_enabled()) {
+      UiQuad q;
+      q.rect = rr;
+      q.colour = colour_of(img->rgba());
+      q.image = image_path(img->shown_sprite());
+      if (auto* b = o.get_component<UiButton>()) q.pressed = b->pressed();
+      frame.canvas.push_back(q);
+    }
+    if (auto* txt = o.get_component<veldt::UiText>(); txt && txt->is_active_and_enabled()) {
+      render::UiText t;
+      t.rect = rr;
+      t.text = txt->text;
+      // Font sizes are in canvas units, like the rects.
+      t.size = float(txt->font_size) * node.canvas->scale_factor(width, height);
+      t.colour = colour_of(txt->rgba());
+      t.align = align_of(*txt);
+      t.wrap = txt->wrap;
+      frame.canvas.push_back(t);
+    }
+  }
+}
+
+void add_overlay(World& world, Frame& frame) {
+  for (const auto& cmd : world.overlay().commands()) {
+    render::Rect r{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
+    switch (cmd.kind) {
+      case Overlay::Command::Kind::Texture:
+        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), image_path(cmd.texture)});
+        break;
+      case Overlay::Command::Kind::Box:
+        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), ""});
+        break;
+      case Overlay::Command::Kind::Circle:
+        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), "builtin:circle"});
+        break;
+      case Overlay::Command::Kind::Label: {
+        render::UiText t;
+        t.rect = r;
+        t.text = cmd.text;
+        t.size = float(cmd.font_size);
+        t.colour = colour_of(cmd.colour);
+        frame.overlay.push_back(t);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+Frame frame_of(World& world, int width, int height) {
+  Frame frame;
+  add_cameras(world, frame);
+  add_world(world, frame);
+  add_canvases(world, width, height, frame);
+  add_overlay(world, frame);
+  return frame;
+}
+
+}  // namespace veldt::render

@@ -1,0 +1,79 @@
+#include "engine/ui/ui_rect.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/register.h"
+
+namespace veldt::testing {
+namespace {
+
+void expect_near(Rect got, Rect want, const std::string& what) {
+  EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+  EXPECT_NEAR(got.w, want.w, 1e-3) << what;
+  EXPECT_NEAR(got.h, want.h, 1e-3) << what;
+}
+
+// A full-screen panel with a 10-unit margin, and a button in its bottom-right corner.
+class UiRectTest : public ::testing::Test {
+ protected:
+  UiRectTest() {
+    if (!Registry::global().find("Canvas")) register_ui_types(Registry::global());
+    SceneObject* root = world.create_object("Canvas");
+    canvas = root->add_component<Canvas>();
+    SceneObject* p = world.create_object("Panel", root);
+    panel = p->add_component<UiRect>();
+    panel->anchor_min = {0, 0};
+    panel->anchor_max = {1, 1};
+    panel->size_delta = {-20, -20};
+    button = world.create_object("Fire", p)->add_component<UiRect>();
+    button->anchor_min = button->anchor_max = {1, 0};
+    button->pivot = {1, 0};
+    button->anchored_position = {-10, 10};
+    button->size_delta = {100, 50};
+  }
+  World world;
+  Canvas* canvas;
+  UiRect* panel;
+  UiRect* button;
+};
+
+TEST_F(UiRectTest, AnchorsStretchWithTheScreen) {
+  struct Case {
+    int width, height;
+    float match;
+    Rect panel, button;
+  };
+  std::vector<Case> cases = {
+      {1280, 720, 0, {10, 10, 1260, 700}, {1160, 20, 100, 50}},
+      {2560, 1440, 0, {20, 20, 2520, 1400}, {2320, 40, 200, 100}},  // twice the reference
+      {1920, 720, 1, {10, 10, 1900, 700}, {1800, 20, 100, 50}},     // wider, matched on height
+      {1920, 720, 0, {15, 15, 1890, 690}, {1740, 30, 150, 75}},     // wider, matched on width
+  };
+  for (const auto& c : cases) {
+    canvas->match_width_or_height = c.match;
+    std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+    expect_near(panel->screen_rect(c.width, c.height), c.panel, "panel " + what);
+    expect_near(button->screen_rect(c.width, c.height), c.button, "button " + what);
+  }
+}
+
+TEST_F(UiRectTest, LocalScaleGrowsAboutThePivot) {
+  button->object().set_local_scale({1.5f, 1.5f, 1});
+  // The pivot, the bottom-right corner at (1260, 20), stays put.
+  EXPECT_EQ(button->screen_rect(1280, 720), (Rect{1110, 20, 150, 75}));
+  // About its centre, which the anchored position now puts at (1260, 20).
+  button->pivot = {0.5f, 0.5f};
+  EXPECT_EQ(button->screen_rect(1280, 720), (Rect{1185, -17.5f, 150, 75}));
+}
+
+TEST(UiScreenCoordinates, BottomLeftAndTopLeftConvert) {
+  EXPECT_EQ(top_left_rect({1160, 20, 100, 50}, 720), (Rect{1160, 650, 100, 50}));
+  EXPECT_EQ(top_left_rect(top_left_rect({1, 2, 3, 4}, 720), 720), (Rect{1, 2, 3, 4}));
+  EXPECT_EQ(flip_y({5, 700}, 720), (Vec2{5, 20}));
+}
+
+}  // namespace
+}  // namespace veldt::testing
