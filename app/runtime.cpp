@@ -45,6 +45,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     hs.channel = options.channel;
     hs.age = options.age;
     hs.rewards = options.rewards;
+    hs.video_seconds = options.video_seconds;
     auto host = std::make_shared<SimulatedHost>(hs);
     host->attach(*world_);
     simulated_host_ = host.get();

@@ -28,7 +28,12 @@ struct RuntimeOptions {
   std::string channel = "none";
   int age = 12;
   bool rewards = true;
+  // Real seconds a rewarded video of the simulated host plays before it pays (0: only an
+  // explicit pay or close ends it, as in the sim).
+  float video_seconds = 0;
   bool test_mode = false;
+  // The Delete key erases every preference (a development reset); off for players.
+  bool developer_reset_key = false;
   // Whether the start-up hook runs after the first scene (false: scenarios inside a mission).
   bool boot = true;
 };

@@ -1,0 +1,126 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace veldt {
+
+namespace {
+
+bool to_int(const std::string& s, int& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool to_double(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size() && out >= 0 && out < 1e6;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+const char* usage_text() {
+  return "usage:\n"
+         "  veldt [--scene NAME] [options]            play in a window\n"
+         "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
+         "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
+         "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
+         "  veldt check [--content DIR]\n"
+         "options: --data-dir DIR, --content DIR, --channel NAME, --age N, --rewards on|off,\n"
+         "         --test-mode on|off, --dev-reset-key (the Delete key erases all progress)\n";
+}
+
+std::string parse_command_line(const std::vector<std::string>& args, CommandLine& out) {
+  size_t i = 0;
+  if (!args.empty() && (args[0] == "sim" || args[0] == "check" || args[0] == "shot" ||
+                        args[0] == "play")) {
+    out.command = args[0];
+    i = 1;
+  }
+  out.options.host = "sim";
+  bool autoplay = false;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& v) {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    auto on_off = [&](bool& flag) {
+      std::string v;
+      if (!next(v) || (v != "on" && v != "off")) return false;
+      flag = v == "on";
+      return true;
+    };
+    std::string v;
+    if (a == "--data-dir") {
+      if (!next(v)) return "--data-dir needs a folder";
+      out.options.data_dir = out.sim.data_dir = v;
+    } else if (a == "--content") {
+      if (!next(v)) return "--content needs a folder";
+      out.options.extra_content.push_back(v);
+      out.sim.content.push_back(v);
+    } else if (a == "--channel") {
+      if (!next(v) || v.empty() || v.size() > 64) return "--channel needs a channel name";
+      out.options.channel = v;
+    } else if (a == "--age") {
+      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
+        return "--age needs a whole number of years";
+    } else if (a == "--rewards") {
+      if (!on_off(out.options.rewards)) return "--rewards takes on or off";
+    } else if (a == "--test-mode") {
+      if (!on_off(out.options.test_mode)) return "--test-mode takes on or off";
+    } else if (a == "--dev-reset-key") {
+      out.options.developer_reset_key = true;
+    } else if (a == "--scene") {
+      if (!next(v)) return "--scene needs a scene name";
+      out.first_scene = out.shot.scene = v;
+    } else if (a == "--seconds") {
+      if (!next(v) || !to_double(v, out.shot.seconds)) return "--seconds needs a number of seconds";
+    } else if (a == "--width") {
+      if (!next(v) || !to_int(v, out.shot.width)) return "--width needs a number of pixels";
+    } else if (a == "--height") {
+      if (!next(v) || !to_int(v, out.shot.height)) return "--height needs a number of pixels";
+    } else if (a == "--out") {
+      if (!next(v)) return "--out needs a file name";
+      out.shot.out = v;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--autoplay") {
+      autoplay = true;
+    } else if (a == "--missions") {
+      if (!next(v)) return "--missions needs A-B";
+      size_t dash = v.find('-');
+      std::string a1 = v.substr(0, dash), b1 = dash == std::string::npos ? a1 : v.substr(dash + 1);
+      if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
+          out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
+        return "--missions needs A-B with 1 <= A <= B <= 12";
+    } else if (a == "--report") {
+      if (!next(v)) return "--report needs a file name";
+      out.report = v;
+    } else if (a == "--screenshots") {
+      if (!next(v)) return "--screenshots needs a folder";
+      out.screenshots = v;
+    } else if (out.command == "sim" && out.sim.scenario.empty() && !a.starts_with("--")) {
+      out.sim.scenario = a;
+    } else {
+      return "unknown argument " + a;
+    }
+  }
+  if (autoplay) {
+    if (out.command != "play") return "--autoplay is a mode of play";
+    out.command = "autoplay";
+  }
+  if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";
+  if (out.command == "shot" && (out.shot.scene.empty() || out.shot.out.empty()))
+    return "shot needs --scene NAME and --out FILE.png";
+  out.shot.options = out.options;
+  out.shot.options.boot = false;
+  return "";
+}
+
+}  // namespace veldt

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of `veldt`, parsed once for every command.
+
+#include <string>
+#include <vector>
+
+#include "app/runtime.h"
+#include "app/shot.h"
+#include "app/sim.h"
+
+namespace veldt {
+
+struct CommandLine {
+  std::string command = "play";  // play, sim, check, shot, autoplay
+  bool headless = false;
+  RuntimeOptions options;
+  std::string first_scene;  // --scene: play starts here instead of the boot scene
+  SimArgs sim;
+  ShotArgs shot;
+  // Autoplay.
+  int first_mission = 1, last_mission = 12;
+  std::string report;       // --report FILE.json
+  std::string screenshots;  // --screenshots DIR
+};
+
+// Returns "" and fills `out`, or the problem with the arguments.
+std::string parse_command_line(const std::vector<std::string>& args, CommandLine& out);
+const char* usage_text();
+
+}  // namespace veldt

@@ -1,0 +1,170 @@
+#include "app/play.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "app/host_view.h"
+#include "app/screen.h"
+#include "engine/host/simulated_host.h"
+#include "render/audio/audio_device.h"
+
+namespace veldt {
+
+namespace {
+
+// The engine's key names for the keys the scripts read.
+const char* key_name(int key) {
+  switch (key) {
+    case GLFW_KEY_W: return "w";
+    case GLFW_KEY_A: return "a";
+    case GLFW_KEY_S: return "s";
+    case GLFW_KEY_D: return "d";
+    case GLFW_KEY_R: return "r";
+    case GLFW_KEY_E: return "e";
+    case GLFW_KEY_Q: return "q";
+    case GLFW_KEY_Z: return "z";
+    case GLFW_KEY_1: return "1";
+    case GLFW_KEY_2: return "2";
+    case GLFW_KEY_SPACE: return "space";
+    case GLFW_KEY_LEFT_CONTROL: return "left ctrl";
+    case GLFW_KEY_LEFT_SHIFT: return "left shift";
+    case GLFW_KEY_LEFT_ALT: return "left alt";
+    case GLFW_KEY_ESCAPE: return "escape";
+    case GLFW_KEY_ENTER: return "return";
+    case GLFW_KEY_DELETE: return "delete";
+    case GLFW_KEY_UP: return "up";
+    case GLFW_KEY_DOWN: return "down";
+    case GLFW_KEY_LEFT: return "left";
+    case GLFW_KEY_RIGHT: return "right";
+    case GLFW_KEY_TAB: return "tab";
+    default: return nullptr;
+  }
+}
+
+struct Session {
+  Runtime* runtime;
+  SimulatedHost* host;
+  render::WindowContext* window;
+  bool focused = true;
+  bool fullscreen = false;
+  int windowed_x = 0, windowed_y = 0, windowed_w = 1280, windowed_h = 720;
+};
+
+Session* session_of(GLFWwindow* w) { return static_cast<Session*>(glfwGetWindowUserPointer(w)); }
+
+// Window coordinates to framebuffer pixels with the origin at the bottom left.
+Vec2 pixel_of(GLFWwindow* w, double x, double y) {
+  int ww, wh, fw, fh;
+  glfwGetWindowSize(w, &ww, &wh);
+  glfwGetFramebufferSize(w, &fw, &fh);
+  float sx = ww ? float(fw) / ww : 1, sy = wh ? float(fh) / wh : 1;
+  return {float(x) * sx, float(fh) - float(y) * sy};
+}
+
+void on_key(GLFWwindow* w, int key, int, int action, int) {
+  Session* s = session_of(w);
+  if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (!s->fullscreen && monitor) {
+      glfwGetWindowPos(w, &s->windowed_x, &s->windowed_y);
+      glfwGetWindowSize(w, &s->windowed_w, &s->windowed_h);
+      const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+      glfwSetWindowMonitor(w, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+      s->fullscreen = true;
+    } else if (s->fullscreen) {
+      glfwSetWindowMonitor(w, nullptr, s->windowed_x, s->windowed_y, s->windowed_w, s->windowed_h, 0);
+      s->fullscreen = false;
+    }
+    return;
+  }
+  const char* name = key_name(key);
+  if (!name) return;
+  Input& in = s->runtime->world().input();
+  if (action == GLFW_PRESS) in.key_down(name);
+  if (action == GLFW_RELEASE) in.key_up(name);
+}
+
+void on_mouse_button(GLFWwindow* w, int button, int action, int) {
+  Session* s = session_of(w);
+  double x, y;
+  glfwGetCursorPos(w, &x, &y);
+  int fw, fh;
+  glfwGetFramebufferSize(w, &fw, &fh);
+  Vec2 p = pixel_of(w, x, y);
+  if (action == GLFW_PRESS && button == GLFW_MOUSE_BUTTON_LEFT && s->host &&
+      host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
+    return;
+  if (s->host && host_view_covers(*s->host)) return;
+  s->runtime->world().input().mouse_button(button, action == GLFW_PRESS);
+}
+
+void on_cursor(GLFWwindow* w, double x, double y) {
+  session_of(w)->runtime->world().input().mouse_move(pixel_of(w, x, y));
+}
+
+void on_scroll(GLFWwindow* w, double, double dy) {
+  session_of(w)->runtime->world().input().scroll(float(dy));
+}
+
+void on_focus(GLFWwindow* w, int focused) { session_of(w)->focused = focused != 0; }
+
+}  // namespace
+
+int run_play(const CommandLine& command, std::ostream& err) {
+  std::string error;
+  auto window = render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
+  if (!window) {
+    err << "veldt: cannot open a window (" << error << ").\n"
+        << "On a machine without a display, use the headless commands:\n"
+        << "  veldt --headless --autoplay --missions 1-1 --report out/report.json --screenshots out/shots\n"
+        << "  veldt shot --scene Menu --out menu.png\n"
+        << "  veldt sim SCENARIO.json\n";
+    return 1;
+  }
+  auto screen = Screen::create(*window, &error);
+  if (!screen) {
+    err << "veldt: " << error << "\n";
+    return 1;
+  }
+  RuntimeOptions options = command.options;
+  Runtime rt(options);
+  AudioDevice audio;
+  audio.load_folder(VELDT_SOUNDS_DIR);
+  rt.world().set_audio(&audio);
+  SimulatedHost* host = rt.simulated_host();
+
+  Session session{&rt, host, window.get()};
+  GLFWwindow* w = window->handle();
+  glfwSetWindowUserPointer(w, &session);
+  glfwSetKeyCallback(w, on_key);
+  glfwSetMouseButtonCallback(w, on_mouse_button);
+  glfwSetCursorPosCallback(w, on_cursor);
+  glfwSetScrollCallback(w, on_scroll);
+  glfwSetWindowFocusCallback(w, on_focus);
+  glfwSwapInterval(1);
+
+  rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!window->should_close() && !rt.world().quit_requested()) {
+    window->poll_events();
+    auto now = clock::now();
+    double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+    last = now;
+    rt.world().input().set_screen(window->width(), window->height());
+    // A window in the background pauses the game, as a phone app does.
+    if (session.focused) {
+      rt.tick(dt);
+      if (host) host->update();
+    }
+    audio.update();
+    screen->draw(rt.world(), host);
+    window->swap_buffers();
+  }
+  return 0;
+}
+
+}  // namespace veldt
