@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/state/game_data_manager.h"
@@ -91,10 +92,18 @@ ojson dump_component(Component& c) {
 
 ojson dump_object(const SceneObject& o) {
   ojson out = {{"active", o.active_in_hierarchy()}, {"position", vec(o.position())}};
-  if (Component* rig = o.get_component("AnimatorRig")) {
-    ojson fields = dump_component(*rig);
-    fields.erase("_object");
-    out["animator"] = fields;
+  if (auto* rig = o.get_component<AnimatorRig>()) {
+    ojson params = ojson::object();
+    for (const auto& p : rig->parameters()) {
+      switch (p.type) {
+        case AnimParamType::Bool:
+        case AnimParamType::Trigger: params[p.name] = p.value != 0; break;
+        case AnimParamType::Int: params[p.name] = int(p.value); break;
+        case AnimParamType::Float: params[p.name] = dump_number(p.value); break;
+      }
+    }
+    out["animator"] = {{"parameters", params}, {"speed", dump_number(rig->speed)},
+                       {"state", rig->state()}};
   }
   return out;
 }

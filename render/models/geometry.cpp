@@ -1,0 +1,193 @@
+#include "render/models/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veldt::render {
+
+Affine Affine::rotate_x(float degrees) {
+  float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+  return {{1, 0, 0}, {0, c, s}, {0, -s, c}, {}};
+}
+
+Affine Affine::rotate_y(float degrees) {
+  float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+  return {{c, 0, -s}, {0, 1, 0}, {s, 0, c}, {}};
+}
+
+Affine Affine::rotate_z(float degrees) {
+  float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+  return {{c, s, 0}, {-s, c, 0}, {0, 0, 1}, {}};
+}
+
+Affine Affine::rotation(Quat q) {
+  const float x = q.x, y = q.y, z = q.z, w = q.w;
+  return {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
+          {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
+          {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)},
+          {}};
+}
+
+Affine Affine::trs(Vec3 t, Quat r, Vec3 s) {
+  return translate(t) * rotation(r) * scale(s);
+}
+
+std::uint32_t pack(Colour c) {
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+  };
+  return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+Colour rgb(int hex) {
+  return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1};
+}
+
+Colour mix(Colour a, Colour b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+Colour shade(Colour c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+void set_face_normals(std::vector<Vertex>& vertices, size_t first) {
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(
+        static_cast<std::uint8_t>(static_cast<std::int8_t>(std::floor(v * 127 + 0.5f))));
+  };
+  for (size_t i = first; i + 2 < vertices.size(); i += 3) {
+    Vec3 n = normalized(cross(vertices[i + 1].position - vertices[i].position,
+                              vertices[i + 2].position - vertices[i].position));
+    std::uint32_t packed = byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
+    vertices[i].normal = vertices[i + 1].normal = vertices[i + 2].normal = packed;
+  }
+}
+
+void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
+  const std::uint32_t rgba = pack(colour);
+  if (dot(cross(b - a, c - a), a - inside) < 0) std::swap(b, c);
+  vertices.insert(vertices.end(), {{a, rgba}, {b, rgba}, {c, rgba}});
+}
+
+void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
+  const std::uint32_t rgba = pack(colour);
+  vertices.insert(vertices.end(),
+                  {{a, rgba}, {b, rgba}, {c, rgba}, {a, rgba}, {c, rgba}, {b, rgba}});
+}
+
+void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& rings,
+                       const std::vector<Colour>& colours, float twist_deg) {
+  const size_t n = rings.size();
+  if (n < 2 || sides < 3) return;
+  std::vector<Vec3> pts(n * sides);
+  std::vector<Vec3> centres(n);
+  std::vector<Vec2> circle(sides);  // the unit circle, shared by every ring
+  for (int i = 0; i < sides; ++i) {
+    float a = (2 * kPi * i) / sides + twist_deg * kDeg2Rad;
+    circle[i] = {std::sin(a), std::cos(a)};
+  }
+  for (size_t r = 0; r < n; ++r) {
+    const Ring& ring = rings[r];
+    centres[r] = m.point({0, ring.lift, ring.z});
+    for (int i = 0; i < sides; ++i) {
+      pts[r * sides + i] =
+          m.point({ring.rx * circle[i].x, ring.lift + ring.ry * circle[i].y, ring.z});
+    }
+  }
+  auto colour_of = [&](size_t segment) { return colours[segment % colours.size()]; };
+  for (size_t r = 0; r + 1 < n; ++r) {
+    // Each quad's own axis point stands in for the inside, so bent lofts still face out.
+    Vec3 inside = (centres[r] + centres[r + 1]) * 0.5f;
+    Colour col = colour_of(r);
+    for (int i = 0; i < sides; ++i) {
+      int j = (i + 1) % sides;
+      Vec3 a = pts[r * sides + i], b = pts[r * sides + j];
+      Vec3 c = pts[(r + 1) * sides + i], d = pts[(r + 1) * sides + j];
+      bool a_point = rings[r].rx == 0 && rings[r].ry == 0;
+      bool c_point = rings[r + 1].rx == 0 && rings[r + 1].ry == 0;
+      if (!a_point) triangle(a, b, d, inside, col);
+      if (!c_point) triangle(a, d, c, inside, col);
+    }
+  }
+  auto cap = [&](size_t r, Vec3 inward) {
+    if (rings[r].rx == 0 && rings[r].ry == 0) return;
+    Vec3 inside = centres[r] + inward;
+    Colour col = colour_of(r == 0 ? 0 : r - 1);
+    for (int i = 1; i + 1 < sides; ++i) {
+      triangle(pts[r * sides], pts[r * sides + i], pts[r * sides + i + 1], inside, col);
+    }
+  };
+  cap(0, (centres[1] - centres[0]) * 0.5f);
+  cap(n - 1, (centres[n - 2] - centres[n - 1]) * 0.5f);
+}
+
+void MeshBuilder::box(const Affine& m, Vec3 size, Colour colour) {
+  Vec3 h = size * 0.5f;
+  Vec3 c[8];
+  for (int i = 0; i < 8; ++i) {
+    c[i] = m.point({i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z});
+  }
+  Vec3 inside = m.origin;
+  static const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                  {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  for (const auto& f : faces) {
+    triangle(c[f[0]], c[f[1]], c[f[2]], inside, colour);
+    triangle(c[f[0]], c[f[2]], c[f[3]], inside, colour);
+  }
+}
+
+void MeshBuilder::limb(const Affine& m, float length, float w0, float d0, float w1, float d1,
+                       Colour colour) {
+  // A four-sided loft turned so its faces square up with the limb's swing plane.
+  Affine down = m.rx(90);
+  const float k = 0.7071f;
+  loft(down, 4, {{0, w0 * k, d0 * k}, {length, w1 * k, d1 * k}}, {colour}, 45);
+}
+
+void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour) {
+  std::vector<Ring> rings;
+  for (int i = 0; i <= bands; ++i) {
+    float a = kPi * i / bands;
+    float s = std::sin(a);
+    if (i == 0 || i == bands) s = 0;
+    rings.push_back({-r.z * std::cos(a), r.x * s, r.y * s});
+  }
+  loft(m, sides, rings, {colour});
+}
+
+void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour colour) {
+  Vec3 z = b - a;
+  float len = length(z);
+  if (len < 1e-6f) return;
+  z = z / len;
+  Vec3 hint = std::fabs(z.y) < 0.9f ? Vec3::up() : Vec3::right();
+  Vec3 x = normalized(cross(hint, z));
+  Vec3 y = cross(z, x);
+  loft({x, y, z, a}, sides, {{0, r0, r0}, {len, r1, r1}}, {colour});
+}
+
+void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colour tint) {
+  const bool mirrored = m.determinant() < 0;
+  const bool plain = tint == Colour{1, 1, 1, 1};
+  const size_t base = vertices.size();
+  vertices.resize(base + other.size());  // grows geometrically, unlike an exact reserve
+  Vertex* out = vertices.data() + base;
+  for (const Vertex& v : other) {
+    std::uint32_t rgba = v.rgba;
+    if (!plain) {
+      Colour c{(rgba & 255) / 255.0f * tint.r, ((rgba >> 8) & 255) / 255.0f * tint.g,
+               ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
+      rgba = pack(c);
+    }
+    *out++ = {m.point(v.position), rgba};
+  }
+  if (mirrored) {
+    for (size_t i = base; i + 2 < vertices.size(); i += 3)
+      std::swap(vertices[i + 1], vertices[i + 2]);
+  }
+  set_face_normals(vertices, base);
+}
+
+}  // namespace veldt::render

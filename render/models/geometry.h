@@ -1,0 +1,93 @@
+#pragma once
+// Flat-shaded triangle soup for the procedural models: an affine transform type and a
+// builder of the few shapes everything is made of (lofts of rings, boxes, ellipsoids, blades).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "render/frame.h"
+
+namespace veldt::render {
+
+// Rotation-scale-translation as a 3x4 matrix (columns: x axis, y axis, z axis, origin).
+struct Affine {
+  Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin;
+
+  static Affine translate(Vec3 t) { return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, t}; }
+  static Affine scale(Vec3 s) { return {{s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}, {}}; }
+  // Right-hand-rule angles: rotate_x(+) tips +Z down (a leg along -Y swings back),
+  // rotate_y(+) turns +Z toward +X, rotate_z(+) lifts +X.
+  static Affine rotate_x(float degrees);
+  static Affine rotate_y(float degrees);
+  static Affine rotate_z(float degrees);
+  static Affine rotation(Quat q);
+  static Affine trs(Vec3 t, Quat r, Vec3 s);
+
+  Vec3 point(Vec3 p) const { return origin + x * p.x + y * p.y + z * p.z; }
+  Vec3 vector(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
+  float determinant() const { return dot(x, cross(y, z)); }
+  friend Affine operator*(const Affine& a, const Affine& b) {
+    return {a.vector(b.x), a.vector(b.y), a.vector(b.z), a.point(b.origin)};
+  }
+  // Shorthands for building chains: m.t(...).rx(...).
+  Affine t(Vec3 v) const { return *this * translate(v); }
+  Affine t(float px, float py, float pz) const { return t(Vec3{px, py, pz}); }
+  Affine rx(float deg) const { return *this * rotate_x(deg); }
+  Affine ry(float deg) const { return *this * rotate_y(deg); }
+  Affine rz(float deg) const { return *this * rotate_z(deg); }
+  Affine s(Vec3 v) const { return *this * scale(v); }
+};
+
+struct Vertex {
+  Vec3 position;
+  std::uint32_t rgba = 0xffffffffu;  // bytes r, g, b, a in memory order
+  std::uint32_t normal = 0;          // the face's, as signed bytes x, y, z (see set_face_normals)
+};
+
+// Gives every triangle from `first` on its face normal (outward, as the triangle is wound).
+void set_face_normals(std::vector<Vertex>& vertices, size_t first = 0);
+
+std::uint32_t pack(Colour c);
+Colour rgb(int hex);  // 0xRRGGBB
+Colour mix(Colour a, Colour b, float t);
+Colour shade(Colour c, float f);  // brightness scale, alpha kept
+
+// A ring of a loft: an ellipse of radii (rx, ry) around (0, lift) at height z along the axis.
+struct Ring {
+  float z = 0, rx = 0, ry = 0, lift = 0;
+};
+
+class MeshBuilder {
+ public:
+  std::vector<Vertex> vertices;  // three per triangle
+
+  void clear() { vertices.clear(); }
+  int triangles() const { return static_cast<int>(vertices.size() / 3); }
+
+  // One triangle, wound so its face points away from `inside`.
+  void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour);
+  // A triangle seen from both sides (grass blades, leaves).
+  void two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour);
+
+  // Rings along local +Z with `sides` points each; segment i takes colours[i % size].
+  // Ends are closed with a fan unless the ring is a point.
+  void loft(const Affine& m, int sides, const std::vector<Ring>& rings,
+            const std::vector<Colour>& colours, float twist_deg = 0);
+  void loft(const Affine& m, int sides, const std::vector<Ring>& rings, Colour colour) {
+    loft(m, sides, rings, std::vector<Colour>{colour});
+  }
+  // A box of the given size centred on the local origin.
+  void box(const Affine& m, Vec3 size, Colour colour);
+  // A limb from the local origin along -Y, tapering from (w0, d0) to (w1, d1).
+  void limb(const Affine& m, float length, float w0, float d0, float w1, float d1, Colour colour);
+  // A round rod from a to b, radius r0 at a and r1 at b.
+  void tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour colour);
+  // An ellipsoid of radii r centred on the local origin, `sides` around and `bands` along Z.
+  void ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour);
+
+  // Appends another mesh transformed by `m`, colours multiplied by `tint`, with face normals.
+  void append(const std::vector<Vertex>& other, const Affine& m, Colour tint);
+};
+
+}  // namespace veldt::render

@@ -1,0 +1,140 @@
+#include "render/models/man.h"
+
+#include <cmath>
+
+#include "render/models/motion.h"
+#include "render/models/rifle.h"
+
+namespace veldt::render {
+
+namespace {
+
+struct ManJoints {
+  float swing[2] = {0, 0};  // left, right thigh; positive moves the foot back
+  float knee[2] = {0, 0};
+  float lean = 0, roll = 0, lift = 0, twist = 0;
+  float fall = 0;  // 0 standing, 1 lying on his back
+  bool aiming = false;
+  float recoil = 0;
+};
+
+ManJoints man_joints(const Pose& pose) {
+  ManJoints j;
+  switch (action_of(pose.state)) {
+    case Action::idle:
+    case Action::howl:
+    case Action::eat:
+      j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
+      break;
+    case Action::walk:
+    case Action::run:
+    case Action::lunge: {
+      bool run = action_of(pose.state) != Action::walk;
+      float a = cycle(pose, run ? 1.4f : 0.9f);
+      float amp = run ? 42 : 24;
+      for (int leg = 0; leg < 2; ++leg) {
+        float s = std::sin(a + leg * kPi);
+        j.swing[leg] = s * amp;
+        j.knee[leg] = std::max(0.0f, std::cos(a + leg * kPi)) * amp * 1.6f + (run ? 10 : 4);
+      }
+      j.lean = run ? 12 : 3;
+      j.lift = std::fabs(std::sin(a)) * (run ? 0.05f : 0.02f) - (run ? 0.04f : 0.01f);
+      j.twist = std::sin(a) * (run ? 8 : 5);
+      break;
+    }
+    case Action::attack: {
+      j.aiming = true;
+      float t = std::fmod(pose.time * pose.speed, 1.2f);
+      j.recoil = t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f);
+      j.swing[0] = -14;
+      j.swing[1] = 12;
+      j.knee[0] = 8;
+      j.knee[1] = 6;
+      j.lean = 4 - 4 * j.recoil;
+      j.twist = -12;
+      break;
+    }
+    case Action::hit: {
+      float k = flinch(pose);
+      j.lean = -16 * k;
+      j.roll = 8 * k;
+      j.swing[0] = -12 * k;
+      j.knee[1] = 25 * k;
+      break;
+    }
+    case Action::death:
+      j.fall = progress(pose, 1.0f);
+      j.swing[0] = -25 * j.fall;
+      j.knee[0] = 40 * j.fall;
+      j.swing[1] = 10 * j.fall;
+      break;
+  }
+  return j;
+}
+
+// Two-bone reach: the elbow sits where both segments meet, bent toward `hint`.
+Vec3 elbow_for(Vec3 shoulder, Vec3 hand, float upper, float fore, Vec3 hint) {
+  Vec3 d = hand - shoulder;
+  float dist = std::min(length(d), upper + fore - 1e-3f);
+  Vec3 dir = normalized(d);
+  float along = (upper * upper + dist * dist - fore * fore) / (2 * dist);
+  float out = std::sqrt(std::max(0.0f, upper * upper - along * along));
+  Vec3 bend = normalized(hint - dir * dot(hint, dir));
+  return shoulder + dir * along + bend * out;
+}
+
+}  // namespace
+
+void build_man(const Pose& pose, MeshBuilder& out) {
+  const Colour shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
+  const Colour skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
+  ManJoints j = man_joints(pose);
+
+  // Falling tips him backward about his heels onto his back.
+  Affine root = Affine::translate({0, 0.14f * j.fall, -0.1f * j.fall}).rx(-88 * j.fall);
+  Affine pelvis = root.t(0, 0.93f + j.lift, 0).rx(j.lean * 0.3f).ry(j.twist * 0.5f);
+
+  for (int leg = 0; leg < 2; ++leg) {
+    float side = leg == 0 ? -1.0f : 1.0f;
+    Affine thigh = pelvis.t(side * 0.1f, 0, 0).rx(j.swing[leg]);
+    out.limb(thigh.t(0, 0.05f, 0), 0.49f, 0.16f, 0.17f, 0.11f, 0.12f, trousers);
+    Affine shin = thigh.t(0, -0.44f, 0).rx(j.knee[leg]);
+    out.limb(shin, 0.4f, 0.11f, 0.12f, 0.09f, 0.1f, trousers);
+    Affine foot = shin.t(0, -0.43f, 0).rx(-j.knee[leg] - j.swing[leg] + j.swing[leg] * 0.5f);
+    out.box(foot.t(0, 0.02f, 0.04f), {0.1f, 0.09f, 0.26f}, boots);
+  }
+
+  Affine torso = pelvis.rx(j.lean * 0.7f).rz(j.roll).ry(j.twist);
+  out.loft(
+      torso.rx(-90), 6,
+      {{-0.02f, 0.17f, 0.11f}, {0.25f, 0.16f, 0.11f}, {0.48f, 0.21f, 0.13f}, {0.58f, 0.12f, 0.09f}},
+      shirt);
+  out.loft(torso.rx(-90), 6, {{-0.04f, 0.175f, 0.115f}, {0.04f, 0.175f, 0.115f}}, belt);
+
+  Affine chest = torso.t(0, 0.5f, 0);
+  Affine head = chest.t(0, 0.2f, 0.01f).rx(j.aiming ? 10.0f : 0.0f);
+  out.tube(chest.point({0, 0.04f, 0}), head.point({0, 0, 0}), 0.05f, 0.05f, 5, skin);
+  out.ellipsoid(head.t(0, 0.07f, 0.0f), {0.095f, 0.115f, 0.105f}, 6, 4, skin);
+  out.box(head.t(0, 0.09f, 0.1f), {0.1f, 0.02f, 0.02f}, rgb(0x2a1a10));
+  Affine crown = head.t(0, 0.14f, -0.01f).rx(-90);
+  out.loft(crown, 8, {{0, 0.2f, 0.2f}, {0.015f, 0.2f, 0.2f}}, hat);
+  out.loft(crown, 7, {{0, 0.105f, 0.105f}, {0.09f, 0.1f, 0.095f}, {0.11f, 0.06f, 0.05f}}, hat);
+
+  // The rifle: at the shoulder while aiming, carried across the chest otherwise.
+  Affine rifle = j.aiming ? chest.t(0.1f, 0.07f, 0.4f - 0.05f * j.recoil).rx(-4 * j.recoil).ry(-2)
+                          : chest.t(0.02f, -0.15f, 0.24f).rz(38).rx(-62);
+  build_rifle(rifle, {}, out);
+
+  const Vec3 hands[2] = {rifle.point({0, -0.03f, 0.34f}), rifle.point({0, -0.045f, 0})};
+  for (int arm = 0; arm < 2; ++arm) {
+    float side = arm == 0 ? -1.0f : 1.0f;
+    Vec3 shoulder = chest.point({side * 0.2f, 0.04f, 0});
+    Vec3 hint = chest.vector({side * 0.6f, -1, -0.3f});
+    Vec3 elbow = elbow_for(shoulder, hands[arm], 0.3f, 0.3f, hint);
+    out.tube(shoulder, elbow, 0.06f, 0.05f, 5, shirt);
+    out.tube(elbow, hands[arm], 0.045f, 0.035f, 5, skin);
+    out.ellipsoid(Affine::translate(hands[arm]), {0.04f, 0.045f, 0.05f}, 5, 3, skin);
+  }
+}
+
+}  // namespace veldt::render

@@ -1,0 +1,84 @@
+#include "render/models/models.h"
+
+#include <algorithm>
+
+#include "render/models/animals.h"
+#include "render/models/man.h"
+#include "render/models/props.h"
+#include "render/models/rifle.h"
+
+namespace veldt::render {
+
+namespace {
+
+// Folded legs and lying bodies can dip below the feet's rest height: lift the model so it
+// rests on the ground instead of sinking into it.
+void keep_above_ground(MeshBuilder& out, size_t first) {
+  float lowest = 0;
+  for (size_t i = first; i < out.vertices.size(); ++i) {
+    lowest = std::min(lowest, out.vertices[i].position.y);
+  }
+  for (size_t i = first; i < out.vertices.size(); ++i) out.vertices[i].position.y -= lowest;
+}
+
+}  // namespace
+
+bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant, MeshBuilder& out) {
+  const size_t first = out.vertices.size();
+  if (const QuadrupedLook* look = quadruped_look(name)) {
+    build_quadruped(*look, pose, out);
+    keep_above_ground(out, first);
+  } else if (name == "crocodile") {
+    build_crocodile(pose, out);
+    keep_above_ground(out, first);
+  } else if (name == "man") {
+    build_man(pose, out);
+    keep_above_ground(out, first);
+  } else if (name == "rifle") {
+    build_view_rifle(pose, out);
+  } else if (name == "tree") {
+    build_tree(variant, out);
+  } else if (name == "rock") {
+    build_rock(variant, out);
+  } else if (name == "grass") {
+    build_grass(variant, out);
+  } else if (name == "bullet") {
+    build_bullet(out);
+  } else if (name == "case") {
+    build_case(out);
+  } else if (name == "box") {
+    out.box(Affine{}, {1, 1, 1}, rgb(0xd0d0d0));
+  } else if (name == "sphere") {
+    out.ellipsoid(Affine{}, {0.5f, 0.5f, 0.5f}, 10, 6, rgb(0xd0d0d0));
+  } else {
+    out.box(Affine::translate({0, 0.5f, 0}), {1, 1, 1}, {1, 0, 1, 1});
+    return false;
+  }
+  return true;
+}
+
+bool is_posed(std::string_view name) {
+  return quadruped_look(name) || name == "crocodile" || name == "man" || name == "rifle";
+}
+
+float model_radius(std::string_view name) {
+  if (name == "tree") return 5;
+  if (name == "crocodile") return 3;
+  if (name == "rifle") return 1.2f;
+  if (name == "bullet" || name == "case") return 0.05f;
+  if (name == "grass") return 0.8f;
+  if (name == "box" || name == "sphere") return 0.9f;
+  return 2.6f;
+}
+
+float shadow_radius(std::string_view name) {
+  if (const QuadrupedLook* look = quadruped_look(name)) return look->body_length * 0.55f;
+  if (name == "crocodile") return 1.3f;
+  if (name == "man") return 0.45f;
+  if (name == "tree") return 2.2f;
+  if (name == "rock") return 0.9f;
+  if (name == "box" || name == "sphere") return 0.6f;
+  return 0;
+}
+
+}  // namespace veldt::render

@@ -1,0 +1,336 @@
+#include "render/models/quadruped.h"
+
+#include <cmath>
+
+#include "render/models/motion.h"
+
+namespace veldt::render {
+
+namespace {
+
+enum Leg { front_left, front_right, back_left, back_right };
+
+// Joint angles in degrees; positive leg swing moves the foot backward, positive knee bends
+// the shin back under the body.
+struct Joints {
+  float swing[4] = {0, 0, 0, 0};
+  float knee[4] = {0, 0, 0, 0};
+  float body_pitch = 0, body_roll = 0, body_lift = 0;  // pitch > 0 dips the nose
+  float neck_pitch = 0, head_pitch = 0, head_yaw = 0;
+  float tail_swing = 0, tail_lift = 0;
+  float jaw = 0;
+  float lie = 0;  // 0 standing, 1 lying on its side
+};
+
+void gait(Joints& j, float phase, float swing_deg, bool gallop) {
+  // Walk: diagonal pairs; gallop: the front pair a little apart, the back pair opposite.
+  const float walk[4] = {0, kPi, kPi, 0}, run[4] = {0, 0.5f, kPi, kPi + 0.5f};
+  const float* offsets = gallop ? run : walk;
+  for (int leg = 0; leg < 4; ++leg) {
+    float a = phase + offsets[leg];
+    j.swing[leg] = std::sin(a) * swing_deg;
+    // The shin folds while the foot travels forward (swing decreasing).
+    j.knee[leg] = std::max(0.0f, std::cos(a)) * swing_deg * (leg < 2 ? 1.2f : 0.9f);
+  }
+}
+
+Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
+  Joints j;
+  const float L = look.leg_length;
+  switch (action_of(pose.state)) {
+    case Action::idle: {
+      float a = cycle(pose, 0.25f);
+      j.body_lift = std::sin(a * 2) * 0.005f;
+      j.head_yaw = std::sin(a) * 12;
+      j.tail_swing = std::sin(a * 3) * 15;
+      break;
+    }
+    case Action::walk: {
+      float a = cycle(pose, look.gait_hz);
+      gait(j, a, 22, false);
+      j.body_lift = std::fabs(std::sin(a)) * 0.02f * L;
+      j.neck_pitch = std::sin(a * 2) * 3;
+      j.tail_swing = std::sin(a) * 12;
+      break;
+    }
+    case Action::run: {
+      float a = cycle(pose, look.gait_hz * 1.9f);
+      gait(j, a, 40, true);
+      j.body_pitch = std::sin(a) * 6;
+      j.body_lift = (0.5f + 0.5f * std::sin(a - 1)) * 0.08f * L;
+      j.neck_pitch = 12 + std::sin(a) * 5;
+      j.tail_lift = -25;
+      j.tail_swing = std::sin(a) * 8;
+      break;
+    }
+    case Action::attack: {
+      float s = 0.5f - 0.5f * std::cos(cycle(pose, 1.2f));
+      j.body_pitch = -22 * s;
+      j.body_lift = 0.18f * L * s;
+      j.swing[front_left] = -65 * s;
+      j.swing[front_right] = -50 * s;
+      j.knee[front_left] = j.knee[front_right] = 50 * s;
+      j.swing[back_left] = j.swing[back_right] = 18 * s;
+      j.knee[back_left] = j.knee[back_right] = 10 * s;
+      j.neck_pitch = 25 * s;
+      j.head_pitch = 10;
+      j.jaw = 32 * s;
+      j.tail_lift = -30;
+      break;
+    }
+    case Action::lunge: {
+      float crouch = progress(pose, 0.15f) * (1 - progress(pose, 0.3f));
+      float leap = smooth01((pose.time * pose.speed - 0.15f) / 0.25f);
+      j.body_lift = -0.15f * L * crouch + 0.35f * L * leap;
+      j.body_pitch = 8 * crouch - 6 * leap;
+      for (int leg = 0; leg < 4; ++leg) j.knee[leg] = 50 * crouch;
+      j.swing[front_left] = j.swing[front_right] = -70 * leap;
+      j.swing[back_left] = j.swing[back_right] = 60 * leap;
+      j.neck_pitch = 15;
+      j.jaw = 35 * leap;
+      j.tail_lift = -35 * leap;
+      break;
+    }
+    case Action::hit: {
+      float k = flinch(pose);
+      j.body_roll = 10 * k;
+      j.body_pitch = -8 * k;
+      j.head_yaw = 28 * k;
+      j.neck_pitch = 15 * k;
+      j.swing[front_left] = -18 * k;
+      j.knee[back_right] = 30 * k;
+      j.jaw = 18 * k;
+      j.tail_lift = 25 * k;
+      break;
+    }
+    case Action::howl: {
+      float k = progress(pose, 0.6f);
+      j.body_pitch = -14 * k;
+      j.body_lift = -0.22f * L * k;
+      j.swing[back_left] = j.swing[back_right] = -40 * k;
+      j.knee[back_left] = j.knee[back_right] = 95 * k;
+      j.swing[front_left] = j.swing[front_right] = 14 * k;
+      j.neck_pitch = -40 * k;
+      j.head_pitch = -32 * k;
+      j.jaw = (20 + 8 * std::sin(cycle(pose, 0.7f))) * k;
+      j.tail_lift = 20 * k;
+      break;
+    }
+    case Action::death: {
+      float k = progress(pose, 0.9f);
+      j.lie = k;
+      j.swing[front_left] = -25 * k;
+      j.swing[front_right] = -10 * k;
+      j.swing[back_left] = 20 * k;
+      j.swing[back_right] = 35 * k;
+      j.neck_pitch = -10 * k;
+      j.head_pitch = 20 * k;
+      j.jaw = 12 * k;
+      j.tail_lift = 40 * k;
+      break;
+    }
+    case Action::eat: {
+      float a = cycle(pose, 0.5f);
+      j.neck_pitch = look.neck_angle + 40;
+      j.head_pitch = 20 + std::sin(a) * 6;
+      j.jaw = 6 + 6 * std::sin(a * 3);
+      j.tail_swing = std::sin(a) * 20;
+      j.swing[front_left] = j.swing[front_right] = -8;
+      break;
+    }
+  }
+  return j;
+}
+
+void build_leg(MeshBuilder& out, const QuadrupedLook& look, const Affine& hip, float swing,
+               float knee, bool front) {
+  const float l = look.leg_length, w = look.leg_width;
+  const float upper = l * (front ? 0.5f : 0.55f), lower = l - upper - 0.04f * l;
+  Colour top = look.banded_legs ? look.body_bands.front() : look.legs;
+  Colour bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
+  Affine thigh = hip.rx(swing);
+  out.limb(thigh.t(0, w * 0.3f, 0), upper + w * 0.3f, w * 1.5f, w * (front ? 1.6f : 2.2f), w * 0.9f,
+           w, top);
+  Affine shin = thigh.t(0, -upper, 0).rx(front ? -knee * 0.4f : knee);
+  out.limb(shin, lower, w * 0.85f, w * 0.9f, w * 0.7f, w * 0.75f, bottom);
+  if (look.banded_legs) {
+    out.limb(shin.t(0, -lower * 0.45f, 0), lower * 0.2f, w * 0.83f, w * 0.88f, w * 0.8f, w * 0.85f,
+             look.body_bands.front());
+  }
+  out.box(shin.t(0, -lower - 0.02f * l, w * 0.08f), {w * 0.8f, 0.06f * l, w}, look.hooves);
+}
+
+void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head, float jaw) {
+  const Vec3 h = look.head;
+  // Skull: a loft from the back of the head to the muzzle.
+  out.loft(head, 6,
+           {{-h.z * 0.1f, h.x * 0.3f, h.y * 0.35f, 0},
+            {h.z * 0.15f, h.x * 0.5f, h.y * 0.5f, 0},
+            {h.z * 0.55f, h.x * 0.42f, h.y * 0.42f, -h.y * 0.05f},
+            {h.z * 0.75f + look.snout_length, h.x * 0.3f, h.y * 0.28f, -h.y * 0.12f}},
+           {look.head_colour, look.head_colour, look.snout});
+  Affine nose = head.t(0, -h.y * 0.08f, h.z * 0.76f + look.snout_length);
+  out.box(nose, {h.x * 0.3f, h.y * 0.16f, 0.03f}, look.dark);
+  // Lower jaw hinged below the cheeks.
+  Affine jaw_frame = head.t(0, -h.y * 0.3f, h.z * 0.2f).rx(jaw);
+  out.loft(
+      jaw_frame, 4,
+      {{0, h.x * 0.3f, h.y * 0.12f}, {h.z * 0.55f + look.snout_length, h.x * 0.2f, h.y * 0.08f}},
+      look.snout);
+  for (float side : {-1.0f, 1.0f}) {
+    out.box(head.t(side * h.x * 0.43f, h.y * 0.12f, h.z * 0.38f), {0.02f, h.y * 0.14f, h.y * 0.16f},
+            look.dark);
+    Affine ear = head.t(side * h.x * 0.35f, h.y * 0.4f, h.z * 0.02f).rz(-side * 25).rx(-15);
+    const float e = look.ear_size;
+    if (look.pointy_ears) {
+      out.loft(ear.rx(-90), 3, {{0, e * 0.45f, e * 0.2f}, {e * 1.5f, 0, 0}}, look.head_colour);
+    } else {
+      out.ellipsoid(ear.t(side * e * 0.5f, e * 0.3f, 0).rz(side * 50), {e * 0.5f, e, e * 0.18f}, 4,
+                    2, look.head_colour);
+    }
+  }
+  if (look.horns == Horns::cow) {
+    for (float side : {-1.0f, 1.0f}) {
+      Affine base = head.t(side * h.x * 0.4f, h.y * 0.45f, 0).rz(-side * 70);
+      out.loft(base.rx(-90), 4, {{0, 0.035f, 0.035f}, {0.12f, 0.025f, 0.025f}}, rgb(0xe8dcc0));
+      out.loft(base.t(0, 0.12f, 0).rz(side * 60).rx(-90), 4, {{0, 0.025f, 0.025f}, {0.1f, 0, 0}},
+               rgb(0xe8dcc0));
+    }
+  } else if (look.horns == Horns::goat) {
+    for (float side : {-1.0f, 1.0f}) {
+      Affine base = head.t(side * h.x * 0.22f, h.y * 0.45f, h.z * 0.05f).rz(-side * 12).rx(-140);
+      out.loft(base, 4,
+               {{0, 0.04f, 0.04f}, {0.12f, 0.03f, 0.035f, 0.01f}, {0.24f, 0.012f, 0.012f, 0.06f}},
+               rgb(0x4a4036));
+    }
+  }
+  if (look.beard) {
+    out.loft(head.t(0, -h.y * 0.45f, h.z * 0.55f).rx(100), 4, {{0, 0.04f, 0.03f}, {0.16f, 0, 0}},
+             rgb(0xd8d0c0));
+  }
+  if (look.mane) {
+    const Colour mane = rgb(0x6b3a1a), mane_light = rgb(0x8a4f22);
+    out.ellipsoid(head.t(0, 0.0f, -h.z * 0.1f), {h.x * 1.25f, h.y * 1.3f, h.z * 0.62f}, 8, 4, mane);
+    out.ellipsoid(head.t(0, -h.y * 0.55f, -h.z * 0.35f).rx(-20),
+                  {h.x * 0.95f, h.y * 1.0f, h.z * 0.7f}, 7, 4, mane_light);
+  }
+}
+
+void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base) {
+  const float t = look.tail_length;
+  switch (look.tail) {
+    case Tail::thin:
+    case Tail::tufted:
+      out.loft(base, 4,
+               {{0, 0.035f, 0.035f},
+                {t * 0.5f, 0.025f, 0.025f, -t * 0.06f},
+                {t, 0.018f, 0.018f, -t * 0.2f}},
+               look.body);
+      if (look.tail == Tail::tufted) {
+        out.ellipsoid(base.t(0, -t * 0.22f, t + 0.05f), {0.05f, 0.05f, 0.09f}, 5, 3, look.dark);
+      }
+      break;
+    case Tail::bushy:
+      out.loft(base, 6,
+               {{0, 0.05f, 0.05f},
+                {t * 0.3f, 0.09f, 0.09f, -t * 0.05f},
+                {t * 0.75f, 0.08f, 0.08f, -t * 0.15f},
+                {t, 0, 0, -t * 0.25f}},
+               {look.body, look.body, look.belly});
+      break;
+    case Tail::curl:
+      out.loft(base, 4,
+               {{0, 0.025f, 0.025f}, {t * 0.5f, 0.02f, 0.02f, t * 0.3f}, {t, 0.015f, 0.015f, 0}},
+               look.body);
+      break;
+    case Tail::stub:
+      out.ellipsoid(base.t(0, 0, t * 0.4f), {t * 0.45f, t * 0.4f, t * 0.5f}, 5, 3, look.body);
+      break;
+  }
+}
+
+}  // namespace
+
+void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& out) {
+  Joints j = pose_joints(look, pose);
+  const float L = look.leg_length, BL = look.body_length;
+  const float BW = look.body_width, BH = look.body_height;
+  const float rest_height = L + BH * 0.3f;
+
+  // Lying down rolls the whole animal about its body axis onto its left side.
+  Affine root = Affine::translate({0, rest_height + (BW * 0.5f - rest_height) * j.lie, 0})
+                    .rz(90 * j.lie)
+                    .t(0, -rest_height, 0);
+  Affine body = root.t(0, rest_height + j.body_lift, 0).rx(j.body_pitch).rz(j.body_roll);
+
+  std::vector<Colour> bands =
+      look.body_bands.empty() ? std::vector<Colour>{look.body} : look.body_bands;
+  std::vector<Ring> rings;
+  const int segments = look.body_bands.size() > 2 ? static_cast<int>(look.body_bands.size()) : 6;
+  for (int i = 0; i <= segments; ++i) {
+    float u = static_cast<float>(i) / segments;  // 0 rump, 1 chest
+    float round = std::sin(kPi * (0.12f + 0.76f * u));
+    float chest = 0.9f + 0.15f * u;
+    float r = (i == 0 || i == segments) ? 0.55f : round * chest;
+    rings.push_back({-BL * 0.5f + BL * u, BW * 0.5f * r, BH * 0.5f * r, BH * 0.06f * u});
+  }
+  if (look.wool) {
+    const Colour wool = look.body, wool_shade = shade(look.body, 0.9f);
+    out.ellipsoid(body, {BW * 0.62f, BH * 0.62f, BL * 0.55f}, 8, 5, wool);
+    for (int i = 0; i < 6; ++i) {
+      float z = -BL * 0.35f + BL * 0.14f * i;
+      float side = (i % 2) ? 1.0f : -1.0f;
+      out.ellipsoid(body.t(side * BW * 0.22f, BH * 0.22f, z), {BW * 0.35f, BH * 0.35f, BL * 0.18f},
+                    6, 3, i % 2 ? wool_shade : wool);
+    }
+  } else {
+    out.loft(body, 8, rings, bands);
+    // A paler belly slung under the barrel.
+    out.ellipsoid(body.t(0, -BH * 0.2f, BL * 0.02f), {BW * 0.42f, BH * 0.32f, BL * 0.36f}, 6, 3,
+                  look.belly);
+  }
+  if (look.udder) {
+    out.ellipsoid(body.t(0, -BH * 0.48f, -BL * 0.2f), {BW * 0.22f, BH * 0.15f, BL * 0.1f}, 5, 3,
+                  rgb(0xe8a8a0));
+  }
+
+  const float hip_x = BW * 0.32f, hip_y = -BH * 0.22f, hip_z = BL * 0.36f;
+  const Vec3 hips[4] = {{-hip_x, hip_y, hip_z},
+                        {hip_x, hip_y, hip_z},
+                        {-hip_x, hip_y, -hip_z},
+                        {hip_x, hip_y, -hip_z}};
+  for (int leg = 0; leg < 4; ++leg) {
+    // Legs hang from the unpitched body height so pitching the body does not sink the feet.
+    Affine hip = body.t(hips[leg]);
+    build_leg(out, look, hip, j.swing[leg] - j.body_pitch, j.knee[leg], leg < 2);
+  }
+
+  Affine neck =
+      body.t(0, BH * 0.18f, BL * 0.42f).ry(j.head_yaw).rx(-look.neck_angle + j.neck_pitch);
+  const float NW = look.neck_width;
+  // Striped coats carry their bands up the neck; plain ones stay one colour.
+  std::vector<Ring> neck_rings;
+  const bool banded = look.body_bands.size() > 2;
+  const int neck_segments = banded ? 5 : 2;
+  for (int i = 0; i <= neck_segments; ++i) {
+    float u = static_cast<float>(i) / neck_segments;
+    float r = 1 - 0.32f * u;
+    neck_rings.push_back(
+        {-NW * 0.4f + (look.neck_length + NW * 0.4f) * u, NW * 0.62f * r, NW * 0.75f * r});
+  }
+  out.loft(neck, 6, neck_rings,
+           banded ? std::vector<Colour>{look.body_bands[1], look.body_bands[0]}
+                  : std::vector<Colour>{look.body});
+  if (look.crest) {
+    out.box(neck.t(0, NW * 0.5f, look.neck_length * 0.45f),
+            {0.04f, NW * 0.35f, look.neck_length * 1.1f}, look.dark);
+  }
+  Affine head = neck.t(0, NW * 0.1f, look.neck_length).rx(look.neck_angle + j.head_pitch);
+  build_head(out, look, head, j.jaw);
+
+  Affine tail =
+      body.t(0, BH * 0.25f, -BL * 0.5f).ry(180 + j.tail_swing).rx(look.tail_droop + j.tail_lift);
+  build_tail(out, look, tail);
+}
+
+}  // namespace veldt::render

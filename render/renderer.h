@@ -1,0 +1,40 @@
+#pragma once
+// Draws a Frame into the current GL context: its cameras in order, then the canvas and the
+// overlay. Create it once the context is current; it keeps meshes and textures between frames.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/frame.h"
+#include "render/gl_context.h"
+
+namespace veldt::render {
+
+struct RendererOptions {
+  std::string font_path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+};
+
+class Renderer {
+ public:
+  // Null with `error` set when the shaders or the font cannot be made.
+  static std::unique_ptr<Renderer> create(GlApi api, const RendererOptions& options,
+                                          std::string* error);
+  ~Renderer();
+
+  void render(const Frame& frame, GlContext& target);
+  void render(const Frame& frame, std::uint32_t framebuffer, int width, int height);
+
+  // What the last render cost.
+  const FrameStats& stats() const { return stats_; }
+  // Images that could not be loaded (each named once), for the log.
+  const std::vector<std::string>& problems() const;
+
+ private:
+  Renderer();
+  struct Passes;
+  std::unique_ptr<Passes> passes_;
+  FrameStats stats_;
+};
+
+}  // namespace veldt::render

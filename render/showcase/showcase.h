@@ -1,0 +1,26 @@
+#pragma once
+// Sample frames for looking at the renderer and measuring it: a savanna with every model in a
+// pose and the UI, a mission-like view through the rifle, and a small fixed test frame.
+
+#include <cstdint>
+
+#include "render/frame.h"
+
+namespace veldt::render {
+
+// Gentle rolling relief centred on the world origin.
+Terrain savanna_terrain(int columns, int rows, float spacing, std::uint32_t seed);
+
+// lineup: the animals in the savanna; panel: a result panel over the view with the rifle;
+// scope: through the raised scope; gallery: one model per viewport, named.
+enum class ShowcaseView { lineup, panel, scope, gallery };
+Frame showcase_frame(int width, int height, ShowcaseView view);
+
+// What a mission shows: terrain, trees, rocks and grass about the player, a few animals, the
+// rifle's own camera and the touch controls.
+Frame mission_frame(int width, int height, float seconds);
+
+// A small frame that touches every pass, for reference images.
+Frame test_frame(int width, int height);
+
+}  // namespace veldt::render

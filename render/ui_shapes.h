@@ -1,0 +1,42 @@
+#pragma once
+// The UI's built-in pictures drawn as triangles (no texture to sample, which a software
+// rasteriser pays for per pixel): rectangles, soft discs and rings, the crosshair and the
+// scope's eyepiece. Every vertex samples the same solid texel, so all of them batch together.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "render/frame.h"
+
+namespace veldt::render {
+
+struct UiVertex {
+  float x, y, u, v;
+  std::uint32_t rgba;
+};
+
+class UiShapes {
+ public:
+  UiShapes(std::vector<UiVertex>& out, float solid_u, float solid_v)
+      : out_(out), u_(solid_u), v_(solid_v) {}
+
+  // "builtin:circle", "builtin:ring", "builtin:crosshair", "builtin:scope".
+  static bool is_builtin(std::string_view name);
+  void builtin(std::string_view name, const Rect& r, Colour tint);
+  void rect(const Rect& r, Colour colour);
+  void disc(float cx, float cy, float radius, Colour colour);
+  void ring(float cx, float cy, float radius, float width, Colour colour);
+  void crosshair(const Rect& r, Colour tint);
+  void scope(const Rect& r, Colour tint);
+
+ private:
+  UiVertex at(float x, float y, Colour c) const;
+  // A band between two circles, each with its own colour.
+  void band(float cx, float cy, float r0, Colour c0, float r1, Colour c1, int sides);
+
+  std::vector<UiVertex>& out_;
+  float u_, v_;
+};
+
+}  // namespace veldt::render

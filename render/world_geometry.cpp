@@ -1,0 +1,215 @@
+#include "render/world_geometry.h"
+
+#include <cmath>
+
+#include "render/models/models.h"
+
+namespace veldt::render {
+
+namespace {
+
+float hash(float x, float z) {
+  std::uint32_t h = static_cast<std::uint32_t>(static_cast<int>(std::floor(x))) * 73856093u ^
+                    static_cast<std::uint32_t>(static_cast<int>(std::floor(z))) * 83492791u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return (h & 0xffff) / 65535.0f;
+}
+
+// Smooth value noise, 0 to 1, with features `cell` metres wide.
+float patches(float x, float z, float cell) {
+  float fx = x / cell, fz = z / cell;
+  float ix = std::floor(fx), iz = std::floor(fz);
+  float tx = fx - ix, tz = fz - iz;
+  tx = tx * tx * (3 - 2 * tx);
+  tz = tz * tz * (3 - 2 * tz);
+  float a = hash(ix, iz), b = hash(ix + 1, iz), c = hash(ix, iz + 1), d = hash(ix + 1, iz + 1);
+  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
+}
+
+void push(std::vector<Vertex>& out, Vec3 p, Colour c) {
+  out.push_back({p, pack(c)});
+}
+
+// A polygon facing the camera: `points` corners around `centre`, radius alternating with
+// `inner` when it is not zero (a star), coloured from the centre to the rim.
+void billboard(std::vector<Vertex>& out, const Affine& camera, Vec3 centre, float radius,
+               float inner, int points, float spin, Colour middle, Colour rim) {
+  const int corners = inner > 0 ? points * 2 : points;
+  for (int i = 0; i < corners; ++i) {
+    auto corner = [&](int k) {
+      float a = spin + 2 * kPi * k / corners;
+      float r = (inner > 0 && k % 2) ? inner : radius;
+      return centre + camera.x * (std::cos(a) * r) + camera.y * (std::sin(a) * r);
+    };
+    push(out, centre, middle);
+    push(out, corner(i + 1), rim);
+    push(out, corner(i), rim);
+  }
+}
+
+}  // namespace
+
+void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Vertex>& out) {
+  const float elevations[] = {-30, -2, 6, 16, 32, 55, 90};
+  const int sides = 16;
+  auto colour_at = [&](float elevation) {
+    if (elevation <= 0) return env.fog;
+    return mix(env.sky_horizon, env.sky_zenith, std::pow(elevation / 90, 0.6f));
+  };
+  auto point = [&](float elevation, int side) {
+    float e = elevation * kDeg2Rad, a = 2 * kPi * side / sides;
+    return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
+  };
+  for (size_t band = 0; band + 1 < std::size(elevations); ++band) {
+    float e0 = elevations[band], e1 = elevations[band + 1];
+    Colour c0 = colour_at(e0), c1 = colour_at(e1);
+    for (int s = 0; s < sides; ++s) {
+      Vec3 a = point(e0, s), b = point(e0, s + 1), c = point(e1, s), d = point(e1, s + 1);
+      push(out, a, c0);
+      push(out, b, c0);
+      push(out, d, c1);
+      push(out, a, c0);
+      push(out, d, c1);
+      push(out, c, c1);
+    }
+  }
+  // Far hills in the haze, a ragged ring just above the horizon.
+  const int hills = 64;
+  const Colour haze = mix(env.fog, {0.42f, 0.47f, 0.52f, 1}, 0.3f);
+  const Colour foot = mix(env.fog, haze, 0.6f);
+  for (int s = 0; s < hills; ++s) {
+    auto top = [&](int k) {
+      float a = 2 * kPi * k / hills;
+      float h =
+          0.4f + 2.4f * (0.5f + 0.5f * std::sin(3 * a + 1)) * (0.6f + 0.4f * std::sin(11 * a));
+      float e = h * kDeg2Rad;
+      return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
+    };
+    auto base = [&](int k) {
+      float a = 2 * kPi * k / hills, e = -2 * kDeg2Rad;
+      return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
+    };
+    push(out, base(s), foot);
+    push(out, base(s + 1), foot);
+    push(out, top(s + 1), haze);
+    push(out, base(s), foot);
+    push(out, top(s + 1), haze);
+    push(out, top(s), haze);
+  }
+}
+
+void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
+  if (!t.visible || t.columns < 2 || t.rows < 2 ||
+      t.heights.size() < static_cast<size_t>(t.columns) * t.rows) {
+    return;
+  }
+  float lo = t.heights[0], hi = t.heights[0];
+  for (float h : t.heights) {
+    lo = std::min(lo, h);
+    hi = std::max(hi, h);
+  }
+  const float span = std::max(hi - lo, 0.01f);
+  const Colour green = mix(t.low, Colour{0.42f, 0.5f, 0.22f, 1}, 0.6f);
+  auto corner = [&](int x, int z) {
+    return t.origin +
+           Vec3{x * t.spacing, t.heights[static_cast<size_t>(z) * t.columns + x], z * t.spacing};
+  };
+  out.reserve(out.size() + static_cast<size_t>(t.columns - 1) * (t.rows - 1) * 6);
+  for (int z = 0; z + 1 < t.rows; ++z) {
+    for (int x = 0; x + 1 < t.columns; ++x) {
+      Vec3 a = corner(x, z), b = corner(x + 1, z), c = corner(x, z + 1), d = corner(x + 1, z + 1);
+      // Alternate the diagonal so the facets do not line up in rows.
+      bool flip = (x + z) % 2 == 0;
+      Vec3 tris[2][3] = {{a, c, b}, {b, c, d}};
+      if (flip) {
+        tris[0][0] = a, tris[0][1] = c, tris[0][2] = d;
+        tris[1][0] = a, tris[1][1] = d, tris[1][2] = b;
+      }
+      for (auto& tri : tris) {
+        Vec3 m = (tri[0] + tri[1] + tri[2]) / 3;
+        float height = (m.y - t.origin.y - lo) / span;
+        Colour base = mix(t.low, t.high, height);
+        float patch = patches(m.x, m.z, 23);
+        if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
+        Colour c = shade(base, 0.94f + 0.12f * hash(m.x * 3.1f, m.z * 2.7f));
+        std::uint32_t rgba = pack(c);
+        for (Vec3 p : tri) out.push_back({p, rgba});
+      }
+    }
+  }
+  set_face_normals(out);
+}
+
+void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vector<Vertex>& out) {
+  const int sides = 10;
+  const Colour middle{0.08f, 0.07f, 0.04f, 0.42f}, rim{0.08f, 0.07f, 0.04f, 0};
+  auto ground = [&](float x, float z) {
+    float h = terrain.visible ? terrain.height_at(x, z) : position.y;
+    return Vec3{x, h + 0.04f, z};
+  };
+  Vec3 centre = ground(position.x, position.z);
+  for (int i = 0; i < sides; ++i) {
+    float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
+    push(out, centre, middle);
+    push(out, ground(position.x + std::sin(a0) * radius, position.z + std::cos(a0) * radius), rim);
+    push(out, ground(position.x + std::sin(a1) * radius, position.z + std::cos(a1) * radius), rim);
+  }
+}
+
+void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& translucent,
+                  MeshBuilder& opaque) {
+  if (e.lifetime <= 0 || e.age < 0 || e.age >= e.lifetime) return;
+  const float t = e.age / e.lifetime;
+  const Vec3 dir = normalized(e.direction);
+  const float seed = e.position.x * 12.9898f + e.position.z * 78.233f;
+  auto rand = [&](int i) { return hash(seed * 10 + i * 7.0f, seed - i * 13.0f); };
+  const Vec3 gravity{0, -9.8f, 0};
+  switch (e.kind) {
+    case EffectKind::muzzle_flash: {
+      float r = e.size * (0.25f + 0.2f * t);
+      Colour core{1, 0.96f, 0.75f, 1 - t}, rim{1, 0.55f, 0.1f, 0};
+      billboard(translucent, camera, e.position, r, r * 0.35f, 7, rand(1) * 6, core, rim);
+      billboard(translucent, camera, e.position + dir * r * 0.9f, r * 0.6f, r * 0.2f, 5,
+                rand(2) * 6, core, rim);
+      break;
+    }
+    case EffectKind::blood: {
+      // A quick red mist where the bullet went in, and drops thrown out along the exit.
+      const float fade = 1 - t * t;
+      billboard(translucent, camera, e.position, e.size * (0.08f + 0.15f * std::sqrt(t)), 0, 8, 0,
+                {0.6f, 0.05f, 0.04f, 0.55f * (1 - t)}, {0.5f, 0.02f, 0.02f, 0});
+      for (int i = 0; i < 16; ++i) {
+        Vec3 spread{rand(i) - 0.5f, rand(i + 20) - 0.3f, rand(i + 40) - 0.5f};
+        Vec3 v = normalized(dir + spread * 1.2f) * (1.5f + 2.5f * rand(i + 60)) * e.size;
+        Vec3 p = e.position + v * e.age + gravity * (0.5f * e.age * e.age);
+        float r = e.size * (0.012f + 0.022f * rand(i + 80));
+        Colour c{0.5f, 0.02f, 0.02f, fade};
+        billboard(translucent, camera, p, r, 0, 4, rand(i) * 6, c, c);
+      }
+      break;
+    }
+    case EffectKind::impact_dust: {
+      for (int i = 0; i < 6; ++i) {
+        Vec3 spread{rand(i) - 0.5f, rand(i + 20), rand(i + 40) - 0.5f};
+        Vec3 p = e.position + normalized(dir + spread) * (0.9f * e.size * std::sqrt(t)) +
+                 Vec3{0, 0.3f * t * e.size, 0};
+        float r = e.size * (0.12f + 0.45f * std::sqrt(t)) * (0.7f + 0.5f * rand(i + 60));
+        Colour c{0.86f, 0.8f, 0.66f, 0.7f * (1 - t)}, rim{0.86f, 0.8f, 0.66f, 0};
+        billboard(translucent, camera, p, r, 0, 8, rand(i) * 6, c, rim);
+      }
+      break;
+    }
+    case EffectKind::spent_case: {
+      Vec3 p = e.position + dir * (1.6f * e.age) + gravity * (0.5f * e.age * e.age);
+      Affine m = Affine::translate(p).ry(e.age * 900).rx(e.age * 1300).s(Vec3::one() * e.size);
+      MeshBuilder one;
+      build_model("case", {}, 0, one);
+      opaque.append(one.vertices, m, {1, 1, 1, 1});
+      break;
+    }
+  }
+}
+
+}  // namespace veldt::render

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/models/models.h"
+
+namespace veldt::render {
+namespace {
+
+const char* kCreatures[] = {"lion", "zebra", "wolf", "crocodile", "pig",
+                            "man",  "sheep", "cow",  "goat"};
+const char* kStates[] = {"idle", "walk", "run", "attack", "lunge", "hit", "howl", "death", "eat"};
+
+struct Bounds {
+  Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  float radius = 0;
+  bool finite = true;
+};
+
+Bounds bounds_of(const MeshBuilder& mesh) {
+  Bounds b;
+  for (const Vertex& v : mesh.vertices) {
+    const Vec3 p = v.position;
+    b.finite = b.finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
+    b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
+    b.radius = std::max(b.radius, length(p));
+  }
+  return b;
+}
+
+MeshBuilder build(const char* name, const char* state, float time) {
+  MeshBuilder mesh;
+  Pose pose;
+  pose.state = state;
+  pose.time = time;
+  EXPECT_TRUE(build_model(name, pose, 0, mesh)) << name;
+  return mesh;
+}
+
+TEST(Models, EveryPoseStaysInsideTheCullingRadiusAndAboveGround) {
+  // A pose poking out of the radius would vanish at the screen's edge.
+  for (const char* name : kCreatures) {
+    for (const char* state : kStates) {
+      for (float time : {0.0f, 0.13f, 0.4f, 1.7f}) {
+        MeshBuilder mesh = build(name, state, time);
+        Bounds b = bounds_of(mesh);
+        ASSERT_GT(mesh.triangles(), 50) << name << " " << state;
+        EXPECT_TRUE(b.finite) << name << " " << state;
+        EXPECT_LT(b.radius, model_radius(name)) << name << " " << state << " at " << time;
+        EXPECT_GT(b.lo.y, -0.01f) << name << " " << state << " sinks into the ground";
+      }
+    }
+  }
+}
+
+TEST(Models, StaysLowPoly) {
+  for (const char* name : kCreatures) EXPECT_LT(build(name, "run", 0.2f).triangles(), 1500) << name;
+  for (const char* name : {"tree", "rock", "grass", "rifle", "bullet", "case"}) {
+    EXPECT_LT(build(name, "idle", 0).triangles(), 800) << name;
+  }
+}
+
+TEST(Models, WalkingMovesTheLegsOverTime) {
+  for (const char* name : kCreatures) {
+    MeshBuilder a = build(name, "walk", 0), b = build(name, "walk", 0.3f);
+    ASSERT_EQ(a.vertices.size(), b.vertices.size()) << name;
+    float moved = 0;
+    for (size_t i = 0; i < a.vertices.size(); ++i) {
+      moved = std::max(moved, length(a.vertices[i].position - b.vertices[i].position));
+    }
+    EXPECT_GT(moved, 0.05f) << name;
+  }
+}
+
+TEST(Models, DeadCreaturesLieLowerThanStandingOnes) {
+  // The crocodile, already low, rolls belly up instead.
+  for (const char* name : {"lion", "zebra", "wolf", "pig", "man", "sheep", "cow", "goat"}) {
+    float standing = bounds_of(build(name, "idle", 0)).hi.y;
+    float lying = bounds_of(build(name, "death", 5)).hi.y;
+    EXPECT_LT(lying, standing * 0.75f) << name;
+  }
+}
+
+TEST(Models, FasterPlaybackAdvancesThePoseSooner) {
+  Pose slow{"run", 0.2f, 1}, fast{"run", 0.1f, 2};
+  MeshBuilder a, b;
+  build_model("zebra", slow, 0, a);
+  build_model("zebra", fast, 0, b);
+  ASSERT_EQ(a.vertices.size(), b.vertices.size());
+  for (size_t i = 0; i < a.vertices.size(); ++i) {
+    ASSERT_NEAR(a.vertices[i].position.y, b.vertices[i].position.y, 1e-4f);
+  }
+}
+
+TEST(Models, RifleClipsMoveTheRifle) {
+  auto tip_z = [](const char* clip, float t) {
+    Pose pose;
+    pose.state = clip;
+    pose.clip_time = t;
+    MeshBuilder mesh;
+    build_model("rifle", pose, 0, mesh);
+    return bounds_of(mesh).hi.z;
+  };
+  EXPECT_LT(tip_z("shoot", 0.12f), tip_z("shoot", 1.0f) - 0.05f) << "the shot kicks the rifle back";
+  EXPECT_NEAR(tip_z("shoot", 1.0f), tip_z("idle", 0), 0.01f) << "and it settles";
+  EXPECT_NE(tip_z("reload", 0.5f), tip_z("idle", 0));
+}
+
+TEST(Models, VariantsDifferAndRepeat) {
+  MeshBuilder a, b, c;
+  build_model("tree", {}, 1, a);
+  build_model("tree", {}, 2, b);
+  build_model("tree", {}, 1, c);
+  EXPECT_NE(
+      a.vertices.size() == b.vertices.size() &&
+          std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(),
+                     [](const Vertex& x, const Vertex& y) { return x.position == y.position; }),
+      true);
+  ASSERT_EQ(a.vertices.size(), c.vertices.size());
+  for (size_t i = 0; i < a.vertices.size(); ++i)
+    EXPECT_EQ(a.vertices[i].position, c.vertices[i].position);
+}
+
+TEST(Models, UnknownNameGivesAVisibleStandIn) {
+  MeshBuilder mesh;
+  EXPECT_FALSE(build_model("unicorn", {}, 0, mesh));
+  EXPECT_EQ(mesh.triangles(), 12);
+}
+
+TEST(Geometry, MirroredTransformsKeepFacesOutward) {
+  MeshBuilder one, mirrored;
+  one.box(Affine{}, {1, 1, 1}, {1, 1, 1, 1});
+  mirrored.append(one.vertices, Affine::scale({-1, 1, 1}), {1, 1, 1, 1});
+  for (size_t i = 0; i < mirrored.vertices.size(); i += 3) {
+    Vec3 a = mirrored.vertices[i].position, b = mirrored.vertices[i + 1].position,
+         c = mirrored.vertices[i + 2].position;
+    EXPECT_GT(dot(cross(b - a, c - a), (a + b + c) / 3), 0) << "triangle " << i / 3;
+  }
+}
+
+}  // namespace
+}  // namespace veldt::render

@@ -1,0 +1,59 @@
+// Renders the showcase frames headless to PNG files, for looking at the models and the UI:
+//   render_preview OUT_DIR [WIDTH HEIGHT]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "render/gl_context.h"
+#include "render/image.h"
+#include "render/renderer.h"
+#include "render/showcase/showcase.h"
+
+using namespace veldt::render;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: render_preview OUT_DIR [WIDTH HEIGHT]\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const int width = argc > 3 ? std::atoi(argv[2]) : 1280;
+  const int height = argc > 3 ? std::atoi(argv[3]) : 720;
+  std::string error;
+  auto context = HeadlessContext::create(width, height, GlApi::desktop_gl, &error);
+  if (!context) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  auto renderer = Renderer::create(context->api(), {}, &error);
+  if (!renderer) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  struct Shot {
+    const char* name;
+    Frame frame;
+  };
+  const Shot shots[] = {
+      {"showcase.png", showcase_frame(width, height, ShowcaseView::lineup)},
+      {"panel.png", showcase_frame(width, height, ShowcaseView::panel)},
+      {"scope.png", showcase_frame(width, height, ShowcaseView::scope)},
+      {"gallery.png", showcase_frame(width, height, ShowcaseView::gallery)},
+      {"mission.png", mission_frame(width, height, 3.5f)},
+      {"test_frame.png", test_frame(width, height)},
+  };
+  for (const Shot& shot : shots) {
+    renderer->render(shot.frame, *context);
+    Image image{width, height, context->read_rgba()};
+    const std::string path = dir + "/" + shot.name;
+    if (!write_png(path, image, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s: %d draw calls, %d triangles\n", path.c_str(), renderer->stats().draw_calls,
+                renderer->stats().triangles);
+  }
+  for (const std::string& problem : renderer->problems())
+    std::fprintf(stderr, "%s\n", problem.c_str());
+  return 0;
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "render/showcase/showcase.h"
+#include "tests/render/headless.h"
+
+namespace veldt::render {
+namespace {
+
+const std::string kReference =
+    std::string(VELDT_SOURCE_DIR) + "/tests/render/reference/test_frame.png";
+
+// Share of pixels that differ by more than `threshold` in some channel.
+double differing_share(const Image& a, const Image& b, int threshold) {
+  size_t differing = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) {
+      if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > threshold) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / (a.rgba.size() / 4);
+}
+
+void expect_matches_reference(const Image& drawn, const std::string& tag) {
+  std::string error;
+  if (std::getenv("VELDT_UPDATE_REFERENCE")) {
+    ASSERT_TRUE(write_png(kReference, drawn, &error)) << error;
+  }
+  Image reference;
+  ASSERT_TRUE(load_png(kReference, reference, &error)) << error;
+  ASSERT_EQ(reference.width, drawn.width);
+  ASSERT_EQ(reference.height, drawn.height);
+  const double share = differing_share(drawn, reference, 24);
+  if (share > 0.005) {
+    const auto actual = std::filesystem::temp_directory_path() / ("render_" + tag + "_actual.png");
+    write_png(actual.string(), drawn, &error);
+    FAIL() << tag << ": " << share * 100 << "% of pixels differ from " << kReference
+           << "; the drawn image is at " << actual;
+  }
+}
+
+Camera solid_camera(Colour background) {
+  Camera c;
+  c.position = {0, 1, -5};
+  c.clear = ClearFlags::solid_colour;
+  c.background = background;
+  return c;
+}
+
+Model plain_box(Vec3 position, Colour tint, int layer = 0) {
+  Model m;
+  m.name = "box";
+  m.position = position;
+  m.tint = tint;
+  m.layer = layer;
+  m.shadow = false;
+  return m;
+}
+
+TEST(HeadlessRender, TestFrameMatchesReferenceImage) {
+  Headless h(320, 180);
+  ASSERT_HEADLESS(h);
+  expect_matches_reference(h.draw(test_frame(320, 180)), "desktop");
+}
+
+TEST(HeadlessRender, GlesDrawsTheSameFrameWithTheSameShaders) {
+  Headless h(320, 180, GlApi::gles);
+  ASSERT_HEADLESS(h);
+  expect_matches_reference(h.draw(test_frame(320, 180)), "gles");
+}
+
+TEST(HeadlessRender, ContextThatCannotBeMadeSaysWhy) {
+  std::string error;
+  EXPECT_EQ(HeadlessContext::create(0, 0, GlApi::desktop_gl, &error), nullptr);
+  EXPECT_NE(error.find("headless GL"), std::string::npos) << error;
+}
+
+TEST(HeadlessRender, RenderingTwiceGivesIdenticalPixels) {
+  Headless h(160, 90);
+  ASSERT_HEADLESS(h);
+  Frame f = mission_frame(160, 90, 2);
+  EXPECT_EQ(h.draw(f).rgba, h.draw(f).rgba);
+}
+
+TEST(HeadlessRender, CamerasDrawInOrderInsideTheirViewports) {
+  Headless h(200, 100);
+  ASSERT_HEADLESS(h);
+  Frame f;
+  f.cameras.push_back(solid_camera({1, 0, 0, 1}));
+  Camera right = solid_camera({0, 0, 1, 1});
+  right.viewport = {0.5f, 0, 0.5f, 1};
+  f.cameras.push_back(right);
+  // A camera that only clears depth keeps what the cameras before it drew.
+  Camera overlay = solid_camera({0, 1, 0, 1});
+  overlay.clear = ClearFlags::depth_only;
+  overlay.culling_mask = 1u << 8;
+  f.cameras.push_back(overlay);
+  f.models.push_back(plain_box({0, 1, 0}, {1, 1, 1, 1}, 8));
+
+  Image img = h.draw(f);
+  Rgba left = pixel(img, 10, 50), far_right = pixel(img, 190, 50), middle = pixel(img, 100, 50);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.b, 50);
+  EXPECT_GT(far_right.b, 200);
+  EXPECT_LT(far_right.r, 50);
+  EXPECT_GT(middle.g, 100) << "the box of the last camera is drawn over both";
+}
+
+TEST(HeadlessRender, CameraDrawsOnlyTheLayersOfItsMask) {
+  Headless h(100, 100);
+  ASSERT_HEADLESS(h);
+  Frame f;
+  Camera c = solid_camera({0, 0, 0, 1});
+  c.culling_mask = 1u << 0;
+  f.cameras.push_back(c);
+  f.models.push_back(plain_box({0, 1, 0}, {1, 1, 1, 1}, 3));
+  Rgba centre = pixel(h.draw(f), 50, 50);
+  EXPECT_LT(centre.r + centre.g + centre.b, 10);
+  f.models[0].layer = 0;
+  centre = pixel(h.draw(f), 50, 50);
+  EXPECT_GT(centre.r + centre.g + centre.b, 100);
+}
+
+TEST(HeadlessRender, ModelsShareOneDrawCallAndStatsCountTriangles) {
+  Headless h(100, 100);
+  ASSERT_HEADLESS(h);
+  Frame f;
+  f.cameras.push_back(solid_camera({0, 0, 0, 1}));
+  for (int i = 0; i < 5; ++i) f.models.push_back(plain_box({i * 0.3f - 0.6f, 1, 2}, {1, 1, 1, 1}));
+  h.draw(f);
+  EXPECT_EQ(h.renderer().stats().draw_calls, 1);
+  EXPECT_EQ(h.renderer().stats().triangles, 5 * 12);
+  // Out of view, nothing is sent.
+  for (Model& m : f.models) m.position.z = -20;
+  h.draw(f);
+  EXPECT_EQ(h.renderer().stats().triangles, 0);
+}
+
+TEST(HeadlessRender, MissingImageShowsMagentaAndIsReportedOnce) {
+  Headless h(64, 64);
+  ASSERT_HEADLESS(h);
+  Frame f;
+  UiQuad q;
+  q.rect = {0, 0, 64, 64};
+  q.image = "/nonexistent/sprite.png";
+  f.canvas.push_back(q);
+  h.draw(f);
+  Rgba p = pixel(h.draw(f), 32, 32);
+  EXPECT_EQ(p.r, 255);
+  EXPECT_EQ(p.g, 0);
+  EXPECT_EQ(p.b, 255);
+  ASSERT_EQ(h.renderer().problems().size(), 1u);
+  EXPECT_NE(h.renderer().problems()[0].find("/nonexistent/sprite.png"), std::string::npos);
+}
+
+TEST(HeadlessRender, PngSpritesAreDrawnWithTheirColours) {
+  Headless h(64, 64);
+  ASSERT_HEADLESS(h);
+  const auto path = std::filesystem::temp_directory_path() / "veldt_render_sprite.png";
+  Image sprite{2, 1, {0, 255, 0, 255, 0, 0, 255, 255}};
+  std::string error;
+  ASSERT_TRUE(write_png(path.string(), sprite, &error)) << error;
+  Frame f;
+  UiQuad q;
+  q.rect = {0, 0, 64, 64};
+  q.image = path.string();
+  f.canvas.push_back(q);
+  Image img = h.draw(f);
+  EXPECT_GT(pixel(img, 4, 32).g, 200);
+  EXPECT_GT(pixel(img, 60, 32).b, 200);
+  q.pressed = true;
+  f.canvas[0] = q;
+  EXPECT_LT(pixel(h.draw(f), 4, 32).g, 200) << "a pressed button darkens";
+}
+
+TEST(HeadlessRender, ScopeOverlayIsBlackOutsideItsClearLens) {
+  Headless h(320, 180);
+  ASSERT_HEADLESS(h);
+  Frame f = showcase_frame(320, 180, ShowcaseView::scope);
+  Image img = h.draw(f);
+  Rgba corner = pixel(img, 2, 90), lens = pixel(img, 120, 60);
+  EXPECT_LT(corner.r + corner.g + corner.b, 10);
+  EXPECT_GT(lens.r + lens.g + lens.b, 200);
+}
+
+}  // namespace
+}  // namespace veldt::render
