@@ -9,6 +9,8 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
 #include "game/game_types.h"
+#include "game/host/constant.h"
+#include "game/host/reward_node.h"
 #include "game/state/health.h"
 
 namespace veldt {
@@ -52,6 +54,8 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     host_ = host;
     world_->set_host(host_.get());
   }
+  game::Constant::build_test_mode = options.test_mode;
+  game::RewardNode::developer_reset_key = options.developer_reset_key;
   if (options.boot) game::install_startup_hooks(*world_);
 }
 

@@ -67,9 +67,9 @@ class Runner {
 
   void step(const json& s) {
     if (!s.is_object() || s.empty()) throw StepError("expected an object with one step key");
+    if (s.contains("dump")) return dump(s);  // the one step with more than one key
     std::string kind = s.begin().key();
     const json& v = s.begin().value();
-    if (kind == "dump") return dump(s);
     if (s.size() != 1) throw StepError(kind + ": a step has one key");
     if (kind == "load") {
       if (!v.is_string()) throw StepError("load: expected a scene name");

@@ -1,8 +1,27 @@
 #include "engine/core/reflect.h"
+#include "game/panels/falseblood.h"
+#include "game/panels/kill_all_panel.h"
+#include "game/panels/l10.h"
+#include "game/panels/power_btn.h"
+#include "game/panels/restart_panel.h"
+#include "game/panels/sensor.h"
+#include "game/panels/success_btn_panel.h"
+#include "game/panels/success_panel.h"
+#include "game/panels/time_add_panel.h"
 
 namespace veldt::game {
 
 // Every component type of this folder, for the scene loader.
-void register_panels_types(Registry& registry) { (void)registry; }
+void register_panels_types(Registry& registry) {
+  registry.add<SuccessPanel>();
+  registry.add<RestartPanel>();
+  registry.add<SuccessBtnPanel>();
+  registry.add<KillAllPanel>();
+  registry.add<powerBtn>();
+  registry.add<L10>();
+  registry.add<falseblood>();
+  registry.add<sensor>();
+  registry.add<TimeAddPanel>();
+}
 
 }  // namespace veldt::game

@@ -10,7 +10,9 @@ namespace veldt::game {
 
 namespace keys {
 // "Selection0" to "Selection13": unlock flag of lock index i (mission i + 2); only 1 unlocks.
-inline std::string Selection(int lock_index) { return "Selection" + std::to_string(lock_index); }
+inline std::string Selection(int lock_index) {
+  return "Selection" + std::to_string(lock_index);
+}
 constexpr int kLockCount = 14;
 constexpr const char* kSuccessMarker = "Selection";
 constexpr const char* kLang = "lang";
@@ -20,22 +22,29 @@ constexpr const char* kCurrentLevel = "Current_Level";
 }  // namespace keys
 
 namespace scenes {
+// The app's first scene: the host bridge and the reward receiver, kept across loads.
+constexpr const char* kBoot = "boot";
 constexpr const char* kHealth = "health";
 constexpr const char* kMenu = "Menu";
 constexpr const char* kMission1 = "LionMission1";
 // "level" + number + "gameplay", as the mission-select path and the success panel form them.
-inline std::string level_gameplay(int number) { return "level" + std::to_string(number) + "gameplay"; }
+inline std::string level_gameplay(int number) {
+  return "level" + std::to_string(number) + "gameplay";
+}
 // Every scene name the game loads by literal.
 constexpr std::array<const char*, 15> kCatalogue = {
-    "health",          "Menu",           "LionMission1",    "level2gameplay",  "level3gameplay",
-    "level4gameplay",  "level5gameplay", "level6gameplay",  "level7gameplay",  "level8gameplay",
-    "level10gameplay", "level11gameplay", "level12gameplay", "scene4",         "scene12"};
+    "health",          "Menu",           "LionMission1",    "level2gameplay",
+    "level3gameplay",  "level4gameplay", "level5gameplay",  "level6gameplay",
+    "level7gameplay",  "level8gameplay", "level10gameplay", "level11gameplay",
+    "level12gameplay", "scene4",         "scene12"};
 // The scene the success panel's rewarded "next" loads for a configured lock-index number:
 // 0 to 6 give missions 2 to 8, 7 and 8 both give "level10gameplay", anything else mission 1.
 std::string for_success_number(int number);
 }  // namespace scenes
 
 // Mission k (2 to 12) has lock index k - 2.
-constexpr int lock_index_of_mission(int mission) { return mission - 2; }
+constexpr int lock_index_of_mission(int mission) {
+  return mission - 2;
+}
 
 }  // namespace veldt::game

@@ -1,0 +1,88 @@
+#pragma once
+// The host of the desktop, the web build and the tests: it answers the bridge from settings
+// and plays the parts of the phone host that the player sees. A rewarded video stays pending
+// until pay() (watched to the end: the reward reaches the game through the world's message
+// delivery, between frames) or close() (closed early: nothing is paid). Toasts and notice pages
+// are kept here for the app to draw; everything else the host is told goes to the platform log.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/host_activity.h"
+
+namespace veldt {
+
+class World;
+
+struct SimulatedHostSettings {
+  std::string channel = "none";  // the store channel "getChannel" reports
+  int age = 12;                  // the age rating "getAge" reports
+  bool rewards = true;           // "getReward": rewarded videos are offered
+  // The object whose "RewardSuccess" a paid video invokes.
+  std::string reward_object = "RewardNode";
+  // Real seconds a video plays before update() pays it; 0: only pay() or close() end it.
+  float video_seconds = 0;
+  float toast_seconds = 3;  // real seconds a toast stays on screen
+};
+
+class SimulatedHost : public HostActivity {
+ public:
+  // A notice page the host opens over the game.
+  enum class Notice { None, MoreGames, Privacy, AgeRating };
+
+  explicit SimulatedHost(SimulatedHostSettings settings = {});
+
+  // The world the host calls back into and whose real clock times videos and toasts.
+  void attach(World& world) { world_ = &world; }
+  const SimulatedHostSettings& settings() const { return settings_; }
+
+  int call_int(std::string_view method) override;
+  bool call_bool(std::string_view method) override;
+  std::string call_string(std::string_view method) override;
+  void call(std::string_view method) override;
+  void call(std::string_view method, int arg) override;
+  void call(std::string_view method, std::string_view arg) override;
+
+  // Rewarded video.
+  bool video_pending() const { return video_pending_; }
+  float video_elapsed() const;    // real seconds since the pending video started
+  float video_remaining() const;  // of its countdown (0 when video_seconds is 0)
+  // Watched to the end: posts RewardSuccess to the reward object. False when none is pending.
+  bool pay();
+  // Closed early: nothing is paid. False when none is pending.
+  bool close();
+
+  // Toasts on screen now, oldest first.
+  std::vector<std::string> toasts() const;
+
+  Notice notice() const { return notice_; }
+  void close_notice() { notice_ = Notice::None; }
+
+  // Once per frame from the app: pays a video whose countdown has run out, drops old toasts.
+  void update();
+
+  // Every call the host received, as "method" or "method arg", oldest first.
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ private:
+  struct Toast {
+    std::string text;
+    int64_t until_real_ns;
+  };
+  int64_t now_ns() const;
+  void command(std::string_view method, std::string_view shown);
+
+  SimulatedHostSettings settings_;
+  World* world_ = nullptr;
+  bool video_pending_ = false;
+  int64_t video_started_ns_ = 0;
+  std::vector<Toast> toasts_;
+  Notice notice_ = Notice::None;
+  std::vector<std::string> calls_;
+};
+
+const char* notice_name(SimulatedHost::Notice notice);
+
+}  // namespace veldt

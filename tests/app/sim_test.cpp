@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/sim.h"
+#include <nlohmann/json.hpp>
+
+namespace veldt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+  int code;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+// Each run keeps its preferences in `data_dir` (default: a folder of this test's own).
+SimRun run(const std::string& scenario, fs::path data_dir = {}) {
+  SimArgs args;
+  args.content = {fs::path(VELDT_SOURCE_DIR) / "tests/app/fixtures"};
+  if (data_dir.empty())
+    data_dir = fs::temp_directory_path() /
+               ("veldt-sim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  args.data_dir = data_dir;
+  std::ostringstream out, err;
+  SimRun r;
+  r.code = run_sim_text(scenario, "scenario.json", args, out, err);
+  std::istringstream lines(out.str());
+  for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+  r.err = err.str();
+  return r;
+}
+
+fs::path fresh_dir(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("veldt-sim-" + name);
+  fs::remove_all(p);
+  return p;
+}
+
+TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
+  struct Case {
+    const char* scenario;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{", "scenario.json: not valid JSON"},
+      {R"({"steps": 3})", "scenario.json: expected {\"settings\": {...}, \"steps\": [...]}"},
+      {R"({"settings": {"frame_dt": -1}, "steps": []})",
+       "scenario.json: settings.frame_dt: expected a number of seconds above 0 and up to 10"},
+      {R"({"steps": [{"load": "SimRoom"}, {"frames": 1}, {"click": "UI/Nope"}]})",
+       "scenario.json: step 2 click: no object at path \"UI/Nope\""},
+      {R"({"steps": [{"frames": 1e12}]})",
+       "scenario.json: step 0 frames: expected a whole number from 0 to 10000000"},
+      {R"({"steps": [{"load": "SimRoom"}, {"frames": 1}, {"call": {"component": "UiButton", "method": "fly"}}]})",
+       "scenario.json: step 2 call: UiButton has no method fly"},
+      {R"({"steps": [{"dump": "x", "components": ["NoSuchType"]}]})",
+       "scenario.json: step 0 dump: unknown component type NoSuchType"},
+      {R"({"steps": [{"jump": 1}]})", "scenario.json: step 0 jump: unknown step"},
+      {R"({"steps": [{"reward": "pay"}]})",
+       "scenario.json: step 0 reward: the scenario has no simulated host (settings.host is not "
+       "\"sim\")"},
+  };
+  for (const auto& c : cases) {
+    SimRun r = run(c.scenario);
+    EXPECT_EQ(r.code, 2) << c.scenario;
+    EXPECT_EQ(r.err.substr(0, std::string(c.message).size()), c.message) << c.scenario;
+  }
+}
+
+TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
+  SimRun r = run(R"({"settings": {"boot": false}, "steps": [
+    {"load": "SimRoom"}, {"frames": 2},
+    {"click": "UI/Beep"},
+    {"dump": "a", "objects": ["Hidden", "UI/Beep"], "components": ["UI/Title#UiText", "UiButton"]},
+    {"load": "Broken"}, {"frames": 1},
+    {"dump": "b"}]})");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 2u);
+  auto a = nlohmann::json::parse(r.lines[0]);
+  EXPECT_EQ(a["scene"], "SimRoom");
+  EXPECT_EQ(a["objects"]["Hidden"]["active"], false);
+  EXPECT_EQ(a["components"]["UI/Title#UiText"]["text"], "Veldt");
+  EXPECT_EQ(a["components"]["UiButton"]["UI/Beep"]["_object"]["path"], "UI/Beep");
+  EXPECT_EQ(a["game_data"]["namber"], 0);
+  auto b = nlohmann::json::parse(r.lines[1]);
+  EXPECT_EQ(b["scene"], "SimRoom") << "a scene that fails to load is not entered";
+  ASSERT_EQ(b["log"].size(), 1u);
+  EXPECT_EQ(b["log"][0],
+            "load scene: scenes/Broken.json: /objects/0/components/0/type: unknown component "
+            "type \"NoSuchType\"");
+}
+
+TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
+  fs::path dir = fresh_dir("prefs");
+  ASSERT_EQ(run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir).code, 0);
+  SimRun r = run(R"({"steps": [{"dump": "later"}]})", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto d = nlohmann::json::parse(r.lines.at(0));
+  EXPECT_EQ(d["prefs"]["Selection3"], 1);
+  EXPECT_EQ(d["prefs"]["lang"], "en");
+  fs::remove_all(dir);
+}
+
+TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {
+  SimRun r = run(R"({"settings": {"boot": false, "frame_dt": 0.1}, "steps": [
+    {"load": "SimRoom"}, {"frames": 1}, {"time_scale": 0}, {"seconds": 1.05}, {"dump": "t"}]})");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto d = nlohmann::json::parse(r.lines.at(0));
+  EXPECT_NEAR(d["clocks"]["real"].get<double>(), 1.2, 1e-5);  // 1 + round-up(1.05 / 0.1) frames
+  EXPECT_NEAR(d["clocks"]["game"].get<double>(), 0.1, 1e-5);
+}
+
+}  // namespace
+}  // namespace veldt

@@ -1,0 +1,71 @@
+#pragma once
+// The game booted on the simulated host (tests/game/host/bridge_fixture.h), with empty
+// stand-in scenes under the mission names, so a test sees which mission a handler loads
+// without building the mission. "level9gameplay" is left out on purpose: a name that no scene
+// has.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "tests/game/host/bridge_fixture.h"
+
+namespace veldt::testing {
+
+class GameFixture : public ::testing::Test, public BridgeFixture {
+ protected:
+  void SetUp() override {
+    stubs_ =
+        std::filesystem::temp_directory_path() / ("veldt-frontend-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(stubs_ / "scenes");
+    for (const char* name : {"LionMission1", "level2gameplay", "level3gameplay", "level4gameplay",
+                             "level5gameplay", "level6gameplay", "level7gameplay", "level8gameplay",
+                             "level10gameplay", "level11gameplay"})
+      std::ofstream(stubs_ / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
+  }
+  void TearDown() override {
+    runtime.reset();
+    std::filesystem::remove_all(stubs_);
+  }
+
+  // Boots, sets `keys` to the values given, then enters `scene` (shipped content, the stand-in
+  // missions, then `extra` with the test's own scenes).
+  void enter(const std::string& scene, BridgeOptions options = {},
+             std::initializer_list<std::pair<std::string, int>> keys = {}) {
+    options.extra_content.insert(options.extra_content.begin(), stubs_);
+    boot(options);
+    for (const auto& [key, value] : keys) prefs().set_int(key, value);
+    world().load_scene(scene);
+    frames(1);
+    ASSERT_EQ(world().active_scene(), scene) << world().last_load_error();
+  }
+
+  PrefsStore& prefs() { return runtime->prefs(); }
+  SceneObject* find(const std::string& path) {
+    SceneObject* o = world().find_path(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  template <class T>
+  T* component(const std::string& path) {
+    SceneObject* o = find(path);
+    return o ? o->get_component<T>() : nullptr;
+  }
+  // The host plays the pending video to the end; the reward arrives with the next frame.
+  void watch_video() {
+    ASSERT_TRUE(host()->video_pending());
+    ASSERT_TRUE(host()->pay());
+    frames(1);
+  }
+
+ private:
+  std::filesystem::path stubs_;
+};
+
+}  // namespace veldt::testing

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "app/runtime.h"
+#include "engine/anim/animator_rig.h"
+#include "engine/physics/physics.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/res/log.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/missions/early/lioncontroller.h"
+#include "game/shooting/fps_controller.h"
+#include "game/shooting/gun.h"
+#include "game/state/game_data_manager.h"
+
+namespace veldt::game {
+namespace {
+
+RuntimeOptions options() {
+  RuntimeOptions o;
+  o.in_memory_prefs = true;
+  o.host = "none";
+  o.boot = false;
+  return o;
+}
+
+struct Mission1 : ::testing::Test {
+  Runtime runtime{options()};
+  World& world = runtime.world();
+
+  void SetUp() override {
+    runtime.start("LionMission1");
+    ASSERT_EQ(world.active_scene(), "LionMission1") << world.last_load_error();
+  }
+  SceneObject& object(const char* path) {
+    SceneObject* o = world.find_path(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  Lioncontroller& lion() { return *object("LION").get_component<Lioncontroller>(); }
+  bool shown(const char* path) { return object(path).active_self(); }
+  void click(const char* path) {
+    auto* b = object(path).get_component<UiButton>();
+    ASSERT_NE(b, nullptr) << path;
+    b->click();
+  }
+  void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
+  void aim_at(Vec3 p) { object("Player").get_component<FPSController>()->aim_at(p); }
+  void aim_at_lion() { aim_at(object("LION").position() + Vec3{0, 0.7f, 0}); }
+  void miss() {
+    aim_at({0, 30, 30});
+    click("Player/HUD/Fire");
+  }
+  bool failed() { return shown("UI/FailPanel") && shown("UI/DeadView"); }
+};
+
+TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
+  seconds(1);
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  seconds(2);
+  EXPECT_TRUE(shown("UI/SuccessPanel"));
+  EXPECT_EQ(object("UI/SuccessPanel/Kills").get_component<UiText>()->text, "1");
+  EXPECT_EQ(runtime.prefs().get_int("Selection"), 2);
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
+
+  EXPECT_TRUE(platform_log().contains("LION"));  // the struck collider's name
+
+  click("UI/SuccessPanel/Box/Next");
+  EXPECT_EQ(runtime.prefs().get_int("Selection0"), 1);
+  EXPECT_TRUE(world.load_pending());
+}
+
+TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSeconds) {
+  Vec3 start = object("LION").position();
+  seconds(2);
+  EXPECT_NEAR(object("LION").position().x, start.x - 4, 0.05f);  // 2 units a second, west
+  miss();
+  EXPECT_TRUE(lion().shoot);
+  EXPECT_TRUE(lion().lion->get_bool("run"));
+  float fired = world.time().scene();
+  seconds(8.5);
+  // Reached the "Finish" trigger before the player: mauling in slow motion.
+  EXPECT_TRUE(lion().lion->get_bool("attack"));
+  EXPECT_FLOAT_EQ(lion().lion->speed, 0.15f);
+  EXPECT_FALSE(failed());
+  while (!failed() && world.time().scene() < fired + 20) seconds(0.05);
+  EXPECT_NEAR(world.time().scene() - fired, 11.4f, 0.1f);
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_FALSE(object("LION").active_self());
+  EXPECT_FALSE(shown("UI/SuccessPanel"));
+}
+
+TEST_F(Mission1, LessThanASecondOnTheCountdownAtTheFirstShotFailsEvenAKill) {
+  seconds(1);
+  GameDataManager::Instance()->time = 0.95f;
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  EXPECT_FALSE(lion().shoot);  // no charge
+  seconds(0.8);
+  EXPECT_EQ(lion().killed, 1);
+  EXPECT_FALSE(failed());
+  seconds(0.2);
+  EXPECT_TRUE(failed());
+  seconds(2);
+  EXPECT_FALSE(shown("UI/SuccessPanel"));
+  EXPECT_EQ(runtime.prefs().get_int("Selection"), 0);
+}
+
+TEST_F(Mission1, TwoHitsBeforeTheSuccessCountTwiceAndSucceedOnce) {
+  seconds(1);
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  seconds(0.5);
+  lion().Deadlion();  // a second strike on the carcass
+  seconds(2);
+  EXPECT_EQ(object("UI/SuccessPanel/Kills").get_component<UiText>()->text, "2");
+  EXPECT_EQ(world.time().time_scale, 0);
+}
+
+TEST_F(Mission1, TheCountdownRunsOutAndFailsTheMission) {
+  seconds(0.5);
+  EXPECT_EQ(object("UI/Countdown/Seconds").get_component<UiText>()->text, "29");
+  seconds(29.6);
+  EXPECT_TRUE(failed());
+  EXPECT_EQ(GameDataManager::Instance()->time, 0);
+  EXPECT_EQ(object("UI/Countdown/Seconds").get_component<UiText>()->text, "0");
+}
+
+TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
+  seconds(1);
+  miss();
+  seconds(1);
+  click("UI/PauseButton");
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_TRUE(shown("UI/PausePanel"));
+  EXPECT_FALSE(shown("UI/PauseButton"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
+  Vec3 at = object("LION").position();
+  float scene_clock = world.time().scene();
+  seconds(20);
+  EXPECT_EQ(object("LION").position(), at);
+  EXPECT_EQ(world.time().scene(), scene_clock);
+  click("UI/PausePanel/Box/Resume");
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_FALSE(shown("UI/PausePanel"));
+  EXPECT_TRUE(shown("Player/ViewCamera/Rifle"));
+  seconds(8);
+  EXPECT_FALSE(failed());  // 9 unpaused seconds since the shot
+  seconds(3);
+  EXPECT_TRUE(failed());
+}
+
+TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
+  runtime.prefs().set_int("Selection", 2);
+  seconds(1);
+  miss();
+  seconds(1);
+  click("UI/PauseButton");
+  click("UI/PausePanel/Box/Restart");
+  seconds(0.1);
+  EXPECT_EQ(world.active_scene(), "LionMission1");
+  EXPECT_FALSE(lion().shoot);
+  EXPECT_EQ(lion().killed, 0);
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_EQ(runtime.prefs().get_int("Selection"), 2);
+}
+
+TEST(Mission1Intro, TheOpeningRunsSlowThenLoadsTheMission) {
+  Runtime runtime{options()};
+  runtime.start("LionMission1Intro");
+  ASSERT_EQ(runtime.world().active_scene(), "LionMission1Intro")
+      << runtime.world().last_load_error();
+  runtime.run_frames(10);
+  EXPECT_FLOAT_EQ(runtime.world().time().time_scale, 0.7f);
+  EXPECT_TRUE(runtime.world().find_path("LION/Roar")->active_self());
+  for (int i = 0; i < 60 * 60 && runtime.world().active_scene() != "LionMission1"; ++i)
+    runtime.run_frames(1);
+  EXPECT_EQ(runtime.world().active_scene(), "LionMission1");
+  EXPECT_FLOAT_EQ(runtime.world().time().time_scale, 1);
+}
+
+}  // namespace
+}  // namespace veldt::game

@@ -1,0 +1,103 @@
+// The bullet camera's hold on time and on the other cameras, and the hit zones' damage.
+
+#include <gtest/gtest.h>
+
+#include "engine/view/camera.h"
+#include "game/shooting/ap_fast_hit.h"
+#include "game/shooting/damage_manager.h"
+#include "game/shooting/hit_head.h"
+#include "game/shooting/vz_action_camera.h"
+#include "tests/game/shooting/range.h"
+
+namespace veldt::game::testing {
+namespace {
+
+struct BulletCamera : Range {
+  Camera* view = nullptr;
+  Vz_ActionCamera* action = nullptr;
+
+  BulletCamera() {
+    view = world.create_object("View")->add_component<Camera>();
+    SceneObject* o = world.create_object("BulletCamera");
+    o->set_active(false);
+    o->add_component<Camera>()->set_enabled(false);
+    action = o->add_component<Vz_ActionCamera>();
+    action->ActionPresets = {o->add_component<AP_FastHit>()};
+    o->set_active(true);
+    frames(1);
+  }
+  Camera& own() { return *action->object().get_component<Camera>(); }
+};
+
+TEST_F(BulletCamera, WithoutAnotherTimeSystemAFreezeIsUndoneWithinFrames) {
+  world.time().time_scale = 0;  // a result panel freezes the game
+  frames(1);
+  EXPECT_FLOAT_EQ(world.time().time_scale, 0.5f);
+  EXPECT_FLOAT_EQ(world.time().fixed_delta, 0.01f);
+  frames(9);
+  EXPECT_GT(world.time().time_scale, 0.99f);
+}
+
+TEST_F(BulletCamera, WithAnotherTimeSystemAFreezeStays) {
+  action->HaveAnotherTimeSytem = true;
+  world.time().time_scale = 0;
+  frames(30);
+  EXPECT_EQ(world.time().time_scale, 0);
+}
+
+TEST_F(BulletCamera, SlowMotionShrinksThePhysicsStepAndEndsOnTheRealClock) {
+  action->HaveAnotherTimeSytem = true;
+  action->SlowmotionNow(0.02f, 1);
+  frames(1);
+  EXPECT_NEAR(world.time().fixed_delta, 0.02f * 0.02f, 1e-6f);
+  frames(60);  // one real second, however slow the game runs
+  EXPECT_FALSE(action->timeSetByVzK);
+  EXPECT_FLOAT_EQ(action->timeScaleTarget, 1);
+}
+
+TEST_F(BulletCamera, AMissRestoresNormalSpeed) {
+  action->HaveAnotherTimeSytem = true;
+  action->SlowmotionNow(0.1f, 100);
+  target("Wall", {0, 0, 5}, "scene");
+  fire({}, Vec3::forward());
+  frames(20);
+  EXPECT_FLOAT_EQ(action->timeScaleTarget, 1);
+  EXPECT_GT(world.time().time_scale, 0.99f);
+}
+
+TEST_F(BulletCamera, TakingOverTwiceRecordsTheCamerasOnce) {
+  action->setTarget();
+  EXPECT_FALSE(view->enabled());
+  EXPECT_TRUE(own().enabled());
+  action->setTarget();
+  action->CameraRestore();
+  EXPECT_TRUE(view->enabled());
+  EXPECT_FALSE(own().enabled());
+}
+
+TEST_F(BulletCamera, ACameraCountChangedSinceTheTakeOverLeavesThemAllOff) {
+  action->setTarget();
+  own().set_enabled(false);
+  world.create_object("Extra")->add_component<Camera>();
+  action->CameraRestore();
+  EXPECT_FALSE(view->enabled());
+}
+
+TEST_F(BulletCamera, AHitZoneIsStruckThroughTheCameraRoute) {
+  SceneObject* deer = target("Deer", {0, 0, 8});
+  auto* record = deer->add_component<DamageManager>();
+  record->hp = 35;
+  deer->add_component<Hit_Head>();
+  frames(1);
+  fire({}, Vec3::forward());
+  frames(2);
+  EXPECT_EQ(record->hp, 5);  // 3 × 10
+  EXPECT_NEAR(record->distancedamage, 7.5f, 1e-3f);
+  record->hp = 0;
+  fire({}, Vec3::forward());
+  frames(2);
+  EXPECT_EQ(record->hp, 0);  // a record at 0 ignores further damage
+}
+
+}  // namespace
+}  // namespace veldt::game::testing
