@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/view/camera.h"
 #include "game/shooting/shot_random.h"
@@ -171,6 +172,11 @@ void FPSController::aim_at(Vec3 target) {
     rotationY = rotationYtemp = ClampAngle(pitch, minimumY, maximumY);
     apply_rotation();
   }
+}
+
+void FPSController::aim_at(const SceneObject& target) {
+  const auto* collider = target.get_component<Collider>();
+  aim_at(collider ? target.transform_point(collider->center) : target.position());
 }
 
 }  // namespace veldt::game

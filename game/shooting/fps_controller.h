@@ -65,6 +65,8 @@ class FPSController : public Component {
   // Turns the view at once so the view camera looks at `target` (within the tilt limits):
   // how a bot or the sim aims through this controller.
   void aim_at(Vec3 target);
+  // The same at the centre of the object's collider (its position without one).
+  void aim_at(const SceneObject& target);
   // The player's movement speed (the character motor's velocity), 0 without a motor.
   float movement_speed() const;
 

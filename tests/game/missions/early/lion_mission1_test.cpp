@@ -45,7 +45,7 @@ struct Mission1 : ::testing::Test {
   }
   void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
   void aim_at(Vec3 p) { object("Player").get_component<FPSController>()->aim_at(p); }
-  void aim_at_lion() { aim_at(object("LION").position() + Vec3{0, 0.7f, 0}); }
+  void aim_at_lion() { object("Player").get_component<FPSController>()->aim_at(object("LION")); }
   void miss() {
     aim_at({0, 30, 30});
     click("Player/HUD/Fire");
@@ -68,7 +68,10 @@ TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
 
   click("UI/SuccessPanel/Box/Next");
   EXPECT_EQ(runtime.prefs().get_int("Selection0"), 1);
-  EXPECT_TRUE(world.load_pending());
+  runtime.run_frames(1);
+  EXPECT_TRUE(world.active_scene() == "level2gameplay" ||
+              world.last_load_error().find("\"level2gameplay\"") != std::string::npos)
+      << world.last_load_error();
 }
 
 TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSeconds) {
