@@ -1,5 +1,7 @@
 #include "render/world_frame.h"
 
+
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -17,6 +19,7 @@
 #include "engine/view/line_renderer.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "render/ui_shapes.h"
 
 namespace veldt::render {
 
@@ -31,7 +34,10 @@ std::string image_path(const std::string& name) {
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
   auto path = resources().find(name, {".png", ""});
-  return cache[name] = path ? path->string() : name;
+  if (path) return cache[name] = path->string();
+  // The renderer's own pictures stand in for names the content does not ship.
+  if (UiShapes::is_builtin("builtin:" + name)) return cache[name] = "builtin:" + name;
+  return cache[name] = name;
 }
 
 void add_cameras(World& world, Frame& frame) {

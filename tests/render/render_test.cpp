@@ -12,36 +12,8 @@ namespace {
 const std::string kReference =
     std::string(VELDT_SOURCE_DIR) + "/tests/render/reference/test_frame.png";
 
-// Share of pixels that differ by more than `threshold` in some channel.
-double differing_share(const Image& a, const Image& b, int threshold) {
-  size_t differing = 0;
-  for (size_t i = 0; i < a.rgba.size(); i += 4) {
-    for (int c = 0; c < 3; ++c) {
-      if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > threshold) {
-        ++differing;
-        break;
-      }
-    }
-  }
-  return static_cast<double>(differing) / (a.rgba.size() / 4);
-}
-
 void expect_matches_reference(const Image& drawn, const std::string& tag) {
-  std::string error;
-  if (std::getenv("VELDT_UPDATE_REFERENCE")) {
-    ASSERT_TRUE(write_png(kReference, drawn, &error)) << error;
-  }
-  Image reference;
-  ASSERT_TRUE(load_png(kReference, reference, &error)) << error;
-  ASSERT_EQ(reference.width, drawn.width);
-  ASSERT_EQ(reference.height, drawn.height);
-  const double share = differing_share(drawn, reference, 24);
-  if (share > 0.005) {
-    const auto actual = std::filesystem::temp_directory_path() / ("render_" + tag + "_actual.png");
-    write_png(actual.string(), drawn, &error);
-    FAIL() << tag << ": " << share * 100 << "% of pixels differ from " << kReference
-           << "; the drawn image is at " << actual;
-  }
+  expect_matches_reference_file(drawn, kReference, tag);
 }
 
 Camera solid_camera(Colour background) {
