@@ -1,0 +1,48 @@
+// The C-callable side of the page (linked with --js-library; declared in web/page.h). In a
+// browser these reach the page's overlay (web/js/page.js); under node they print what the page
+// would show, so headless runs still show the host's traffic.
+
+mergeInto(LibraryManager.library, {
+  veldt_page_in_browser: function () {
+    return typeof window === 'object' ? 1 : 0;
+  },
+
+  veldt_persist_sync: function () {
+    Module.veldtPersist.sync();
+  },
+
+  veldt_page_toast: function (text, long) {
+    text = UTF8ToString(text);
+    if (typeof veldtPage === 'object') veldtPage.toast(text, long !== 0);
+    else out('veldt-page: toast "' + text + '"');
+  },
+
+  veldt_page_rewarded_video__deps: ['$callUserCallback'],
+  veldt_page_rewarded_video: function (seconds, done) {
+    const pay = function (paid) {
+      callUserCallback(function () { wasmTable.get(done)(paid ? 1 : 0); });
+    };
+    if (typeof veldtPage === 'object') {
+      veldtPage.rewardedVideo(seconds, pay);
+    } else {
+      out('veldt-page: video shown ' + seconds);
+      setTimeout(function () { pay(true); }, seconds * 1000);
+    }
+  },
+
+  veldt_page_notice: function (title, body, address) {
+    title = UTF8ToString(title);
+    body = UTF8ToString(body);
+    address = address ? UTF8ToString(address) : '';
+    if (typeof veldtPage === 'object') veldtPage.notice(title, body, address);
+    else out('veldt-page: notice "' + title + '"');
+  },
+
+  veldt_page_set_aspect: function (width, height) {
+    if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
+  },
+
+  veldt_page_want_pointer_lock: function (on) {
+    if (typeof veldtPage === 'object') veldtPage.wantPointerLock(on !== 0);
+  },
+});

@@ -1,0 +1,205 @@
+// The page around the module: its arguments from the address, a canvas that fills the screen
+// through resizes and rotations, fullscreen and pointer lock on a user gesture, and the
+// simulated host's overlay (toasts, the rewarded video stand-in, notice pages).
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const stage = document.getElementById('stage');
+  const status = document.getElementById('status');
+  const params = new URLSearchParams(location.search);
+  // Phones report up to 3 device pixels per CSS pixel; 2 looks as sharp and halves the fill.
+  const maxPixelRatio = 2;
+
+  // URL parameters become the program's arguments. Each value is checked here so nothing odd
+  // reaches the command line; a rejected one is reported, never passed on.
+  const accepted = {
+    channel: {flag: '--channel', pattern: /^[a-z]{1,16}$/},
+    age: {flag: '--age', pattern: /^[0-9]{1,2}$/},
+    rewards: {flag: '--rewards', pattern: /^(on|off)$/},
+  };
+
+  function programArguments() {
+    const args = [];
+    const scenario = params.get('scenario');
+    if (scenario !== null) {
+      if (/^[A-Za-z0-9_-]{1,64}$/.test(scenario)) {
+        args.push('sim', '/scenarios/' + scenario + '.json');
+      } else {
+        console.error('veldt-page: ignored scenario "' + scenario +
+                      '": letters, digits, _ and - only');
+      }
+    }
+    args.push('--data-dir', '/data');  // the folder js/module.js keeps in IndexedDB
+    for (const [name, rule] of Object.entries(accepted)) {
+      const value = params.get(name);
+      if (value === null) continue;
+      if (rule.pattern.test(value)) {
+        args.push(rule.flag, value);
+      } else {
+        console.error('veldt-page: ignored ' + name + '="' + value + '"');
+      }
+    }
+    return args;
+  }
+
+  // Layout: the canvas takes the largest box of the wanted aspect (0: any) inside the stage,
+  // and its drawing buffer follows its size on screen. Checked every frame, because the module's
+  // window code may set the buffer size itself and rotations do not always send a resize.
+  let aspect = 0;
+
+  function fit() {
+    let width = stage.clientWidth;
+    let height = stage.clientHeight;
+    if (aspect > 0 && width > 0 && height > 0) {
+      if (width / height > aspect) width = Math.round(height * aspect);
+      else height = Math.round(width / aspect);
+    }
+    const cssWidth = width + 'px';
+    const cssHeight = height + 'px';
+    if (canvas.style.width !== cssWidth) canvas.style.width = cssWidth;
+    if (canvas.style.height !== cssHeight) canvas.style.height = cssHeight;
+    const ratio = Math.min(window.devicePixelRatio || 1, maxPixelRatio);
+    const pixelWidth = Math.max(1, Math.round(width * ratio));
+    const pixelHeight = Math.max(1, Math.round(height * ratio));
+    if (canvas.width !== pixelWidth) canvas.width = pixelWidth;
+    if (canvas.height !== pixelHeight) canvas.height = pixelHeight;
+    requestAnimationFrame(fit);
+  }
+
+  // Fullscreen and pointer lock need a user gesture: the wishes are kept and granted at the next
+  // tap, click or key press.
+  let wantFullscreen = params.get('fullscreen') !== 'off';
+  let wantPointerLock = false;
+
+  // The events that count as a user gesture, as browsers define them.
+  function isGesture(event) {
+    if (event.type === 'keydown') return event.key !== 'Escape';
+    if (event.type === 'pointerdown') return event.pointerType === 'mouse';
+    return event.pointerType !== 'mouse';
+  }
+
+  function onGesture(event) {
+    if (!isGesture(event)) return;
+    // Fullscreen is for phones and tablets; a desktop window keeps its frame.
+    if (wantFullscreen && event.type === 'pointerup' && !document.fullscreenElement &&
+        document.fullscreenEnabled) {
+      document.documentElement.requestFullscreen({navigationUI: 'hide'}).then(lockOrientation,
+          function (error) { console.warn('veldt-page: no fullscreen: ' + error.message); });
+    }
+    if (wantPointerLock && event.type !== 'pointerup' && document.pointerLockElement !== canvas) {
+      canvas.requestPointerLock();
+    }
+  }
+
+  function lockOrientation() {
+    if (aspect <= 0 || !screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock(aspect > 1 ? 'landscape' : 'portrait').catch(function () {});
+  }
+
+  // The simulated host's overlay. Texts are set as text, never as markup.
+  const toasts = document.getElementById('toasts');
+  const video = document.getElementById('video');
+  const videoCount = document.getElementById('video-count');
+  const notice = document.getElementById('notice');
+  let videoRunning = null;  // {timer, finish} while a video shows
+
+  function toast(text, long) {
+    const item = document.createElement('div');
+    item.className = 'toast';
+    item.textContent = text;
+    toasts.appendChild(item);
+    setTimeout(function () { item.remove(); }, long ? 3500 : 2000);
+  }
+
+  // A stand-in for the host's rewarded video: a visible countdown that pays when it ends, or
+  // pays nothing when closed early. done(paid) is called exactly once.
+  function rewardedVideo(seconds, done) {
+    if (videoRunning) {
+      console.warn('veldt-page: a rewarded video is already showing');
+      done(false);
+      return;
+    }
+    let left = Math.max(0, Math.floor(seconds));
+    const finish = function (paid) {
+      clearTimeout(videoRunning.timer);
+      videoRunning = null;
+      video.hidden = true;
+      console.log('veldt-page: video ' + (paid ? 'paid' : 'closed early'));
+      done(paid);
+    };
+    const tick = function () {
+      videoCount.textContent = String(left);
+      if (left === 0) {
+        finish(true);
+        return;
+      }
+      left--;
+      videoRunning.timer = setTimeout(tick, 1000);
+    };
+    videoRunning = {timer: 0, finish: finish};
+    video.hidden = false;
+    console.log('veldt-page: video shown ' + left);
+    tick();
+  }
+
+  document.getElementById('video-close').addEventListener('click', function () {
+    if (videoRunning) videoRunning.finish(false);
+  });
+
+  // A notice page; an address is offered as a link only when it is a web address.
+  function showNotice(title, body, address) {
+    document.getElementById('notice-title').textContent = title;
+    document.getElementById('notice-body').textContent = body;
+    const link = document.getElementById('notice-link');
+    let url = null;
+    try {
+      url = address ? new URL(address) : null;
+    } catch (error) {
+      url = null;
+    }
+    link.hidden = !(url && (url.protocol === 'https:' || url.protocol === 'http:'));
+    if (!link.hidden) {
+      link.href = url.href;
+      link.textContent = url.href;
+    } else if (address) {
+      console.error('veldt-page: not a web address: "' + address + '"');
+    }
+    notice.hidden = false;
+    console.log('veldt-page: notice "' + title + '"');
+  }
+
+  document.getElementById('notice-close').addEventListener('click', function () {
+    notice.hidden = true;
+  });
+
+  window.veldtPage = {
+    toast: toast,
+    rewardedVideo: rewardedVideo,
+    notice: showNotice,
+    setAspect: function (width, height) { aspect = width > 0 && height > 0 ? width / height : 0; },
+    wantFullscreen: function (on) { wantFullscreen = on; },
+    wantPointerLock: function (on) {
+      wantPointerLock = on;
+      if (!on && document.pointerLockElement) document.exitPointerLock();
+    },
+  };
+
+  for (const type of ['pointerdown', 'pointerup', 'keydown']) {
+    window.addEventListener(type, onGesture, true);
+  }
+  // Keep the browser's own touch gestures (scroll, zoom, long-press menu) off the game.
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  canvas.addEventListener('touchstart', function (event) { event.preventDefault(); },
+                          {passive: false});
+  fit();
+
+  window.Module = {
+    canvas: canvas,
+    arguments: programArguments(),
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    setStatus: function (text) { status.textContent = text; },
+    onAbort: function (what) { status.textContent = 'The game stopped: ' + what; },
+  };
+})();

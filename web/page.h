@@ -1,0 +1,30 @@
+#pragma once
+// The page around a web build's module (web/js/library.js): saving the data folder and the
+// simulated host's overlay. Call from the main thread only.
+
+extern "C" {
+
+// 1 in a browser page, 0 under node (a headless run).
+int veldt_page_in_browser(void);
+
+// Saves the data folder (/data, in the browser's IndexedDB). Call after every write to it: the
+// save runs in the background, and saves asked for while one runs are folded into one more.
+void veldt_persist_sync(void);
+
+// A short message at the bottom of the screen, for 2 s (3.5 s when long_duration is nonzero).
+void veldt_page_toast(const char* text, int long_duration);
+
+// The rewarded video stand-in: a countdown of `seconds` with a close button. done(1) when the
+// countdown ends, done(0) when closed early or when a video is already showing; called once,
+// between frames.
+void veldt_page_rewarded_video(int seconds, void (*done)(int paid));
+
+// A notice page with a title, a text and, for an http(s) address, a link to it ("" for none).
+void veldt_page_notice(const char* title, const char* body, const char* address);
+
+// The aspect (width:height) the scenes are laid out for; 0, 0 fills the screen.
+void veldt_page_set_aspect(int width, int height);
+
+// Pointer lock on (granted at the next click or key press) or off.
+void veldt_page_want_pointer_lock(int on);
+}

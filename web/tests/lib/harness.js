@@ -1,0 +1,197 @@
+// Helpers for the browser tests: serve the web build on this machine, drive Debian's Chromium
+// headless as a phone (390x844, touch), follow the page console, tap the canvas, and look at
+// and keep screenshots.
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdirSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+import {decodePng} from './png.js';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const webOut = process.env.VELDT_WEB_OUT || path.join(root, 'build-web');
+export const artifacts = path.join(webOut, 'artifacts');
+
+// WebGL 2 through SwiftShader with no GPU; a quiet, fresh browser that plays sound unprompted.
+// --use-gl=swiftshader would give a black canvas.
+export const chromiumFlags = [
+  '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking',
+  '--disable-component-update', '--no-first-run', '--disable-sync', '--disable-quic',
+  '--autoplay-policy=no-user-gesture-required',
+];
+
+export const phone = {
+  viewport: {width: 390, height: 844},
+  deviceScaleFactor: 3,
+  hasTouch: true,
+  isMobile: true,
+};
+
+function chromiumPath() {
+  if (process.env.VELDT_CHROMIUM) return process.env.VELDT_CHROMIUM;
+  try {
+    return execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
+  } catch {
+    return '/usr/bin/chromium';
+  }
+}
+
+// `autoplay: false` keeps the browser's rule that sound waits for a user gesture.
+function launchOptions({autoplay = true} = {}) {
+  const args = autoplay ? chromiumFlags : chromiumFlags.filter((f) => !f.startsWith('--autoplay'));
+  // The sandbox needs a normal user; as root the browser only starts without it.
+  return {executablePath: chromiumPath(), headless: true, args,
+          chromiumSandbox: process.getuid() !== 0};
+}
+
+// Serves `folder` with scripts/serve-web on a free port of 127.0.0.1.
+export async function serve(folder = webOut) {
+  const server = spawn(path.join(root, 'scripts/serve-web'), ['0', folder], {
+    env: {...process.env, PYTHONUNBUFFERED: '1'},
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const port = await new Promise((resolve, reject) => {
+    let output = '';
+    const timer = setTimeout(() => reject(new Error(`serve-web did not start: ${output}`)), 10000);
+    const read = (chunk) => {
+      output += chunk;
+      const match = /port (\d+)/.exec(output);
+      if (match) {
+        clearTimeout(timer);
+        resolve(Number(match[1]));
+      }
+    };
+    server.stdout.on('data', read);
+    server.stderr.on('data', read);
+    server.on('exit', (code) => reject(new Error(`serve-web exited with ${code}: ${output}`)));
+  });
+  return {
+    url: (page) => `http://127.0.0.1:${port}/${page}`,
+    close: () => new Promise((resolve) => {
+      server.once('exit', resolve);
+      server.kill();
+    }),
+  };
+}
+
+export function launch(options) {
+  return chromium.launch(launchOptions(options));
+}
+
+// A browser whose profile (IndexedDB included) lives in `userDataDir`, so a test can close it
+// and open it again.
+export function launchPersistent(userDataDir) {
+  return chromium.launchPersistentContext(userDataDir, {...launchOptions(), ...phone});
+}
+
+// The page console as lines, including uncaught page errors.
+export class ConsoleLog {
+  constructor(page) {
+    this.lines = [];
+    this.waiters = [];
+    const add = (line) => {
+      this.lines.push(line);
+      this.waiters = this.waiters.filter((waiter) => !waiter.offer(line, this.lines.length - 1));
+    };
+    page.on('console', (message) => add(message.text()));
+    page.on('pageerror', (error) => add(`pageerror: ${error.message}`));
+  }
+
+  // The first line matching `pattern` (a string it contains or a RegExp) at or after line
+  // `from`; rejects after `timeout` ms with the lines seen so far.
+  waitFor(pattern, {from = 0, timeout = 15000} = {}) {
+    const matches = (line) =>
+      typeof pattern === 'string' ? line.includes(pattern) : pattern.test(line);
+    const found = this.lines.slice(from).find(matches);
+    if (found !== undefined) return Promise.resolve(found);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        this.waiters = this.waiters.filter((waiter) => waiter !== entry);
+        reject(new Error(`no console line matching ${pattern} within ${timeout} ms; ` +
+                         `the page said:\n${this.lines.join('\n')}`));
+      }, timeout);
+      const entry = {
+        offer: (line, index) => {
+          if (index < from || !matches(line)) return false;
+          clearTimeout(timer);
+          resolve(line);
+          return true;
+        },
+      };
+      this.waiters.push(entry);
+    });
+  }
+}
+
+// Opens `url` in a new phone-shaped page of `browserOrContext`.
+export async function openPage(browserOrContext, url) {
+  const context = typeof browserOrContext.newContext === 'function'
+      ? await browserOrContext.newContext(phone) : browserOrContext;
+  const page = await context.newPage();
+  const log = new ConsoleLog(page);
+  await page.goto(url);
+  return {page, log, context};
+}
+
+// The JSON after "PREFIX " in a console line such as 'web-check: prefs {"runs":1}'.
+export function jsonAfter(line, prefix) {
+  return JSON.parse(line.slice(line.indexOf(prefix) + prefix.length).trim());
+}
+
+// The canvas's place on the page and the size of its drawing buffer.
+export function canvasGeometry(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return {left: box.left, top: box.top, cssWidth: box.width, cssHeight: box.height,
+            width: canvas.width, height: canvas.height};
+  });
+}
+
+// Resolves after the page has shown `count` more animation frames.
+export function nextFrames(page, count = 1) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (n-- > 0 ? requestAnimationFrame(step) : resolve());
+    step();
+  }), count);
+}
+
+// Taps the canvas at (x, y) in drawing-buffer pixels with the origin at the bottom left, the
+// frame of the engine's touch positions.
+export async function tapCanvas(page, x, y) {
+  const g = await canvasGeometry(page);
+  const pageX = g.left + (x + 0.5) * g.cssWidth / g.width;
+  const pageY = g.top + (g.height - 1 - y + 0.5) * g.cssHeight / g.height;
+  await page.touchscreen.tap(pageX, pageY);
+}
+
+// What the canvas shows, as decoded pixels of a screenshot (CSS pixels).
+export async function canvasImage(page) {
+  const png = await page.locator('#canvas').screenshot({scale: 'css'});
+  return decodePng(png);
+}
+
+// How many pixels show each colour: a blank canvas has one colour (or almost).
+export function colourShares(image) {
+  const counts = new Map();
+  const total = image.width * image.height;
+  for (let i = 0; i < total; i++) {
+    const key = image.rgba.readUInt32BE(i * 4);
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  return [...counts.values()].map((count) => count / total).sort((a, b) => b - a);
+}
+
+// Not blank: a second colour covers at least 1 % of the canvas.
+export function isBlank(image) {
+  const shares = colourShares(image);
+  return shares.length < 2 || shares[1] < 0.01;
+}
+
+export async function saveScreenshot(page, name) {
+  mkdirSync(artifacts, {recursive: true});
+  const file = path.join(artifacts, `${name}.png`);
+  writeFileSync(file, await page.screenshot({scale: 'css'}));
+  return file;
+}
