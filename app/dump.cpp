@@ -1,6 +1,7 @@
 #include "app/dump.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/anim/animator_rig.h"
@@ -11,10 +12,15 @@
 namespace veldt {
 
 ojson dump_number(float f) {
-  // The shortest text that reads back as the same float, so dumps show 0.1, not 0.100000001.
+  // The shortest text that reads back as the same float, so dumps show 0.1, not 0.100000001
+  // (printf's %g, as the web toolchain's library has no floating-point to_chars).
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  return std::stod(std::string(buf, r.ptr));
+  for (int precision = 6; precision < 9; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, f);
+    if (std::strtof(buf, nullptr) == f) return std::stod(buf);
+  }
+  std::snprintf(buf, sizeof buf, "%.9g", f);
+  return std::stod(buf);
 }
 
 namespace {

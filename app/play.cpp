@@ -9,6 +9,9 @@
 #include "app/host_view.h"
 #include "app/screen.h"
 #include "engine/host/simulated_host.h"
+#include "game/shooting/fps_controller.h"
+#include "game/shooting/fps_input_controller.h"
+#include "game/shooting/gun_handdle.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -49,6 +52,9 @@ struct Session {
   SimulatedHost* host;
   render::WindowContext* window;
   bool focused = true;
+  bool finger_down = false;
+  bool looking = false;
+  Vec2 last_cursor;
   bool fullscreen = false;
   int windowed_x = 0, windowed_y = 0, windowed_w = 1280, windowed_h = 720;
 };
@@ -87,6 +93,9 @@ void on_key(GLFWwindow* w, int key, int, int action, int) {
   if (action == GLFW_RELEASE) in.key_up(name);
 }
 
+// The left button is a finger: it presses the on-screen buttons and drags in the touch areas,
+// as on the phone. The right button held turns the view with the mouse (the desktop
+// controller's "Mouse X" and "Mouse Y").
 void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   Session* s = session_of(w);
   double x, y;
@@ -94,15 +103,35 @@ void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   int fw, fh;
   glfwGetFramebufferSize(w, &fw, &fh);
   Vec2 p = pixel_of(w, x, y);
-  if (action == GLFW_PRESS && button == GLFW_MOUSE_BUTTON_LEFT && s->host &&
-      host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
-    return;
-  if (s->host && host_view_covers(*s->host)) return;
-  s->runtime->world().input().mouse_button(button, action == GLFW_PRESS);
+  Input& in = s->runtime->world().input();
+  if (button == GLFW_MOUSE_BUTTON_LEFT) {
+    if (action == GLFW_PRESS && s->host && host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
+      return;
+    if (s->host && host_view_covers(*s->host)) return;
+    s->finger_down = action == GLFW_PRESS;
+    in.touch(0, p, s->finger_down ? TouchPhase::Began : TouchPhase::Ended);
+  } else if (button == GLFW_MOUSE_BUTTON_RIGHT) {
+    s->looking = action == GLFW_PRESS;
+    glfwSetInputMode(w, GLFW_CURSOR, s->looking ? GLFW_CURSOR_DISABLED : GLFW_CURSOR_NORMAL);
+    s->last_cursor = {float(x), float(y)};
+  }
 }
 
 void on_cursor(GLFWwindow* w, double x, double y) {
-  session_of(w)->runtime->world().input().mouse_move(pixel_of(w, x, y));
+  Session* s = session_of(w);
+  Input& in = s->runtime->world().input();
+  if (s->finger_down) in.touch(0, pixel_of(w, x, y), TouchPhase::Moved);
+  if (s->looking) {
+    // Screen y grows downward; the view's pitch axis grows upward.
+    in.mouse_delta({float(x) - s->last_cursor.x, s->last_cursor.y - float(y)});
+    s->last_cursor = {float(x), float(y)};
+  }
+}
+
+// The desktop controller (keys, mouse look, scroll zoom) is the window's, beside the touch one.
+void enable_desktop_controls(World& world) {
+  for (auto* c : world.find_components<game::FPSInputController>())
+    if (!c->enabled()) c->set_enabled(true);
 }
 
 void on_scroll(GLFWwindow* w, double, double dy) {
@@ -157,6 +186,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     rt.world().input().set_screen(window->width(), window->height());
     // A window in the background pauses the game, as a phone app does.
     if (session.focused) {
+      enable_desktop_controls(rt.world());
       rt.tick(dt);
       if (host) host->update();
     }

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/ui/ui_button.h"
+#include "game/shooting/fps_controller.h"
 
 namespace veldt {
 
@@ -19,7 +20,10 @@ std::string sim_click(World& world, const std::string& path) {
 std::string sim_aim_at(World& world, const std::string& path) {
   SceneObject* o = world.find_path(path);
   if (!o) return "no object at path \"" + path + "\"";
-  return "no aim controller in the scene";
+  auto* aim = world.find_component<game::FPSController>();
+  if (!aim) return "no aim controller (FPSController) in the scene";
+  aim->aim_at(*o);
+  return "";
 }
 
 std::string sim_reward(Runtime& runtime, bool pay) {

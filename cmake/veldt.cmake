@@ -22,16 +22,23 @@ macro(veldt_add_subdirectories)
   endforeach()
 endmacro()
 
-# veldt_test(NAME SOURCES ... DEPS ...): a GoogleTest executable; every test runs in its own
-# process, so process-wide state (shared records, statics) starts fresh in each.
+# veldt_test(NAME [GPU] SOURCES ... DEPS ...): a GoogleTest executable; every test runs in its
+# own process, so process-wide state (shared records, statics) starts fresh in each. GPU tests
+# draw with Mesa's software rasteriser, whose driver keeps allocations past exit: the leak
+# checker is off for them (the address checks stay on).
 function(veldt_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GPU" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VELDT_CONTENT_DIR="${VELDT_CONTENT_DIR}"
                                              VELDT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(ARG_GPU)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+                         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;LP_NUM_THREADS=2")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # veldt_bench(NAME SOURCES ... DEPS ...): a Google Benchmark executable (not run by ctest).

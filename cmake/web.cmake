@@ -15,6 +15,8 @@ endforeach()
 list(APPEND CMAKE_FIND_ROOT_PATH ${VELDT_WEB_DEPS_PREFIX})
 set(ENV{PKG_CONFIG_LIBDIR} ${VELDT_WEB_DEPS_PREFIX}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
+# The header-only libraries (stb) that the native build finds in /usr/include.
+include_directories(SYSTEM ${VELDT_WEB_DEPS_PREFIX}/include)
 
 # Debian's emscripten finds its JavaScript tools (acorn) only in Debian's node path; set it for
 # every link, whoever runs the build.
@@ -26,12 +28,9 @@ set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER})
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The toolchain's C++ library lacks <coroutine>; web/compat supplies it (include this file
-# before the folders that use it).
-if(NOT EXISTS ${EMSCRIPTEN_SYSROOT}/include/c++/v1/coroutine)
-  include_directories(SYSTEM ${VELDT_ROOT}/web/compat)
-  add_compile_options(-Wno-deprecated-experimental-coroutine)
-endif()
+# The toolchain's C++ library has coroutines only as <experimental/coroutine>
+# (engine/core/coroutine.h picks it), which its compiler flags as deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # veldt_web_page(TARGET PAGE [PRELOAD FOLDER@MOUNT ...]): links the executable TARGET as the
 # module of VELDT_WEB_OUT/PAGE.html (made from web/shell.html), with the page's glue, built-in
@@ -48,6 +47,9 @@ function(veldt_web_page target page)
     "SHELL:--pre-js ${_web}/js/module.js" "SHELL:--js-library ${_web}/js/library.js")
   foreach(_folder ${ARG_PRELOAD})
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${_folder}")
+    # A folder's time changes when web/pack-content replaces it: the package is made again.
+    string(REGEX REPLACE "@.*$" "" _path ${_folder})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_path})
   endforeach()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${_web}/js/module.js ${_web}/js/library.js)

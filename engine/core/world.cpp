@@ -111,14 +111,16 @@ void World::finish_scene_load() {
   // Drop the old scene: every root not kept across loads, and the memory of destroyed ones.
   for (auto* r : old_roots)
     if (!r->keep_across_loads_) remove_now(r);
+  // Forget every pointer into the old scene before its memory goes.
+  std::erase_if(removals_, [](const Removal& r) { return r.object->destroyed_; });
+  std::erase_if(destroy_now_, [](SceneObject* o) { return o->destroyed_; });
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  components_dirty_ = false;
   std::vector<std::unique_ptr<SceneObject>> kept;
   for (size_t i = 0; i < objects_.size(); ++i) {
     if (i >= first_new || !objects_[i]->destroyed_) kept.push_back(std::move(objects_[i]));
   }
   objects_ = std::move(kept);
-  std::erase_if(removals_, [](const Removal& r) { return r.object->destroyed_; });
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  components_dirty_ = false;
 
   active_scene_ = name;
   time_.scene_ns = 0;

@@ -13,6 +13,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (the web toolchain's clang).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 BulletShape make_mesh(const MeshShape& mesh) {
   BulletShape out;

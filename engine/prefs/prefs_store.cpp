@@ -302,6 +302,12 @@ std::unique_ptr<PrefsStore::Db> PrefsStore::Db::connect(const std::string& file,
     if (verdict != "ok") throw DamagedFile(db->where, "integrity check: " + verdict);
     if (sqlite3_db_readonly(handle, "main") == 1)
       throw PrefsError(db->where + ": the store file is read-only");
+#ifdef __EMSCRIPTEN__
+    // A page's file system has no working file locks and no memory shared between connections:
+    // one connection holds the store alone and keeps the WAL index in its own memory (no -shm
+    // file), which SQLite allows for WAL in exclusive locking mode.
+    db->exec("PRAGMA locking_mode=EXCLUSIVE", "cannot lock the store");
+#endif
     const std::string mode = db->exec_text("PRAGMA journal_mode=WAL", "cannot set the journal");
     if (mode != "wal")
       throw PrefsError(db->where + ": the store cannot use write-ahead logging (journal mode \"" +
@@ -379,21 +385,25 @@ bool PrefsStore::has_key(std::string_view key) const {
 
 void PrefsStore::set_int(std::string_view key, int32_t value) {
   db_->put(key, "int", [value](sqlite3_stmt* stmt) { return sqlite3_bind_int(stmt, 3, value); });
+  written();
 }
 
 void PrefsStore::set_string(std::string_view key, std::string_view value) {
   db_->put(key, "string", [value](sqlite3_stmt* stmt) {
     return sqlite3_bind_text64(stmt, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   });
+  written();
 }
 
 void PrefsStore::delete_key(std::string_view key) {
   db_->bind_text(db_->erase_one.get(), 1, key, key);
   db_->run(db_->erase_one.get(), "cannot delete", key);
+  written();
 }
 
 void PrefsStore::delete_all() {
   db_->run(db_->erase_all.get(), "cannot delete every key");
+  written();
 }
 
 std::vector<std::pair<std::string, PrefsStore::Value>> PrefsStore::entries() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,12 +58,19 @@ class PrefsStore {
   std::vector<std::pair<std::string, Value>> entries() const;
   // The database file; empty for a store in memory.
   const std::filesystem::path& path() const { return path_; }
+  // Called after every committed write (set_int, set_string, delete_key, delete_all); the web
+  // build saves its data folder there. An empty function removes it.
+  void set_after_write(std::function<void()> hook) { after_write_ = std::move(hook); }
 
  private:
   struct Db;
   PrefsStore(std::unique_ptr<Db> db, std::filesystem::path path);
+  void written() const {
+    if (after_write_) after_write_();
+  }
   std::unique_ptr<Db> db_;
   std::filesystem::path path_;
+  std::function<void()> after_write_;
 };
 
 }  // namespace veldt

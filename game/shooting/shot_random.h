@@ -20,11 +20,6 @@ inline int random_range(int lo, int hi) {
   return std::uniform_int_distribution<int>(lo, hi - 1)(shot_random());
 }
 
-// A float in [lo, hi].
-inline float random_range(float lo, float hi) {
-  return std::uniform_real_distribution<float>(lo, hi)(shot_random());
-}
-
 // A rotation drawn uniformly over all orientations.
 inline Quat random_rotation() {
   std::normal_distribution<float> n(0, 1);

@@ -19,7 +19,8 @@ class SceneFiles : public ::testing::Test {
   void SetUp() override {
     register_probe();
     root = fs::temp_directory_path() /
-           ("veldt-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("veldt-scene-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "prefabs");
@@ -27,9 +28,7 @@ class SceneFiles : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  void write(const std::string& rel, const std::string& text) {
-    std::ofstream(root / rel) << text;
-  }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   std::string build(const std::string& scene_text) {
     write("scenes/s.json", scene_text);
     SceneLibrary lib(res);
@@ -82,7 +81,8 @@ TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
        "scenes/s.json: /objects/0/components/0/other: no object at path \"Goal\""},
       {R"({"objects": [{"name": "a", "position": [1, 2]}]})",
        "scenes/s.json: /objects/0/position: expected [x, y, z]"},
-      {R"({"objects": [{"name": "a", "colour": 1}]})", "scenes/s.json: /objects/0/colour: unknown key"},
+      {R"({"objects": [{"name": "a", "colour": 1}]})",
+       "scenes/s.json: /objects/0/colour: unknown key"},
       {R"({"objects": [{"prefab": "loop"}]})",
        "prefabs/loop.json: /prefab: prefab \"loop\" includes itself"},
       {R"({"objects": [{"prefab": "../scenes/s"}]})",
@@ -108,7 +108,8 @@ TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
 TEST_F(SceneFiles, ListenersAreCheckedWhenTheSceneLoadsAndRunWithTheirArgument) {
   auto scene = [](const std::string& binding) {
     return R"({"objects": [{"name": "b", "components": [{"type": "Probe", "label": "b"}]},
-      {"name": "a", "components": [{"type": "Probe", "poked": [)" + binding + "]}]}]}";
+      {"name": "a", "components": [{"type": "Probe", "poked": [)" +
+           binding + "]}]}]}";
   };
   EXPECT_EQ(build(scene(R"({"target": "b", "method": "Jump"})")),
             "scenes/s.json: /objects/1/components/0/poked/0/method: no component of \"b\" has a "

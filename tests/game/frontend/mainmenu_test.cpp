@@ -103,30 +103,30 @@ TEST_F(MainMenu, MissionSelectIndexSevenFormsLevel9WhileTheOldButtonLoadsLevel10
 
 TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
   struct Case {
-    void (game::mainmenu::*press)();
+    std::function<void(game::mainmenu&)> press;
     int lock_index;
     const char* scene;
   };
   const std::vector<Case> cases = {
-      {&game::mainmenu::level2, 0, "level2gameplay"},
-      {&game::mainmenu::level3, 1, "level3gameplay"},
-      {&game::mainmenu::level4, 2, "level4gameplay"},
-      {&game::mainmenu::level5, 3, "level5gameplay"},
-      {&game::mainmenu::level6, 4, "level6gameplay"},
-      {&game::mainmenu::level7, 5, "level7gameplay"},
-      {&game::mainmenu::level8, 6, "level8gameplay"},
-      {&game::mainmenu::level9, 7, "level10gameplay"},
-      {&game::mainmenu::level10, 8, "level10gameplay"},
+      {[](game::mainmenu& m) { m.level2(); }, 0, "level2gameplay"},
+      {[](game::mainmenu& m) { m.level3(); }, 1, "level3gameplay"},
+      {[](game::mainmenu& m) { m.level4(); }, 2, "level4gameplay"},
+      {[](game::mainmenu& m) { m.level5(); }, 3, "level5gameplay"},
+      {[](game::mainmenu& m) { m.level6(); }, 4, "level6gameplay"},
+      {[](game::mainmenu& m) { m.level7(); }, 5, "level7gameplay"},
+      {[](game::mainmenu& m) { m.level8(); }, 6, "level8gameplay"},
+      {[](game::mainmenu& m) { m.level9(); }, 7, "level10gameplay"},
+      {[](game::mainmenu& m) { m.level10(); }, 8, "level10gameplay"},
   };
   for (const Case& c : cases) {
     open_menu();
     // Unlocked in the store after the last refresh: the image still shows, nothing starts.
     prefs().set_int(keys::Selection(c.lock_index), 1);
-    (menu->*c.press)();
+    c.press(*menu);
     frames(1);
     EXPECT_EQ(world().active_scene(), "Menu") << c.scene;
     menu->UpdateUnlock();
-    (menu->*c.press)();
+    c.press(*menu);
     frames(1);
     EXPECT_EQ(world().active_scene(), c.scene);
     EXPECT_EQ(data->index, c.lock_index);
@@ -136,16 +136,16 @@ TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
 TEST_F(MainMenu, RewardedUnlocksWriteOnlyAfterTheVideo) {
   struct Case {
     const char* name;
-    void (game::mainmenu::*unlock)(int);
+    std::function<void(game::mainmenu&, int)> unlock;
     int stored;  // -100: no key
     int after;
   };
   const std::vector<Case> cases = {
-      {"UnlockOpen over no key", &game::mainmenu::UnlockOpen, -100, 1},
-      {"UnlockOpen over 0", &game::mainmenu::UnlockOpen, 0, 1},
-      {"UnlockOpen over 2 writes nothing", &game::mainmenu::UnlockOpen, 2, 2},
-      {"OnLevelLock over 2 overwrites", &game::mainmenu::OnLevelLock, 2, 1},
-      {"OnLevelLock over no key", &game::mainmenu::OnLevelLock, -100, 1},
+      {"UnlockOpen over no key", [](game::mainmenu& m, int i) { m.UnlockOpen(i); }, -100, 1},
+      {"UnlockOpen over 0", [](game::mainmenu& m, int i) { m.UnlockOpen(i); }, 0, 1},
+      {"UnlockOpen over 2 writes nothing", [](game::mainmenu& m, int i) { m.UnlockOpen(i); }, 2, 2},
+      {"OnLevelLock over 2 overwrites", [](game::mainmenu& m, int i) { m.OnLevelLock(i); }, 2, 1},
+      {"OnLevelLock over no key", [](game::mainmenu& m, int i) { m.OnLevelLock(i); }, -100, 1},
   };
   for (const Case& c : cases) {
     if (c.stored == -100)
@@ -153,7 +153,7 @@ TEST_F(MainMenu, RewardedUnlocksWriteOnlyAfterTheVideo) {
     else
       open_menu({{"Selection4", c.stored}});
     menu->play();
-    (menu->*c.unlock)(4);
+    c.unlock(*menu, 4);
     frames(2);
     EXPECT_EQ(prefs().has_key("Selection4"), c.stored != -100) << c.name;
     EXPECT_TRUE(lock_shows(6)) << c.name;

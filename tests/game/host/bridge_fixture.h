@@ -36,6 +36,8 @@ class BridgeFixture {
     options.rewards = o.rewards;
     options.test_mode = o.test_mode;
     options.extra_content = o.extra_content;
+    // One world at a time, as in the game: the old one (and its bridge) goes first.
+    runtime.reset();
     runtime = std::make_unique<Runtime>(options);
     runtime->start("boot");
     bridge = game::Constant::instance;

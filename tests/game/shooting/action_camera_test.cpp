@@ -4,8 +4,10 @@
 
 #include "engine/view/camera.h"
 #include "game/shooting/ap_fast_hit.h"
+#include "game/shooting/ap_hit_slow_preset.h"
 #include "game/shooting/damage_manager.h"
 #include "game/shooting/hit_head.h"
+#include "game/shooting/hit_normal.h"
 #include "game/shooting/vz_action_camera.h"
 #include "tests/game/shooting/range.h"
 
@@ -81,6 +83,25 @@ TEST_F(BulletCamera, ACameraCountChangedSinceTheTakeOverLeavesThemAllOff) {
   world.create_object("Extra")->add_component<Camera>();
   action->CameraRestore();
   EXPECT_FALSE(view->enabled());
+}
+
+TEST_F(BulletCamera, AHitZoneAheadTakesTheScreenInSlowMotionAndGivesItBack) {
+  auto* preset = action->object().add_component<AP_HitSlowPreset>();
+  preset->Initialize();
+  action->ActionPresets = {preset};
+  target("Zebra", {0, 0, 120})->add_component<Hit_Normal>();
+  fire({}, Vec3::forward());
+  int frame = 0;
+  while (!own().enabled() && frame++ < 120) frames(1);
+  ASSERT_TRUE(own().enabled()) << "no take-over";
+  EXPECT_FALSE(view->enabled());
+  EXPECT_LT(world.time().time_scale, 0.05f);
+  EXPECT_FLOAT_EQ(action->FOVTarget, 35);
+  frames(3 * 60 + 5);  // the take-over lasts 3 real seconds
+  EXPECT_TRUE(view->enabled());
+  EXPECT_FALSE(own().enabled());
+  frames(30);
+  EXPECT_GT(world.time().time_scale, 0.99f);
 }
 
 TEST_F(BulletCamera, AHitZoneIsStruckThroughTheCameraRoute) {

@@ -169,6 +169,25 @@ TEST_F(Rifle, ScopeNarrowsTheViewAndTheAdvertDropsIt) {
   EXPECT_NEAR(cam->field_of_view, 60, 0.1f);
 }
 
+TEST_F(Rifle, TheOverlayShowsTheCrosshairOrTheScopeWithTheOffset) {
+  gun->CrosshairImg = "crosshair";
+  gun->CrosshairZoom = "scope";
+  frames(1);
+  const auto& down = world.overlay().commands();
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0].texture, "crosshair");
+  EXPECT_EQ(down[0].rect, (Rect{608, 328, 64, 64}));
+  EXPECT_FLOAT_EQ(down[0].colour.a, 0.8f);
+  handdle->ZoomToggle();
+  gun->OffsetAdjust({1.5f, -2});
+  frames(1);
+  const auto& up = world.overlay().commands();
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(up[0].texture, "scope");
+  EXPECT_FLOAT_EQ(up[0].rect.h, 1.8f * 720);
+  EXPECT_EQ(up[1].text, "H 1.5 : V -2");
+}
+
 TEST_F(Rifle, SlowMotionLowersThePitchToHalfAtMost) {
   world.time().time_scale = 0.3f;
   frames(1);

@@ -39,27 +39,34 @@ TEST_F(Bullets, HitCountMaxCapsOneRay) {
   EXPECT_EQ(struck({"Box3", "Box5", "Box7", "Box9"}), (std::vector<std::string>{"Box3", "Box5"}));
 }
 
-TEST_F(Bullets, FlightRaysStrikeFarTargetsOnceEach) {
+TEST_F(Bullets, AColliderFoundByTwoRaysIsStruckOnce) {
   bullet_script().DestroyWhenHit = false;
+  // "Near" lies on the first ray and again on the second flight ray.
+  target("Near", {0, 0, 10});
   target("Far", {0, 0, 60});
   target("Farther", {0, 0, 100});
+  ASSERT_EQ(Physics::raycast_all(world, {0, 0, 1}, Vec3::forward(), 15.8f).size(), 1u);
   SceneObject* b = fire({}, Vec3::forward());
   frames(30);
-  // The flight rays reach back over each step and overlap: each collider is struck once.
-  EXPECT_EQ(struck({"Far", "Farther"}), (std::vector<std::string>{"Far", "Farther"}));
-  EXPECT_EQ(b->get_component<Vz_Bullet>()->hitcount, 2);
+  EXPECT_EQ(struck({"Near", "Far", "Farther"}),
+            (std::vector<std::string>{"Near", "Far", "Farther"}));
+  EXPECT_EQ(b->get_component<Vz_Bullet>()->hitcount, 3);
 }
 
-TEST_F(Bullets, OnlyCollidersAheadOfTheMuzzleAreStruck) {
+TEST_F(Bullets, OnlyCollidersWithinSixtyDegreesAheadOfTheMuzzleAreStruck) {
   bullet_script().DestroyWhenHit = false;
   // Behind the shooter, where the first flight ray reaches back past the muzzle.
-  target("Behind", {0, 0, -1.5f}, "Untagged", {2, 2, 1});
-  // Crossed by the first ray, but 63 degrees off the firing line as seen from the muzzle.
-  target("Wide", {1, 0, 0.5f}, "Untagged", {0.2f, 3, 0.2f});
-  target("Ahead", {0, 0, 8});
-  fire({0, 0, 0}, Vec3::forward());
-  frames(3);
-  EXPECT_EQ(struck({"Behind", "Wide", "Ahead"}), (std::vector<std::string>{"Ahead"}));
+  target("Behind", {0, 0, -1.2f}, "Untagged", {2, 2, 0.6f});
+  ASSERT_EQ(Physics::raycast_all(world, {0, 0, -2}, Vec3::forward(), 2).size(), 1u);
+  SceneObject* b = fire({}, Vec3::forward());
+  frames(1);
+  // Turned onto a line that passes 56 degrees, then 63 degrees off the firing line.
+  target("At56", {20, 0, 30});
+  target("At63", {60, 0, 30});
+  b->set_position({10, 0, 30});
+  b->get_component<Rigidbody>()->set_velocity({790, 0, 0});
+  frames(10);
+  EXPECT_EQ(struck({"Behind", "At56", "At63"}), (std::vector<std::string>{"At56"}));
 }
 
 TEST_F(Bullets, PlayerIsIgnoredAndSceneSpendsTheBullet) {

@@ -1,0 +1,74 @@
+#include "app/web_host.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/host/simulated_host.h"
+#include "web/page.h"
+
+namespace veldt {
+
+namespace {
+
+// The page answers the video through a plain C callback: the one page of the program.
+WebHostPage* showing_page = nullptr;
+
+struct NoticeText {
+  const char* title;
+  const char* body;
+};
+
+NoticeText notice_text(SimulatedHost::Notice notice) {
+  switch (notice) {
+    case SimulatedHost::Notice::MoreGames:
+      return {"更多游戏 / More games", "The store page of our other games opens here."};
+    case SimulatedHost::Notice::Privacy:
+      return {"隐私政策 / Privacy policy",
+              "This game stores only your progress and settings, on this device."};
+    case SimulatedHost::Notice::AgeRating:
+      return {"适龄提示 / Age rating", "Suitable for players aged 12 and over."};
+    case SimulatedHost::Notice::None:
+      break;
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+WebHostPage::WebHostPage(SimulatedHost& host) : host_(host) {
+  showing_page = this;
+}
+
+WebHostPage::~WebHostPage() {
+  if (showing_page == this) showing_page = nullptr;
+}
+
+void WebHostPage::video_done(int paid) {
+  WebHostPage* page = showing_page;
+  if (!page) return;
+  page->video_showing_ = false;
+  if (paid) page->host_.pay();
+  else page->host_.close();
+}
+
+void WebHostPage::update() {
+  // Toasts are taken from the host's record of calls, so each shows once, for the page's time.
+  constexpr std::string_view kToast = "showTip ";
+  const auto& calls = host_.calls();
+  for (; calls_seen_ < calls.size(); ++calls_seen_) {
+    const std::string& call = calls[calls_seen_];
+    if (call.starts_with(kToast)) veldt_page_toast(call.c_str() + kToast.size(), 0);
+  }
+  if (host_.video_pending() && !video_showing_) {
+    video_showing_ = true;
+    veldt_page_rewarded_video(kVideoSeconds, &WebHostPage::video_done);
+  }
+  // The page keeps the notice up until its own button closes it; the game goes on under it.
+  if (host_.notice() != SimulatedHost::Notice::None) {
+    const NoticeText text = notice_text(host_.notice());
+    veldt_page_notice(text.title, text.body, "");
+    host_.close_notice();
+  }
+}
+
+}  // namespace veldt

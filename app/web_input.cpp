@@ -1,0 +1,102 @@
+#include "app/web_input.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+
+#include "engine/input/input.h"
+
+namespace veldt {
+
+namespace {
+
+// The engine's names for the keys the scripts read, by the browser's KeyboardEvent.code.
+const char* key_name(const char* code) {
+  static const struct {
+    const char* code;
+    const char* name;
+  } keys[] = {{"KeyW", "w"},       {"KeyA", "a"},          {"KeyS", "s"},
+              {"KeyD", "d"},       {"KeyR", "r"},          {"KeyE", "e"},
+              {"KeyQ", "q"},       {"KeyZ", "z"},          {"Digit1", "1"},
+              {"Digit2", "2"},     {"Space", "space"},     {"ControlLeft", "left ctrl"},
+              {"ShiftLeft", "left shift"}, {"AltLeft", "left alt"}, {"Escape", "escape"},
+              {"Enter", "return"}, {"ArrowUp", "up"},      {"ArrowDown", "down"},
+              {"ArrowLeft", "left"}, {"ArrowRight", "right"}, {"Tab", "tab"}};
+  for (const auto& key : keys)
+    if (std::strcmp(code, key.code) == 0) return key.name;
+  return nullptr;
+}
+
+EM_BOOL on_key(int event_type, const EmscriptenKeyboardEvent* event, void* user_data) {
+  const char* name = key_name(event->code);
+  if (!name) return EM_FALSE;  // the browser keeps its own keys (reload, developer tools)
+  Input& input = static_cast<WebMouseAndKeys*>(user_data)->input();
+  if (event_type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    if (!event->repeat) input.key_down(name);
+  } else {
+    input.key_up(name);
+  }
+  return EM_TRUE;
+}
+
+// CSS pixels from the canvas's top left to drawing-buffer pixels from the bottom left.
+Vec2 pixel_of(const char* selector, double x, double y) {
+  int width = 0, height = 0;
+  double css_width = 1, css_height = 1;
+  emscripten_get_canvas_element_size(selector, &width, &height);
+  emscripten_get_element_css_size(selector, &css_width, &css_height);
+  return {static_cast<float>((x + 0.5) * width / css_width),
+          static_cast<float>(height - (y + 0.5) * height / css_height)};
+}
+
+EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_data) {
+  auto* self = static_cast<WebMouseAndKeys*>(user_data);
+  Input& input = self->input();
+  EmscriptenPointerlockChangeEvent lock{};
+  if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE &&
+      emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive) {
+    // Locked: only relative motion, upwards positive as in the window.
+    input.mouse_delta({static_cast<float>(event->movementX),
+                       static_cast<float>(-event->movementY)});
+    return EM_TRUE;
+  }
+  input.mouse_move(pixel_of(self->selector(), event->targetX, event->targetY));
+  // Browser buttons: 0 left, 1 middle, 2 right; the engine's: 0 left, 1 right, 2 middle.
+  static const int engine_button[] = {0, 2, 1};
+  if (event_type == EMSCRIPTEN_EVENT_MOUSEDOWN || event_type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    if (event->button > 2) return EM_FALSE;
+    input.mouse_button(engine_button[event->button], event_type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL on_wheel(int, const EmscriptenWheelEvent* event, void* user_data) {
+  // One notch of a wheel is about 100 CSS pixels of scroll; up is positive for the engine.
+  static_cast<WebMouseAndKeys*>(user_data)->input().scroll(
+      static_cast<float>(-event->deltaY / 100.0));
+  return EM_TRUE;
+}
+
+void listen(const char* selector, void* self, bool on) {
+  em_mouse_callback_func mouse = on ? on_mouse : nullptr;
+  em_key_callback_func key = on ? on_key : nullptr;
+  emscripten_set_mousedown_callback(selector, self, EM_TRUE, mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, mouse);
+  emscripten_set_mousemove_callback(selector, self, EM_TRUE, mouse);
+  emscripten_set_wheel_callback(selector, self, EM_TRUE, on ? on_wheel : nullptr);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, key);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, key);
+}
+
+}  // namespace
+
+WebMouseAndKeys::WebMouseAndKeys(const char* selector, Input& input)
+    : selector_(selector), input_(input) {
+  listen(selector_, this, true);
+}
+
+WebMouseAndKeys::~WebMouseAndKeys() {
+  listen(selector_, this, false);
+}
+
+}  // namespace veldt

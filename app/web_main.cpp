@@ -1,0 +1,175 @@
+// veldt in a browser page (web/shell.html): plays with touch, mouse and keys, or runs a shipped
+// scenario (`sim /scenarios/NAME.json`, from ?scenario=NAME) and prints its dumps to the
+// console. The page hands over the arguments; the content is preloaded at /content and the
+// data folder /data lives in the browser's IndexedDB.
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/runtime.h"
+#include "app/web_canvas.h"
+#include "app/web_host.h"
+#include "app/web_input.h"
+#include "engine/core/world.h"
+#include "engine/host/simulated_host.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/res/log.h"
+#include "render/audio/audio_device.h"
+#include "render/renderer.h"
+#include "render/world_frame.h"
+#include "web/page.h"
+#include "web/touch_feed.h"
+
+namespace veldt {
+
+namespace {
+
+constexpr const char* kContent = "/content";
+constexpr const char* kFont = "/content/fonts/wqy-microhei.ttf";
+constexpr const char* kSounds = "/sounds";
+// A frame longer than this (a tab in the background) counts as this long.
+constexpr double kMaxFrameSeconds = 0.1;
+
+class WebGame {
+ public:
+  // Throws when the game cannot start; `error` names a missing canvas or renderer.
+  static std::unique_ptr<WebGame> create(const CommandLine& command, std::string* error) {
+    std::unique_ptr<WebGame> game(new WebGame);
+    game->canvas_ = WebCanvas::create(error);
+    if (!game->canvas_) return nullptr;
+    render::RendererOptions look;
+    look.font_path = kFont;
+    game->renderer_ = render::Renderer::create(render::GlApi::gles, look, error);
+    if (!game->renderer_) return nullptr;
+    RuntimeOptions options = command.options;
+    options.video_seconds = 0;  // the page's countdown pays the video (WebHostPage)
+    game->runtime_ = std::make_unique<Runtime>(options);
+    // Each committed write is saved to IndexedDB at once, so a reload or a closed tab keeps it.
+    game->runtime_->prefs().set_after_write([] { veldt_persist_sync(); });
+    World& world = game->runtime_->world();
+    game->audio_ = std::make_unique<AudioDevice>();
+    game->audio_->load_folder(kSounds);
+    world.set_audio(game->audio_.get());
+    if (SimulatedHost* host = game->runtime_->simulated_host())
+      game->host_page_ = std::make_unique<WebHostPage>(*host);
+    game->touches_ = std::make_unique<TouchFeed>(WebCanvas::kSelector);
+    game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
+    // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
+    veldt_page_set_aspect(16, 9);
+    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+    game->last_ms_ = emscripten_get_now();
+    return game;
+  }
+
+  // One frame of the page's animation loop. False when the game has ended. Prints
+  // "veldt: scene NAME" for each scene entered: the browser tests wait for these lines.
+  bool frame() {
+    World& world = runtime_->world();
+    const double now_ms = emscripten_get_now();
+    const double dt = std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
+    last_ms_ = now_ms;
+    const int width = canvas_->width(), height = canvas_->height();
+    touches_->deliver(world.input());
+    world.input().set_screen(width, height);
+    const bool loading = world.load_pending();
+    runtime_->tick(dt);
+    // A scene entered (or entered again) this frame; a failed load leaves its error.
+    if (loading && world.last_load_error().empty())
+      std::printf("veldt: scene %s\n", world.active_scene().c_str());
+    if (SimulatedHost* host = runtime_->simulated_host()) host->update();
+    if (host_page_) host_page_->update();
+    audio_->update();
+    renderer_->render(render::frame_of(world, width, height), *canvas_);
+    report();
+    return !world.quit_requested();
+  }
+
+ private:
+  WebGame() = default;
+
+  // Each image the renderer could not load, once, in the platform log.
+  void report() {
+    const auto& problems = renderer_->problems();
+    for (; problems_reported_ < problems.size(); ++problems_reported_)
+      log_line("render: " + problems[problems_reported_]);
+  }
+
+  std::unique_ptr<WebCanvas> canvas_;
+  std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<WebHostPage> host_page_;
+  std::unique_ptr<TouchFeed> touches_;
+  std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
+  double last_ms_ = 0;
+  size_t problems_reported_ = 0;
+};
+
+void run_frame(void* game) {
+  try {
+    if (static_cast<WebGame*>(game)->frame()) return;
+    std::printf("veldt: the game has ended\n");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veldt: %s\n", e.what());
+  }
+  emscripten_cancel_main_loop();
+}
+
+int run(const CommandLine& command) {
+  if (command.command == "sim") {
+    const int code = run_sim(command.sim, std::cout, std::cerr);
+    veldt_persist_sync();  // what the scenario wrote stays for the next page
+    std::printf("veldt: sim exit %d\n", code);
+    return code;
+  }
+  if (command.command != "play" || command.headless) {
+    std::cerr << "veldt: a page plays or runs a scenario (sim); \"" << command.command
+              << "\" is for the desktop\n";
+    return 2;
+  }
+  if (!veldt_page_in_browser()) {
+    std::cerr << "veldt: play needs a browser page; under node, run a scenario with sim\n";
+    return 2;
+  }
+  // While playing, the platform log goes to the page console (a scenario's dumps carry it).
+  platform_log().add_sink([](std::string_view line) {
+    std::printf("log: %.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  std::string error;
+  std::unique_ptr<WebGame> game = WebGame::create(command, &error);
+  if (!game) {
+    std::cerr << "veldt: " << error << "\n";
+    return 1;
+  }
+  // The game lives as long as the page; the browser calls each frame.
+  emscripten_set_main_loop_arg(run_frame, game.release(), 0, false);
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace veldt
+
+int main(int argc, char** argv) {
+  using namespace veldt;
+  setenv("VELDT_CONTENT", kContent, 0);
+  CommandLine command;
+  if (std::string problem = parse_command_line({argv + 1, argv + argc}, command);
+      !problem.empty()) {
+    std::cerr << "veldt: " << problem << "\n" << usage_text();
+    return 2;
+  }
+  try {
+    return run(command);
+  } catch (const std::exception& e) {
+    std::cerr << "veldt: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,30 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/bullet_physics.h"
+
+namespace veldt {
+
+void Collider::on_enable() {
+  BulletPhysics* p = physics_ ? physics_ : BulletPhysics::of(world());
+  if (!p) return;
+  if (physics_) {
+    p->set_enabled(*this, true);
+  } else {
+    p->add(*this);
+  }
+}
+
+void Collider::on_disable() {
+  if (physics_) physics_->set_enabled(*this, false);
+}
+
+void Collider::on_destroy() {
+  if (physics_) physics_->remove(*this);
+}
+
+void Collider::refresh() {
+  if (physics_ && is_active_and_enabled()) physics_->refresh(*this);
+}
+
+}  // namespace veldt
