@@ -43,9 +43,14 @@ void Input::touch(int finger_id, Vec2 position, TouchPhase phase) {
   }
   it->delta = it->delta + (position - it->position);
   it->position = position;
-  // A finger that began this frame keeps Began until the frame has seen it.
-  if (it->phase != TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
-    it->phase = phase;
+  bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+  if (it->phase == TouchPhase::Began) {
+    // A finger no frame has seen yet keeps Began; a quick tap that also lifted before the frame
+    // ends in the next frame, so scripts see both the press and the release.
+    if (ending) pending_end_.push_back({finger_id, phase});
+    return;
+  }
+  it->phase = phase;
 }
 
 void Input::key_down(std::string_view key) {
@@ -167,16 +172,19 @@ void Input::end_frame() {
   up_.clear();
   mouse_down_.clear();
   mouse_up_.clear();
+  // Keys pressed with press_key show as released in the next frame.
   for (const auto& k : release_next_) key_up(k);
   release_next_.clear();
-  // Keys released by press_key show as up in the next frame.
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
   for (auto& t : touches_) {
     t.delta = {};
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+    for (const auto& [id, end] : pending_end_)
+      if (id == t.finger_id) t.phase = end;
   }
+  pending_end_.clear();
 }
 
 }  // namespace veldt

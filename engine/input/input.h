@@ -70,6 +70,7 @@ class Input {
   float raw_key_axis(std::string_view axis) const;
 
   std::vector<Touch> touches_;
+  std::vector<std::pair<int, TouchPhase>> pending_end_;  // taps that lifted before a frame saw them
   std::set<std::string, std::less<>> held_, down_, up_, release_next_;
   std::set<int> mouse_held_, mouse_down_, mouse_up_;
   Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
