@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/runtime.h"
+#include "app/screen.h"
+
+namespace veldt {
+namespace {
+
+// One frame of mission 1 as a player sees it: the world's frame and the software-rendered picture
+// at 1280x720 (LP_NUM_THREADS=2 by default, as on a small machine).
+void BM_Mission1FrameAt720p(benchmark::State& state) {
+  setenv("LP_NUM_THREADS", "2", 0);
+  std::string error;
+  auto context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
+  if (!context) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto screen = Screen::create(*context, &error);
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.boot = false;
+  Runtime rt(options);
+  rt.world().input().set_screen(1280, 720);
+  rt.start("boot");
+  rt.start("LionMission1");
+  rt.run_frames(60);
+  for (auto _ : state) {
+    rt.tick(1.0 / 60);
+    screen->draw(rt.world(), rt.simulated_host());
+    context->read_rgba();  // waits for the frame to finish
+  }
+  state.counters["draw_calls"] = screen->stats().draw_calls;
+  state.counters["triangles"] = screen->stats().triangles;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Mission1FrameAt720p)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start to the menu: a fresh runtime through the boot scene and the advice screen skipped on
+// the "overseas" channel, to the first frame of "Menu".
+void BM_StartToMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    RuntimeOptions options;
+    options.in_memory_prefs = true;
+    options.channel = "overseas";
+    Runtime rt(options);
+    rt.start("boot");
+    while (rt.world().active_scene() != "Menu") rt.tick(1.0 / 60);
+  }
+}
+BENCHMARK(BM_StartToMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veldt
