@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/check.h"
 #include "app/sim.h"
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,24 @@ TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {
   auto d = nlohmann::json::parse(r.lines.at(0));
   EXPECT_NEAR(d["clocks"]["real"].get<double>(), 1.2, 1e-5);  // 1 + round-up(1.05 / 0.1) frames
   EXPECT_NEAR(d["clocks"]["game"].get<double>(), 0.1, 1e-5);
+}
+
+TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.extra_content = {fs::path(VELDT_SOURCE_DIR) / "tests/app/fixtures"};
+  std::ostringstream out, err;
+  EXPECT_EQ(run_check(options, out, err), 2);
+  EXPECT_EQ(err.str(),
+            "scenes/Broken.json: /objects/0/components/0/type: unknown component type "
+            "\"NoSuchType\"\n");
+}
+
+TEST(Check, TheShippedScenesAllLoad) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  std::ostringstream out, err;
+  EXPECT_EQ(run_check(options, out, err), 0) << err.str();
 }
 
 }  // namespace
