@@ -1,15 +1,19 @@
 #include "engine/ui/ui_button.h"
 
+#include "engine/core/world.h"
+
 namespace veldt {
 
 void UiButton::describe(Describe<UiButton>& d) {
   d.field("onClick", &UiButton::onClick)
       .field("interactable", &UiButton::interactable)
+      .field("click_sound", &UiButton::click_sound)
       .method("click", &UiButton::click);
 }
 
 bool UiButton::click() {
   if (!interactable || !is_active_and_enabled()) return false;
+  if (!click_sound.empty()) world().audio().play(click_sound, {}, false, 1);
   onClick.invoke();
   return true;
 }

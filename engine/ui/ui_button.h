@@ -13,6 +13,7 @@ class UiButton : public Component {
  public:
   Event onClick;
   bool interactable = true;
+  std::string click_sound = "click";  // played on each click; empty for silence
 
   static void describe(Describe<UiButton>& d);
 
