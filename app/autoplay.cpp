@@ -110,6 +110,11 @@ class Bot {
     std::set<uint64_t> dead;
     frames(60);  // the opening moments: the director starts its animals
     snapshot(mission, "start");
+    // Up with the scope, as a marksman would.
+    if (tap("Player/HUD/Scope")) {
+      frames(30);
+      snapshot(mission, "scope");
+    }
     float started = world_.time().real();
     bool first_shot_taken = false;
     while (world_.time().real() - started < limit_seconds && !world_.quit_requested()) {

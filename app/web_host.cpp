@@ -47,8 +47,10 @@ void WebHostPage::video_done(int paid) {
   WebHostPage* page = showing_page;
   if (!page) return;
   page->video_showing_ = false;
-  if (paid) page->host_.pay();
-  else page->host_.close();
+  if (paid)
+    page->host_.pay();
+  else
+    page->host_.close();
 }
 
 void WebHostPage::update() {

@@ -15,13 +15,27 @@ const char* key_name(const char* code) {
   static const struct {
     const char* code;
     const char* name;
-  } keys[] = {{"KeyW", "w"},       {"KeyA", "a"},          {"KeyS", "s"},
-              {"KeyD", "d"},       {"KeyR", "r"},          {"KeyE", "e"},
-              {"KeyQ", "q"},       {"KeyZ", "z"},          {"Digit1", "1"},
-              {"Digit2", "2"},     {"Space", "space"},     {"ControlLeft", "left ctrl"},
-              {"ShiftLeft", "left shift"}, {"AltLeft", "left alt"}, {"Escape", "escape"},
-              {"Enter", "return"}, {"ArrowUp", "up"},      {"ArrowDown", "down"},
-              {"ArrowLeft", "left"}, {"ArrowRight", "right"}, {"Tab", "tab"}};
+  } keys[] = {{"KeyW", "w"},
+              {"KeyA", "a"},
+              {"KeyS", "s"},
+              {"KeyD", "d"},
+              {"KeyR", "r"},
+              {"KeyE", "e"},
+              {"KeyQ", "q"},
+              {"KeyZ", "z"},
+              {"Digit1", "1"},
+              {"Digit2", "2"},
+              {"Space", "space"},
+              {"ControlLeft", "left ctrl"},
+              {"ShiftLeft", "left shift"},
+              {"AltLeft", "left alt"},
+              {"Escape", "escape"},
+              {"Enter", "return"},
+              {"ArrowUp", "up"},
+              {"ArrowDown", "down"},
+              {"ArrowLeft", "left"},
+              {"ArrowRight", "right"},
+              {"Tab", "tab"}};
   for (const auto& key : keys)
     if (std::strcmp(code, key.code) == 0) return key.name;
   return nullptr;
@@ -56,8 +70,8 @@ EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_d
   if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE &&
       emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive) {
     // Locked: only relative motion, upwards positive as in the window.
-    input.mouse_delta({static_cast<float>(event->movementX),
-                       static_cast<float>(-event->movementY)});
+    input.mouse_delta(
+        {static_cast<float>(event->movementX), static_cast<float>(-event->movementY)});
     return EM_TRUE;
   }
   input.mouse_move(pixel_of(self->selector(), event->targetX, event->targetY));

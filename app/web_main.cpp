@@ -39,7 +39,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 
 class WebGame {
  public:
-  // Throws when the game cannot start; `error` names a missing canvas or renderer.
+  // Null with `error` set when the page gives no WebGL 2 or the renderer cannot start; throws
+  // when the preference store cannot open.
   static std::unique_ptr<WebGame> create(const CommandLine& command, std::string* error) {
     std::unique_ptr<WebGame> game(new WebGame);
     game->canvas_ = WebCanvas::create(error);
@@ -87,7 +88,7 @@ class WebGame {
     if (host_page_) host_page_->update();
     audio_->update();
     renderer_->render(render::frame_of(world, width, height), *canvas_);
-    report();
+    log_render_problems();
     return !world.quit_requested();
   }
 
@@ -95,7 +96,7 @@ class WebGame {
   WebGame() = default;
 
   // Each image the renderer could not load, once, in the platform log.
-  void report() {
+  void log_render_problems() {
     const auto& problems = renderer_->problems();
     for (; problems_reported_ < problems.size(); ++problems_reported_)
       log_line("render: " + problems[problems_reported_]);
@@ -103,8 +104,8 @@ class WebGame {
 
   std::unique_ptr<WebCanvas> canvas_;
   std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;  // outlives the world, whose scripts play sounds
   std::unique_ptr<Runtime> runtime_;
-  std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<WebHostPage> host_page_;
   std::unique_ptr<TouchFeed> touches_;
   std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
