@@ -47,9 +47,12 @@ function(veldt_web_page target page)
     "SHELL:--pre-js ${_web}/js/module.js" "SHELL:--js-library ${_web}/js/library.js")
   foreach(_folder ${ARG_PRELOAD})
     target_link_options(${target} PRIVATE "SHELL:--preload-file ${_folder}")
-    # A folder's time changes when web/pack-content replaces it: the package is made again.
+    # A packed folder's time changes when web/pack-content replaces it: the package is made
+    # again. (Folders made during the build are for their callers to depend on.)
     string(REGEX REPLACE "@.*$" "" _path ${_folder})
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_path})
+    if(EXISTS ${_path})
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_path})
+    endif()
   endforeach()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${_web}/js/module.js ${_web}/js/library.js)

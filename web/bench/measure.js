@@ -1,12 +1,28 @@
 // Measures a page of the web build as a phone opens it: bytes transferred, time from the
-// request to a console marker, and frames per second after it. Prints one JSON line and exits
+// request to a console marker, and frames per second after it. For the game (the default) also
+// the frame rate of mission 1, reached by taps through the menu, held upright and turned. Prints one JSON line and exits
 // 1 when over budget (8 MB, 3 s).
-//   node bench/measure.js [PAGE [MARKER]]     (default: check.html, "web-check: frame")
+//   node bench/measure.js [PAGE [MARKER]]     (default: index.html, "veldt: scene Menu")
 import * as h from '../tests/lib/harness.js';
 
-const page = process.argv[2] || 'check.html';
-const marker = process.argv[3] || 'web-check: frame';
+const page = process.argv[2] || 'index.html';
+const marker = process.argv[3] || 'veldt: scene Menu';
 const budget = {bytes: 8 * 1024 * 1024, ms: 3000};
+
+// Frames the page shows per second over `ms`.
+function framesPerSecond(tab, ms = 3000) {
+  return tab.evaluate((span) => new Promise((resolve) => {
+    let frames = 0;
+    let begin = 0;
+    const count = (now) => {
+      if (!begin) begin = now;
+      else frames++;
+      if (now - begin < span) requestAnimationFrame(count);
+      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
+    };
+    requestAnimationFrame(count);
+  }), ms);
+}
 
 const server = await h.serve();
 const browser = await h.launch();
@@ -20,24 +36,26 @@ try {
   await tab.goto(server.url(page));
   await log.waitFor(marker, {timeout: 30000});
   const ms = Math.round(performance.now() - start);
-  let bytes = 0;
+  const bytes = {};
   for (const response of responses) {
     const sizes = await response.request().sizes();
-    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    const name = new URL(response.url()).pathname.replace(/^\//, '') || page;
+    bytes[name] = sizes.responseBodySize + sizes.responseHeadersSize;
   }
-  const fps = await tab.evaluate(() => new Promise((resolve) => {
-    let frames = 0;
-    const begin = performance.now();
-    const count = (now) => {
-      frames++;
-      if (now - begin < 2000) requestAnimationFrame(count);
-      else resolve(Math.round(frames * 1000 / (now - begin)));
-    };
-    requestAnimationFrame(count);
-  }));
-  const within = bytes <= budget.bytes && ms <= budget.ms;
-  console.log(JSON.stringify({page, marker, bytes, ms, fps, within_budget: within}));
-  process.exitCode = within ? 0 : 1;
+  const total = Object.values(bytes).reduce((a, b) => a + b, 0);
+  const result = {page, marker, bytes: total, files: bytes, ms, fps: await framesPerSecond(tab)};
+  if (page.startsWith('index.html')) {
+    await h.tapToMission1(tab, log);
+    await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
+    result.mission1_fps = await framesPerSecond(tab);
+    // Turned to landscape the canvas fills the screen: four times the pixels of portrait.
+    await tab.setViewportSize({width: 844, height: 390});
+    await h.nextFrames(tab, 30);
+    result.mission1_landscape_fps = await framesPerSecond(tab);
+  }
+  result.within_budget = total <= budget.bytes && ms <= budget.ms;
+  console.log(JSON.stringify(result));
+  process.exitCode = result.within_budget ? 0 : 1;
 } finally {
   await browser.close();
   await server.close();

@@ -166,6 +166,75 @@ export async function tapCanvas(page, x, y) {
   await page.touchscreen.tap(pageX, pageY);
 }
 
+// Drags one finger over the canvas from `from` to `to` ([x, y] in drawing-buffer pixels from the
+// bottom left) in `steps` moves, a frame apart, as a finger turning the view does.
+export async function dragCanvas(page, from, to, steps = 10) {
+  const g = await canvasGeometry(page);
+  const point = ([x, y]) => ({x: g.left + (x + 0.5) * g.cssWidth / g.width,
+                              y: g.top + (g.height - 1 - y + 0.5) * g.cssHeight / g.height,
+                              id: 1});
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+  await send('touchStart', [point(from)]);
+  for (let i = 1; i <= steps; i++) {
+    await nextFrames(page, 1);
+    const at = [from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps];
+    await send('touchMove', [point(at)]);
+  }
+  await nextFrames(page, 1);
+  await send('touchEnd', []);
+  await cdp.detach();
+}
+
+// The mean difference of two images of one size, per colour channel (0 to 255).
+export function imageDifference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    for (let c = 0; c < 3; c++) sum += Math.abs(a.rgba[i + c] - b.rgba[i + c]);
+  }
+  return sum / (a.rgba.length / 4 * 3);
+}
+
+// Taps a point of the game's UI, given in the units the scenes are laid out in (1280x720, as
+// their canvases scale it: by the geometric mean of the width and height ratios) from the
+// canvas centre, y up.
+export async function tapUi(page, x, y) {
+  const g = await canvasGeometry(page);
+  const scale = Math.sqrt((g.width / 1280) * (g.height / 720));
+  await tapCanvas(page, g.width / 2 + x * scale, g.height / 2 + y * scale);
+}
+
+// The game's buttons on the way to mission 1, in tapUi's units (content/scenes/Menu.json).
+export const menuButtons = {
+  // The unlock panel over the menu: "to mission select" (the menu opens again there, with the
+  // panel over it) and "close".
+  toMissions: [-140, -140],
+  closeUnlock: [140, -140],
+  unlockAll: [0, -5],  // the unlock panel's "watch a video to unlock everything"
+  privacy: [-220, -275],  // the menu's row of host buttons along the bottom
+  mission1: [-475, 90],
+  start: [-140, -140],  // the mission's brief
+};
+
+// Taps a button and waits the frames its press and release take (a frame each).
+export async function tapButton(page, name) {
+  await tapUi(page, ...menuButtons[name]);
+  await nextFrames(page, 3);
+}
+
+// From the menu to mission 1 by taps, as a player does; resolves when the mission is in.
+export async function tapToMission1(page, log) {
+  let from = log.lines.length;
+  await tapButton(page, 'toMissions');
+  await log.waitFor('veldt: scene Menu', {from});
+  await nextFrames(page, 3);
+  await tapButton(page, 'closeUnlock');
+  await tapButton(page, 'mission1');
+  from = log.lines.length;
+  await tapButton(page, 'start');
+  await log.waitFor('veldt: scene LionMission1', {from});
+}
+
 // What the canvas shows, as decoded pixels of a screenshot (CSS pixels).
 export async function canvasImage(page) {
   const png = await page.locator('#canvas').screenshot({scale: 'css'});
