@@ -20,16 +20,6 @@ bool inside(render::Rect r, Vec2 p) {
   return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
 
-const char* notice_text(SimulatedHost::Notice n) {
-  switch (n) {
-    case SimulatedHost::Notice::MoreGames: return "更多游戏 / More games\n\nThe store page of our other games opens here.";
-    case SimulatedHost::Notice::Privacy: return "隐私政策 / Privacy policy\n\nThis game stores only your progress and settings, on this device.";
-    case SimulatedHost::Notice::AgeRating: return "适龄提示 / Age rating\n\nSuitable for players aged 12 and over.";
-    case SimulatedHost::Notice::None: break;
-  }
-  return "";
-}
-
 void add_close(render::Frame& frame, int width) {
   render::Rect c = close_button(width);
   frame.overlay.push_back(render::UiQuad{c, {0.9f, 0.9f, 0.9f, 0.95f}, "builtin:circle"});
@@ -68,7 +58,8 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     frame.overlay.push_back(render::UiQuad{page, {0.97f, 0.95f, 0.9f, 1}, ""});
     render::UiText t;
     t.rect = {page.x + 32, page.y + 32, page.w - 64, page.h - 64};
-    t.text = notice_text(host.notice());
+    NoticeText words = notice_text(host.notice());
+    t.text = std::string(words.title) + "\n\n" + words.body;
     t.size = 30;
     t.colour = {0.15f, 0.12f, 0.1f, 1};
     t.wrap = true;

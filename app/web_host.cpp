@@ -13,26 +13,6 @@ namespace {
 // The page answers the video through a plain C callback: the one page of the program.
 WebHostPage* showing_page = nullptr;
 
-struct NoticeText {
-  const char* title;
-  const char* body;
-};
-
-NoticeText notice_text(SimulatedHost::Notice notice) {
-  switch (notice) {
-    case SimulatedHost::Notice::MoreGames:
-      return {"更多游戏 / More games", "The store page of our other games opens here."};
-    case SimulatedHost::Notice::Privacy:
-      return {"隐私政策 / Privacy policy",
-              "This game stores only your progress and settings, on this device."};
-    case SimulatedHost::Notice::AgeRating:
-      return {"适龄提示 / Age rating", "Suitable for players aged 12 and over."};
-    case SimulatedHost::Notice::None:
-      break;
-  }
-  return {"", ""};
-}
-
 }  // namespace
 
 WebHostPage::WebHostPage(SimulatedHost& host) : host_(host) {

@@ -21,6 +21,21 @@ const char* notice_name(SimulatedHost::Notice notice) {
   return "none";
 }
 
+NoticeText notice_text(SimulatedHost::Notice notice) {
+  switch (notice) {
+    case SimulatedHost::Notice::MoreGames:
+      return {"更多游戏 / More games", "The store page of our other games opens here."};
+    case SimulatedHost::Notice::Privacy:
+      return {"隐私政策 / Privacy policy",
+              "This game stores only your progress and settings, on this device."};
+    case SimulatedHost::Notice::AgeRating:
+      return {"适龄提示 / Age rating", "Suitable for players aged 12 and over."};
+    case SimulatedHost::Notice::None:
+      break;
+  }
+  return {"", ""};
+}
+
 SimulatedHost::SimulatedHost(SimulatedHostSettings settings) : settings_(std::move(settings)) {}
 
 int64_t SimulatedHost::now_ns() const {

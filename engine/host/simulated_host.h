@@ -85,4 +85,11 @@ class SimulatedHost : public HostActivity {
 
 const char* notice_name(SimulatedHost::Notice notice);
 
+// What a notice page says: a title and a body (empty for None).
+struct NoticeText {
+  const char* title;
+  const char* body;
+};
+NoticeText notice_text(SimulatedHost::Notice notice);
+
 }  // namespace veldt

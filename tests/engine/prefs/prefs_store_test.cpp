@@ -135,6 +135,22 @@ TEST(PrefsStore, InMemoryStoreHasTheSameSemantics) {
 
 // A file that is not a store, or whose pages are damaged, is kept under a new name with its
 // companions, the move is logged, and a fresh store starts. Twice in a row gets two names.
+// The web build saves the browser's copy after every write through this hook.
+TEST(PrefsStore, EveryCommittedWriteAndNoReadRunsTheAfterWriteHook) {
+  auto store = PrefsStore::open_in_memory();
+  int calls = 0;
+  store->set_after_write([&] { ++calls; });
+  store->set_int("music", 1);
+  store->set_string("lang", "en");
+  store->get_int("music");
+  store->get_string("lang");
+  store->has_key("lang");
+  store->entries();
+  store->delete_key("lang");
+  store->delete_all();
+  EXPECT_EQ(calls, 4);
+}
+
 TEST(PrefsStore, DamagedFileIsMovedAsideAndLogged) {
   struct Damage {
     const char* name;
