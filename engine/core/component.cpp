@@ -56,13 +56,10 @@ bool Component::call_method(std::string_view method, const Arg& arg) {
   if (!m) return false;
   Arg a = arg;
   if (!coerce_arg(a, m->arg)) return false;
+  // A component of another type would reach the method as null: refuse it instead.
   if (m->arg == ArgKind::Component) {
     Component* c = std::get<Component*>(a);
-    if (c && c->type_info().name != m->arg_type) {
-      // Accept the named type only; a different component would be cast to null silently.
-      const TypeInfo* want = Registry::global().find(m->arg_type);
-      if (!want) return false;
-    }
+    if (c && !m->accepts(c)) return false;
   }
   m->call(this, a);
   return true;

@@ -55,6 +55,7 @@ struct MethodInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::string arg_type;  // for ArgKind::Component: the accepted type
+  std::function<bool(const Component*)> accepts;  // for ArgKind::Component
   std::function<void(Component*, const Arg&)> call;
 };
 
@@ -166,8 +167,11 @@ template <class T> class Describe {
     MethodInfo m;
     m.name = name;
     m.arg = detail::arg_kind<A>();
-    if constexpr (std::is_pointer_v<D> && !std::is_same_v<D, SceneObject*>)
-      m.arg_type = type_name_of<std::remove_pointer_t<D>>();
+    if constexpr (std::is_pointer_v<D> && !std::is_same_v<D, SceneObject*>) {
+      using Target = std::remove_pointer_t<D>;
+      m.arg_type = type_name_of<Target>();
+      m.accepts = [](const Component* c) { return dynamic_cast<const Target*>(c) != nullptr; };
+    }
     m.call = [fn](Component* c, const Arg& a) {
       T* self = static_cast<T*>(c);
       if constexpr (std::is_same_v<D, std::string_view>) {
