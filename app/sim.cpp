@@ -229,21 +229,21 @@ class Runner {
       if (!s["components"].is_array()) throw StepError("dump.components: expected a list");
       for (const auto& c : s["components"]) {
         if (!c.is_string()) throw StepError("dump.components: expected a list of names");
-        std::string spec = c.get<std::string>();
-        size_t hash = spec.find('#');
+        std::string wanted = c.get<std::string>();
+        size_t hash = wanted.find('#');
         if (hash != std::string::npos) {
-          std::string path = spec.substr(0, hash), type = spec.substr(hash + 1);
+          std::string path = wanted.substr(0, hash), type = wanted.substr(hash + 1);
           SceneObject* o = world_.find_path(path);
           if (!o) throw StepError("dump: no object at path \"" + path + "\"");
           Component* comp = o->get_component(type);
           if (!comp) throw StepError("dump: " + o->path() + " has no component " + type);
-          components[spec] = dump_component(*comp);
+          components[wanted] = dump_component(*comp);
         } else {
-          if (!Registry::global().find(spec)) throw StepError("dump: unknown component type " + spec);
+          if (!Registry::global().find(wanted)) throw StepError("dump: unknown component type " + wanted);
           ojson by_path = ojson::object();
-          for (Component* comp : world_.find_components_of(spec, true))
+          for (Component* comp : world_.find_components_of(wanted, true))
             by_path[comp->object().path()] = dump_component(*comp);
-          components[spec] = by_path;
+          components[wanted] = by_path;
         }
       }
     }

@@ -164,12 +164,12 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
     const json& overrides = j["overrides"];
     std::string ow = at(where, "overrides");
     if (!overrides.is_object()) fail(ow, "expected an object of paths");
-    for (auto& [rel, spec] : overrides.items()) {
+    for (auto& [rel, change] : overrides.items()) {
       std::string w = at(ow, rel);
       SceneObject* target = (rel.empty() || rel == ".") ? o : o->find_child(rel);
       if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
-      if (!spec.is_object()) fail(w, "expected an object");
-      for (auto& [key, value] : spec.items()) {
+      if (!change.is_object()) fail(w, "expected an object");
+      for (auto& [key, value] : change.items()) {
         if (key == "components") {
           if (!value.is_object()) fail(at(w, key), "expected an object of component types");
           for (auto& [type, fields] : value.items()) {

@@ -35,7 +35,7 @@ class Biquad {
  public:
   void set_lowpass(float freq, float q);
   void set_highpass(float freq, float q);
-  // Unity gain at the centre frequency.
+  // A gain of exactly 1 at the centre frequency.
   void set_bandpass(float freq, float q);
   float process(float x);
 
