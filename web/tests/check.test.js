@@ -9,22 +9,11 @@ import {after, before, test} from 'node:test';
 
 import * as h from './lib/harness.js';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = h.sharedBrowser(before, after);
 
 // Opens the check page and waits for its verdict ("web-check: ok" or "web-check: failed").
 async function openCheck(target, query = '') {
-  const opened = await h.openPage(target, server.url(`check.html${query}`));
+  const opened = await h.openPage(target, env.server.url(`check.html${query}`));
   opened.verdict = await opened.log.waitFor(/^web-check: (ok|failed)$/);
   return opened;
 }
@@ -38,7 +27,7 @@ function result(log, name) {
 }
 
 test('every check passes in the browser', async () => {
-  const {log, verdict, context} = await openCheck(browser);
+  const {log, verdict, context} = await openCheck(env.browser);
   assert.equal(verdict, 'web-check: ok', log.lines.join('\n'));
   assert.deepEqual(result(log, 'physics'), {rest_y: 0.5, ray_hit: true, hit_y: 1});
   assert.equal(result(log, 'prefs').journal, 'wal');
@@ -49,7 +38,7 @@ test('every check passes in the browser', async () => {
 });
 
 test('the canvas fills a phone screen at twice its CSS size and is not blank', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   const frame = JSON.parse((await log.waitFor('web-check: frame')).split('frame ')[1]);
   assert.deepEqual(frame, {width: 780, height: 1688});
   const geometry = await h.canvasGeometry(page);
@@ -61,7 +50,7 @@ test('the canvas fills a phone screen at twice its CSS size and is not blank', a
 });
 
 test('a tap reaches the engine\'s input at the canvas pixel it was aimed at', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   await log.waitFor('web-check: frame');
   for (const [x, y] of [[100, 200], [700, 1600], [390, 844]]) {
     const from = log.lines.length;
@@ -96,7 +85,7 @@ test('address parameters become arguments, and odd values never reach the progra
      args: ['--data-dir', '/data'], ignored: 4},
   ];
   for (const {query, args, ignored = 0} of cases) {
-    const {log, context} = await openCheck(browser, query);
+    const {log, context} = await openCheck(env.browser, query);
     const seen = JSON.parse((await log.waitFor('web-check: args')).split('args ')[1]);
     assert.deepEqual(seen, args, query);
     assert.equal(log.lines.filter((l) => l.startsWith('veldt-page: ignored')).length, ignored);
@@ -105,7 +94,7 @@ test('address parameters become arguments, and odd values never reach the progra
 });
 
 test('every write is saved at once: another tab sees it while the first runs on', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   const first = result(log, 'prefs').runs;
   assert.equal(await page.evaluate(() => Module.veldtPersist.backend()), 'indexeddb');
   await page.evaluate(() => Module.veldtPersist.whenIdle());
@@ -115,7 +104,7 @@ test('every write is saved at once: another tab sees it while the first runs on'
 });
 
 test('the data folder survives a reload', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   const first = result(log, 'prefs').runs;
   await page.evaluate(() => Module.veldtPersist.whenIdle());
   const from = log.lines.length;
@@ -144,7 +133,7 @@ test('the data folder survives closing the browser', async () => {
 });
 
 test('the rewarded video stand-in pays when its countdown ends, and only one shows', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   await page.clock.install();
   const from = log.lines.length;
   await page.evaluate(() => Module._web_check_video(3));
@@ -163,7 +152,7 @@ test('the rewarded video stand-in pays when its countdown ends, and only one sho
 });
 
 test('closing the rewarded video early pays nothing', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   const from = log.lines.length;
   await page.evaluate(() => Module._web_check_video(30));
   await page.locator('#video-close').tap();
@@ -174,7 +163,7 @@ test('closing the rewarded video early pays nothing', async () => {
 });
 
 test('toasts and notice pages show the host\'s texts as text', async () => {
-  const {page, context} = await openCheck(browser);
+  const {page, context} = await openCheck(env.browser);
   await page.evaluate(() => Module._web_check_notice());
   assert.equal(await page.locator('.toast').textContent(), '已保存 saved');
   assert.equal(await page.locator('#notice-title').textContent(), '用户协议 Terms');
@@ -189,7 +178,7 @@ test('toasts and notice pages show the host\'s texts as text', async () => {
 });
 
 test('the canvas follows a rotation, and a wanted aspect letterboxes it', async () => {
-  const {page, log, context} = await openCheck(browser);
+  const {page, log, context} = await openCheck(env.browser);
   await log.waitFor('web-check: frame');
   await page.setViewportSize({width: 844, height: 390});
   await page.waitForFunction(() => document.getElementById('canvas').width === 1688);
@@ -221,7 +210,7 @@ test('sound starts at the first tap where the browser holds it back until a gest
 
 test('fullscreen is asked for on a tap, never before, and not when switched off', async () => {
   for (const [query, wanted] of [['', true], ['?fullscreen=off', false]]) {
-    const {page, log, context} = await openCheck(browser, query);
+    const {page, log, context} = await openCheck(env.browser, query);
     await log.waitFor('web-check: frame');
     assert.equal(await page.evaluate(() => document.fullscreenElement), null);
     await h.tapCanvas(page, 100, 100);
@@ -236,7 +225,7 @@ test('fullscreen is asked for on a tap, never before, and not when switched off'
 });
 
 test('pointer lock waits for a click once wanted, and ends when no longer wanted', async () => {
-  const context = await browser.newContext({viewport: {width: 1280, height: 720}});
+  const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
   const {page, log} = await openCheck(context);
   await log.waitFor('web-check: frame');
   const locked = () => page.evaluate(() => document.pointerLockElement?.id ?? null);

@@ -5,18 +5,7 @@ import {after, before, test} from 'node:test';
 
 import * as h from './lib/harness.js';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await h.serve();
-  browser = await h.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const env = h.sharedBrowser(before, after);
 
 // The JSON lines a scenario printed, by label, once it has finished.
 async function scenarioDumps(log, from = 0) {
@@ -38,7 +27,7 @@ function pageErrors(log) {
 }
 
 test('the game page loads and its canvas is not blank at 390x844', async () => {
-  const {page, log, context} = await h.openPage(browser, server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
   // The scenes are laid out for 16:9: a portrait phone shows them letterboxed, full width.
@@ -52,7 +41,7 @@ test('the game page loads and its canvas is not blank at 390x844', async () => {
 
 test('taps lead from the health screen to the menu and on to mission select', async () => {
   // A channel that shows the health advice first, for a few seconds.
-  const {page, log, context} = await h.openPage(browser, server.url('index.html?channel=xiaomi'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html?channel=xiaomi'));
   await log.waitFor('veldt: scene health');
   await h.nextFrames(page, 3);
   // One background colour; the advice text, in many shades, covers a few per cent of it.
@@ -72,7 +61,7 @@ test('taps lead from the health screen to the menu and on to mission select', as
 });
 
 test('a finger on the fire button shoots in mission 1', async () => {
-  const {page, log, context} = await h.openPage(browser, server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapToMission1(page, log);
@@ -88,7 +77,7 @@ test('a finger on the fire button shoots in mission 1', async () => {
 });
 
 test('a finger turns the view on the aim area, and the scope button zooms in', async () => {
-  const {page, log, context} = await h.openPage(browser, server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapToMission1(page, log);
@@ -114,7 +103,7 @@ test('a finger turns the view on the aim area, and the scope button zooms in', a
 });
 
 test('a rewarded video in the page unlocks every mission when its countdown ends', async () => {
-  const {page, log, context} = await h.openPage(browser, server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'unlockAll');
@@ -125,7 +114,7 @@ test('a rewarded video in the page unlocks every mission when its countdown ends
   await page.locator('#video').waitFor({state: 'hidden'});
   await page.evaluate(() => Module.veldtPersist.whenIdle());
   const from = log.lines.length;
-  await page.goto(server.url('index.html?scenario=mission_select'));
+  await page.goto(env.server.url('index.html?scenario=mission_select'));
   const objects = (await scenarioDumps(log, from))['mission select'].objects;
   assert.equal(objects['Canvas/MissionSelect/Mission2/Lock'].active, false);
   assert.equal(objects['Canvas/MissionSelect/Mission3/Lock'].active, false);
@@ -134,8 +123,8 @@ test('a rewarded video in the page unlocks every mission when its countdown ends
 
 test('with rewards off no video plays, and the host\'s notice pages open in the page', async () => {
   // A channel that has a privacy page (after its health advice).
-  const {page, log, context} = await h.openPage(browser,
-                                                server.url('index.html?rewards=off&channel=oppo'));
+  const {page, log, context} = await h.openPage(env.browser,
+                                                env.server.url('index.html?rewards=off&channel=oppo'));
   await log.waitFor('veldt: scene Menu', {timeout: 10000});
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'unlockAll');
@@ -152,7 +141,7 @@ test('with rewards off no video plays, and the host\'s notice pages open in the 
 });
 
 test('?scenario= runs a scenario file that wins mission 1', async () => {
-  const {log, context} = await h.openPage(browser, server.url('index.html?scenario=mission1_win'));
+  const {log, context} = await h.openPage(env.browser, env.server.url('index.html?scenario=mission1_win'));
   const dumps = await scenarioDumps(log);
   assert.equal(dumps.won.scene, 'LionMission1');
   assert.equal(dumps.won.objects['UI/SuccessPanel'].active, true);
@@ -163,17 +152,17 @@ test('?scenario= runs a scenario file that wins mission 1', async () => {
 
 test('a reload keeps the mission that winning mission 1 unlocked', async () => {
   const lock = 'Canvas/MissionSelect/Mission2/Lock';
-  const {page, log, context} = await h.openPage(browser,
-                                                server.url('index.html?scenario=mission_select'));
+  const {page, log, context} = await h.openPage(env.browser,
+                                                env.server.url('index.html?scenario=mission_select'));
   assert.equal((await scenarioDumps(log))['mission select'].objects[lock].active, true);
 
   let from = log.lines.length;
-  await page.goto(server.url('index.html?scenario=mission1_win'));
+  await page.goto(env.server.url('index.html?scenario=mission1_win'));
   assert.equal((await scenarioDumps(log, from)).next.prefs.Selection0, 1);
   await page.evaluate(() => Module.veldtPersist.whenIdle());
 
   from = log.lines.length;
-  await page.goto(server.url('index.html?scenario=mission_select'));
+  await page.goto(env.server.url('index.html?scenario=mission_select'));
   const unlocked = (await scenarioDumps(log, from))['mission select'];
   assert.equal(unlocked.objects[lock].active, false);
   assert.equal(unlocked.objects['Canvas/MissionSelect/Mission3/Lock'].active, true);

@@ -75,6 +75,21 @@ export async function serve(folder = webOut) {
   };
 }
 
+// A server and a browser for the whole file: `const env = h.sharedBrowser(before, after)`,
+// then `env.server` and `env.browser` inside the tests.
+export function sharedBrowser(before, after) {
+  const env = {server: null, browser: null};
+  before(async () => {
+    env.server = await serve();
+    env.browser = await launch();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+  });
+  return env;
+}
+
 export function launch(options) {
   return chromium.launch(launchOptions(options));
 }
