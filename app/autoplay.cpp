@@ -39,7 +39,11 @@ std::string mission_scene(int mission) {
 class Bot {
  public:
   Bot(Runtime& rt, Screen* screen, render::HeadlessContext* context, std::string shots_dir)
-      : rt_(rt), world_(rt.world()), screen_(screen), context_(context), shots_(std::move(shots_dir)) {
+      : rt_(rt),
+        world_(rt.world()),
+        screen_(screen),
+        context_(context),
+        shots_(std::move(shots_dir)) {
     world_.input().set_screen(kWidth, kHeight);
   }
 
@@ -93,7 +97,8 @@ class Bot {
     }
     if (!tap(cell)) return false;
     frames(2);
-    if (shows("Canvas/MissionSelect/MissionInfo/Box/Start")) tap("Canvas/MissionSelect/MissionInfo/Box/Start");
+    if (shows("Canvas/MissionSelect/MissionInfo/Box/Start"))
+      tap("Canvas/MissionSelect/MissionInfo/Box/Start");
     return wait_for_scene(scene, 15);
   }
 
@@ -247,7 +252,8 @@ class Bot {
     if (!screen_ || shots_.empty()) return;
     screen_->draw(world_, rt_.simulated_host());
     std::string error;
-    std::string file = (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
+    std::string file =
+        (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
     if (!screen_->write_png(*context_, file, &error)) std::cerr << "autoplay: " << error << "\n";
   }
 

@@ -25,10 +25,15 @@ ojson dump_number(float f) {
 
 namespace {
 
-ojson vec(Vec3 v) { return ojson::array({dump_number(v.x), dump_number(v.y), dump_number(v.z)}); }
-ojson vec(Vec2 v) { return ojson::array({dump_number(v.x), dump_number(v.y)}); }
+ojson vec(Vec3 v) {
+  return ojson::array({dump_number(v.x), dump_number(v.y), dump_number(v.z)});
+}
+ojson vec(Vec2 v) {
+  return ojson::array({dump_number(v.x), dump_number(v.y)});
+}
 
-template <class T, class F> ojson value_or_list(const FieldInfo& f, Component& c, F conv) {
+template <class T, class F>
+ojson value_or_list(const FieldInfo& f, Component& c, F conv) {
   if (f.is_list) {
     ojson out = ojson::array();
     for (const auto& e : *static_cast<std::vector<T>*>(f.address(&c))) out.push_back(conv(e));
@@ -39,13 +44,18 @@ template <class T, class F> ojson value_or_list(const FieldInfo& f, Component& c
 
 ojson dump_field(const FieldInfo& f, Component& c) {
   switch (f.kind) {
-    case FieldKind::Bool: return *static_cast<bool*>(f.address(&c));
-    case FieldKind::Int: return value_or_list<int>(f, c, [](int v) { return ojson(v); });
-    case FieldKind::Float: return value_or_list<float>(f, c, [](float v) { return dump_number(v); });
+    case FieldKind::Bool:
+      return *static_cast<bool*>(f.address(&c));
+    case FieldKind::Int:
+      return value_or_list<int>(f, c, [](int v) { return ojson(v); });
+    case FieldKind::Float:
+      return value_or_list<float>(f, c, [](float v) { return dump_number(v); });
     case FieldKind::String:
       return value_or_list<std::string>(f, c, [](const std::string& v) { return ojson(v); });
-    case FieldKind::Vec2: return value_or_list<Vec2>(f, c, [](Vec2 v) { return vec(v); });
-    case FieldKind::Vec3: return value_or_list<Vec3>(f, c, [](Vec3 v) { return vec(v); });
+    case FieldKind::Vec2:
+      return value_or_list<Vec2>(f, c, [](Vec2 v) { return vec(v); });
+    case FieldKind::Vec3:
+      return value_or_list<Vec3>(f, c, [](Vec3 v) { return vec(v); });
     case FieldKind::Quat:
       return value_or_list<Quat>(f, c, [](Quat q) { return vec(q.euler_degrees()); });
     case FieldKind::Object:
@@ -61,9 +71,9 @@ ojson dump_field(const FieldInfo& f, Component& c) {
       const auto& e = *static_cast<Event*>(f.address(&c));
       ojson out = ojson::array();
       for (const auto& b : e.bindings())
-        out.push_back({{"target", b.target ? b.target->object().path() + "#" + b.target->type_name()
-                                           : ""},
-                       {"method", b.method}});
+        out.push_back(
+            {{"target", b.target ? b.target->object().path() + "#" + b.target->type_name() : ""},
+             {"method", b.method}});
       return out;
     }
   }
@@ -103,30 +113,38 @@ ojson dump_object(const SceneObject& o) {
     for (const auto& p : rig->parameters()) {
       switch (p.type) {
         case AnimParamType::Bool:
-        case AnimParamType::Trigger: params[p.name] = p.value != 0; break;
-        case AnimParamType::Int: params[p.name] = int(p.value); break;
-        case AnimParamType::Float: params[p.name] = dump_number(p.value); break;
+        case AnimParamType::Trigger:
+          params[p.name] = p.value != 0;
+          break;
+        case AnimParamType::Int:
+          params[p.name] = int(p.value);
+          break;
+        case AnimParamType::Float:
+          params[p.name] = dump_number(p.value);
+          break;
       }
     }
-    out["animator"] = {{"parameters", params}, {"speed", dump_number(rig->speed)},
-                       {"state", rig->state()}};
+    out["animator"] = {
+        {"parameters", params}, {"speed", dump_number(rig->speed)}, {"state", rig->state()}};
   }
   return out;
 }
 
 ojson dump_game_data() {
   auto* g = game::GameDataManager::Instance();
-  return {{"index", g->index},         {"namber", g->namber},   {"value", g->value},
-          {"killIndex", g->killIndex}, {"istrue", g->istrue},   {"isUnlock", g->isUnlock},
-          {"isZoom", g->isZoom},       {"isShow", g->isShow},   {"time", dump_number(g->time)}};
+  return {{"index", g->index},         {"namber", g->namber}, {"value", g->value},
+          {"killIndex", g->killIndex}, {"istrue", g->istrue}, {"isUnlock", g->isUnlock},
+          {"isZoom", g->isZoom},       {"isShow", g->isShow}, {"time", dump_number(g->time)}};
 }
 
 ojson dump_prefs(World& world) {
   ojson out = ojson::object();
   if (!world.has_prefs()) return out;
   for (auto& [key, value] : world.prefs().entries()) {
-    if (auto* i = std::get_if<int32_t>(&value)) out[key] = *i;
-    else out[key] = std::get<std::string>(value);
+    if (auto* i = std::get_if<int32_t>(&value))
+      out[key] = *i;
+    else
+      out[key] = std::get<std::string>(value);
   }
   return out;
 }

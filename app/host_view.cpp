@@ -14,7 +14,9 @@ render::Rect close_button(int width) {
   return {float(width) - s - 16, 16, s, s};
 }
 
-render::Rect full(int width, int height) { return {0, 0, float(width), float(height)}; }
+render::Rect full(int width, int height) {
+  return {0, 0, float(width), float(height)};
+}
 
 bool inside(render::Rect r, Vec2 p) {
   return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
@@ -84,8 +86,10 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
 bool host_view_tap(SimulatedHost& host, Vec2 point, int width, int height) {
   if (!host_view_covers(host)) return false;
   if (inside(close_button(width), point)) {
-    if (host.video_pending()) host.close();
-    else host.close_notice();
+    if (host.video_pending())
+      host.close();
+    else
+      host.close_notice();
   }
   (void)height;
   return true;

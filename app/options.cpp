@@ -36,8 +36,8 @@ const char* usage_text() {
 
 std::string parse_command_line(const std::vector<std::string>& args, CommandLine& out) {
   size_t i = 0;
-  if (!args.empty() && (args[0] == "sim" || args[0] == "check" || args[0] == "shot" ||
-                        args[0] == "play")) {
+  if (!args.empty() &&
+      (args[0] == "sim" || args[0] == "check" || args[0] == "shot" || args[0] == "play")) {
     out.command = args[0];
     i = 1;
   }

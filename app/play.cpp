@@ -21,29 +21,52 @@ namespace {
 // The engine's key names for the keys the scripts read.
 const char* key_name(int key) {
   switch (key) {
-    case GLFW_KEY_W: return "w";
-    case GLFW_KEY_A: return "a";
-    case GLFW_KEY_S: return "s";
-    case GLFW_KEY_D: return "d";
-    case GLFW_KEY_R: return "r";
-    case GLFW_KEY_E: return "e";
-    case GLFW_KEY_Q: return "q";
-    case GLFW_KEY_Z: return "z";
-    case GLFW_KEY_1: return "1";
-    case GLFW_KEY_2: return "2";
-    case GLFW_KEY_SPACE: return "space";
-    case GLFW_KEY_LEFT_CONTROL: return "left ctrl";
-    case GLFW_KEY_LEFT_SHIFT: return "left shift";
-    case GLFW_KEY_LEFT_ALT: return "left alt";
-    case GLFW_KEY_ESCAPE: return "escape";
-    case GLFW_KEY_ENTER: return "return";
-    case GLFW_KEY_DELETE: return "delete";
-    case GLFW_KEY_UP: return "up";
-    case GLFW_KEY_DOWN: return "down";
-    case GLFW_KEY_LEFT: return "left";
-    case GLFW_KEY_RIGHT: return "right";
-    case GLFW_KEY_TAB: return "tab";
-    default: return nullptr;
+    case GLFW_KEY_W:
+      return "w";
+    case GLFW_KEY_A:
+      return "a";
+    case GLFW_KEY_S:
+      return "s";
+    case GLFW_KEY_D:
+      return "d";
+    case GLFW_KEY_R:
+      return "r";
+    case GLFW_KEY_E:
+      return "e";
+    case GLFW_KEY_Q:
+      return "q";
+    case GLFW_KEY_Z:
+      return "z";
+    case GLFW_KEY_1:
+      return "1";
+    case GLFW_KEY_2:
+      return "2";
+    case GLFW_KEY_SPACE:
+      return "space";
+    case GLFW_KEY_LEFT_CONTROL:
+      return "left ctrl";
+    case GLFW_KEY_LEFT_SHIFT:
+      return "left shift";
+    case GLFW_KEY_LEFT_ALT:
+      return "left alt";
+    case GLFW_KEY_ESCAPE:
+      return "escape";
+    case GLFW_KEY_ENTER:
+      return "return";
+    case GLFW_KEY_DELETE:
+      return "delete";
+    case GLFW_KEY_UP:
+      return "up";
+    case GLFW_KEY_DOWN:
+      return "down";
+    case GLFW_KEY_LEFT:
+      return "left";
+    case GLFW_KEY_RIGHT:
+      return "right";
+    case GLFW_KEY_TAB:
+      return "tab";
+    default:
+      return nullptr;
   }
 }
 
@@ -59,7 +82,9 @@ struct Session {
   int windowed_x = 0, windowed_y = 0, windowed_w = 1280, windowed_h = 720;
 };
 
-Session* session_of(GLFWwindow* w) { return static_cast<Session*>(glfwGetWindowUserPointer(w)); }
+Session* session_of(GLFWwindow* w) {
+  return static_cast<Session*>(glfwGetWindowUserPointer(w));
+}
 
 // Window coordinates to framebuffer pixels with the origin at the bottom left.
 Vec2 pixel_of(GLFWwindow* w, double x, double y) {
@@ -81,7 +106,8 @@ void on_key(GLFWwindow* w, int key, int, int action, int) {
       glfwSetWindowMonitor(w, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
       s->fullscreen = true;
     } else if (s->fullscreen) {
-      glfwSetWindowMonitor(w, nullptr, s->windowed_x, s->windowed_y, s->windowed_w, s->windowed_h, 0);
+      glfwSetWindowMonitor(w, nullptr, s->windowed_x, s->windowed_y, s->windowed_w, s->windowed_h,
+                           0);
       s->fullscreen = false;
     }
     return;
@@ -138,17 +164,21 @@ void on_scroll(GLFWwindow* w, double, double dy) {
   session_of(w)->runtime->world().input().scroll(float(dy));
 }
 
-void on_focus(GLFWwindow* w, int focused) { session_of(w)->focused = focused != 0; }
+void on_focus(GLFWwindow* w, int focused) {
+  session_of(w)->focused = focused != 0;
+}
 
 }  // namespace
 
 int run_play(const CommandLine& command, std::ostream& err) {
   std::string error;
-  auto window = render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
+  auto window =
+      render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
   if (!window) {
     err << "veldt: cannot open a window (" << error << ").\n"
         << "On a machine without a display, use the headless commands:\n"
-        << "  veldt --headless --autoplay --missions 1-1 --report out/report.json --screenshots out/shots\n"
+        << "  veldt --headless --autoplay --missions 1-1 --report out/report.json --screenshots "
+           "out/shots\n"
         << "  veldt shot --scene Menu --out menu.png\n"
         << "  veldt sim SCENARIO.json\n";
     return 1;

@@ -14,8 +14,8 @@ int run_shot(const ShotArgs& args, std::ostream& err) {
     return 2;
   }
   std::string error;
-  auto context = render::HeadlessContext::create(args.width, args.height, render::GlApi::desktop_gl,
-                                                 &error);
+  auto context =
+      render::HeadlessContext::create(args.width, args.height, render::GlApi::desktop_gl, &error);
   if (!context) {
     err << "shot: no offscreen GL context: " << error << "\n";
     return 1;

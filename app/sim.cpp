@@ -44,7 +44,8 @@ Settings read_settings(const json& s, const SimArgs& args) {
     } else if (key == "test_mode" || key == "rewards" || key == "boot") {
       if (!v.is_boolean()) throw StepError("settings." + key + ": expected true or false");
       (key == "test_mode" ? out.options.test_mode
-                          : key == "rewards" ? out.options.rewards : out.options.boot) = v.get<bool>();
+       : key == "rewards" ? out.options.rewards
+                          : out.options.boot) = v.get<bool>();
     } else if (key == "channel") {
       if (!v.is_string() || v.get<std::string>().size() > 64)
         throw StepError("settings.channel: expected a channel name");
@@ -154,15 +155,19 @@ class Runner {
     Arg arg;
     if (v.contains("arg")) {
       const json& a = v["arg"];
-      if (a.is_boolean()) arg = a.get<bool>();
-      else if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN && a.get<int64_t>() <= INT32_MAX)
+      if (a.is_boolean())
+        arg = a.get<bool>();
+      else if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
+               a.get<int64_t>() <= INT32_MAX)
         arg = a.get<int>();
-      else if (a.is_number_float()) arg = a.get<float>();
+      else if (a.is_number_float())
+        arg = a.get<float>();
       else if (a.is_string()) {
         if (m->arg == ArgKind::Object || m->arg == ArgKind::Component) {
           SceneObject* o = world_.find_path(a.get<std::string>());
           if (!o) throw StepError("call.arg: no object at path \"" + a.get<std::string>() + "\"");
-          if (m->arg == ArgKind::Object) arg = o;
+          if (m->arg == ArgKind::Object)
+            arg = o;
           else {
             Component* c = o->get_component(m->arg_type);
             if (!c) throw StepError("call.arg: " + o->path() + " has no component " + m->arg_type);
@@ -195,7 +200,8 @@ class Runner {
       id = v["id"].get<int>();
     }
     float x = v["x"].get<float>(), y = v["y"].get<float>();
-    if (!std::isfinite(x) || !std::isfinite(y)) throw StepError("touch: coordinates must be finite");
+    if (!std::isfinite(x) || !std::isfinite(y))
+      throw StepError("touch: coordinates must be finite");
     world_.input().touch(id, {x, y}, phase);
   }
 
@@ -239,7 +245,8 @@ class Runner {
           if (!comp) throw StepError("dump: " + o->path() + " has no component " + type);
           components[wanted] = dump_component(*comp);
         } else {
-          if (!Registry::global().find(wanted)) throw StepError("dump: unknown component type " + wanted);
+          if (!Registry::global().find(wanted))
+            throw StepError("dump: unknown component type " + wanted);
           ojson by_path = ojson::object();
           for (Component* comp : world_.find_components_of(wanted, true))
             by_path[comp->object().path()] = dump_component(*comp);

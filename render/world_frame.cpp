@@ -1,7 +1,5 @@
 #include "render/world_frame.h"
 
-
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -25,7 +23,9 @@ namespace veldt::render {
 
 namespace {
 
-Colour colour_of(Color c) { return {c.r, c.g, c.b, c.a}; }
+Colour colour_of(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 // A sprite or overlay texture by resource name: a PNG under content/res, or a built-in picture.
 std::string image_path(const std::string& name) {
@@ -51,7 +51,8 @@ void add_cameras(World& world, Frame& frame) {
     rc.far_plane = c->far_clip;
     rc.viewport = {c->viewport_position.x, c->viewport_position.y, c->viewport_size.x,
                    c->viewport_size.y};
-    rc.clear = first ? ClearFlags::sky : (c->clear_depth_only ? ClearFlags::depth_only : ClearFlags::sky);
+    rc.clear =
+        first ? ClearFlags::sky : (c->clear_depth_only ? ClearFlags::depth_only : ClearFlags::sky);
     rc.culling_mask = uint32_t(c->culling_mask);
     frame.cameras.push_back(rc);
     first = false;
@@ -134,7 +135,9 @@ void add_world(World& world, Frame& frame) {
   }
 }
 
-TextAlign align_of(const veldt::UiText& t) { return TextAlign(std::clamp(t.alignment_index(), 0, 8)); }
+TextAlign align_of(const veldt::UiText& t) {
+  return TextAlign(std::clamp(t.alignment_index(), 0, 8));
+}
 
 void add_canvases(World& world, int width, int height, Frame& frame) {
   for (const UiNode& node : ui_draw_order(world, width, height)) {

@@ -34,7 +34,8 @@ void BM_Mission1FrameAt720p(benchmark::State& state) {
   }
   state.counters["draw_calls"] = screen->stats().draw_calls;
   state.counters["triangles"] = screen->stats().triangles;
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Mission1FrameAt720p)->Unit(benchmark::kMillisecond)->UseRealTime();
 

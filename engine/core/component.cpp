@@ -6,7 +6,9 @@
 
 namespace veldt {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
 bool Component::is_active_and_enabled() const {
   return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
@@ -40,7 +42,9 @@ void Component::invoke(std::string_view method, float delay_seconds) {
   w.delayed_calls().schedule(*this, *m, w.time().game_ns + delay, w.time().frame);
 }
 
-void Component::cancel_invoke() { world().delayed_calls().cancel(*this); }
+void Component::cancel_invoke() {
+  world().delayed_calls().cancel(*this);
+}
 void Component::cancel_invoke(std::string_view method) {
   world().delayed_calls().cancel(*this, method);
 }
@@ -48,8 +52,9 @@ bool Component::is_invoking(std::string_view method) const {
   return world().delayed_calls().pending(*this, method);
 }
 
-void Component::start_sequence(Sequence sequence) { world().start_sequence(*this, std::move(sequence)); }
-void Component::stop_sequences() { world().stop_sequences(*this); }
+void Component::start_sequence(Sequence sequence) {
+  world().start_sequence(*this, std::move(sequence));
+}
 
 bool Component::call_method(std::string_view method, const Arg& arg) {
   const MethodInfo* m = type_info().method(method);

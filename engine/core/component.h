@@ -55,7 +55,6 @@ class Component {
   // Starts a timed sequence (a coroutine of this component); it stops with the component's
   // object being deactivated or destroyed.
   void start_sequence(Sequence sequence);
-  void stop_sequences();
 
   // Calls a described method by name; false when this type has no such method or the argument
   // does not fit.
@@ -71,8 +70,5 @@ class Component {
   bool enable_sent_ = false;  // on_enable delivered and on_disable not yet
   bool destroyed_ = false;
 };
-
-// A component's type by name, as scenes spell it.
-template <class T> bool is_a(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
 
 }  // namespace veldt

@@ -18,7 +18,8 @@ void DelayedCalls::cancel(const Component& owner) {
 }
 
 void DelayedCalls::cancel(const Component& owner, std::string_view method) {
-  std::erase_if(calls_, [&](const Call& c) { return c.owner == &owner && c.method->name == method; });
+  std::erase_if(calls_,
+                [&](const Call& c) { return c.owner == &owner && c.method->name == method; });
   cancel_running(owner, method, false);
 }
 
@@ -30,9 +31,8 @@ void DelayedCalls::cancel_running(const Component& owner, std::string_view metho
 }
 
 bool DelayedCalls::pending(const Component& owner, std::string_view method) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-    return c.owner == &owner && c.method->name == method;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.owner == &owner && c.method->name == method; });
 }
 
 void DelayedCalls::run_due(int64_t now, uint64_t frame) {

@@ -22,7 +22,8 @@ struct Remap {
   }
 };
 
-template <class T> void copy_value(const FieldInfo& f, Component* from, Component* to) {
+template <class T>
+void copy_value(const FieldInfo& f, Component* from, Component* to) {
   if (f.is_list) {
     *static_cast<std::vector<T>*>(f.address(to)) = *static_cast<std::vector<T>*>(f.address(from));
   } else {
@@ -36,12 +37,18 @@ void copy_field(const FieldInfo& f, Component* from, Component* to, const Remap&
       // std::vector<bool> has no addressable elements; lists of bools are not described.
       *static_cast<bool*>(f.address(to)) = *static_cast<bool*>(f.address(from));
       return;
-    case FieldKind::Int: return copy_value<int>(f, from, to);
-    case FieldKind::Float: return copy_value<float>(f, from, to);
-    case FieldKind::String: return copy_value<std::string>(f, from, to);
-    case FieldKind::Vec2: return copy_value<Vec2>(f, from, to);
-    case FieldKind::Vec3: return copy_value<Vec3>(f, from, to);
-    case FieldKind::Quat: return copy_value<Quat>(f, from, to);
+    case FieldKind::Int:
+      return copy_value<int>(f, from, to);
+    case FieldKind::Float:
+      return copy_value<float>(f, from, to);
+    case FieldKind::String:
+      return copy_value<std::string>(f, from, to);
+    case FieldKind::Vec2:
+      return copy_value<Vec2>(f, from, to);
+    case FieldKind::Vec3:
+      return copy_value<Vec3>(f, from, to);
+    case FieldKind::Quat:
+      return copy_value<Quat>(f, from, to);
     case FieldKind::Object:
       if (f.is_list) {
         auto& dst = *static_cast<std::vector<SceneObject*>*>(f.address(to));

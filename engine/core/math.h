@@ -26,9 +26,24 @@ struct Vec3 {
   static constexpr Vec3 forward() { return {0, 0, 1}; }
   static constexpr Vec3 right() { return {1, 0, 0}; }
 
-  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vec3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
   friend Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
@@ -38,24 +53,38 @@ struct Vec3 {
   friend bool operator==(Vec3 a, Vec3 b) = default;
 };
 
-inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float length_squared(Vec3 a) { return dot(a, a); }
-inline float length(Vec3 a) { return std::sqrt(dot(a, a)); }
-inline float distance(Vec3 a, Vec3 b) { return length(a - b); }
+inline Vec3 scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float length_squared(Vec3 a) {
+  return dot(a, a);
+}
+inline float length(Vec3 a) {
+  return std::sqrt(dot(a, a));
+}
+inline float distance(Vec3 a, Vec3 b) {
+  return length(a - b);
+}
 inline Vec3 normalized(Vec3 a) {
   float l = length(a);
   return l > 1e-5f ? a / l : Vec3{};
 }
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 // Angle between two directions, in degrees (0 when either is zero).
 float angle_deg(Vec3 a, Vec3 b);
 
 // Two positions coincide when their squared distance is below 1e-10.
-inline bool coincide(Vec3 a, Vec3 b) { return length_squared(a - b) < 1e-10f; }
+inline bool coincide(Vec3 a, Vec3 b) {
+  return length_squared(a - b) < 1e-10f;
+}
 // Moves in a straight line toward `target`, landing on it when closer than `max_step`.
 Vec3 move_towards(Vec3 current, Vec3 target, float max_step);
 float move_towards(float current, float target, float max_step);
@@ -79,9 +108,6 @@ struct Quat {
 };
 
 Quat slerp(Quat a, Quat b, float t);
-// Turns `from` toward `to` by at most `max_degrees`.
-Quat rotate_towards(Quat from, Quat to, float max_degrees);
-float angle_deg(Quat a, Quat b);
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
@@ -95,7 +121,11 @@ struct Rect {
   friend bool operator==(Rect a, Rect b) = default;
 };
 
-inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp(t, 0, 1); }
+inline float clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float lerp(float a, float b, float t) {
+  return a + (b - a) * clamp(t, 0, 1);
+}
 
 }  // namespace veldt

@@ -9,36 +9,54 @@ namespace veldt {
 
 const char* arg_kind_name(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "none";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::String: return "string";
-    case ArgKind::Object: return "object";
-    case ArgKind::Component: return "component";
+    case ArgKind::None:
+      return "none";
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Float:
+      return "float";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::String:
+      return "string";
+    case ArgKind::Object:
+      return "object";
+    case ArgKind::Component:
+      return "component";
   }
   return "?";
 }
 
 const char* field_kind_name(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::String: return "string";
-    case FieldKind::Vec2: return "vec2";
-    case FieldKind::Vec3: return "vec3";
-    case FieldKind::Quat: return "rotation";
-    case FieldKind::Object: return "object";
-    case FieldKind::Component: return "component";
-    case FieldKind::Event: return "event";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::String:
+      return "string";
+    case FieldKind::Vec2:
+      return "vec2";
+    case FieldKind::Vec3:
+      return "vec3";
+    case FieldKind::Quat:
+      return "rotation";
+    case FieldKind::Object:
+      return "object";
+    case FieldKind::Component:
+      return "component";
+    case FieldKind::Event:
+      return "event";
   }
   return "?";
 }
 
 bool coerce_arg(Arg& arg, ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return true;  // an argument given to a method without one is ignored
+    case ArgKind::None:
+      return true;  // an argument given to a method without one is ignored
     case ArgKind::Int:
       if (std::holds_alternative<int>(arg)) return true;
       if (auto* b = std::get_if<bool>(&arg)) return arg = int(*b), true;
@@ -51,7 +69,8 @@ bool coerce_arg(Arg& arg, ArgKind kind) {
       if (std::holds_alternative<bool>(arg)) return true;
       if (auto* i = std::get_if<int>(&arg)) return arg = (*i != 0), true;
       return false;
-    case ArgKind::String: return std::holds_alternative<std::string>(arg);
+    case ArgKind::String:
+      return std::holds_alternative<std::string>(arg);
     case ArgKind::Object:
       if (std::holds_alternative<SceneObject*>(arg)) return true;
       if (std::holds_alternative<std::monostate>(arg)) return arg = (SceneObject*)nullptr, true;

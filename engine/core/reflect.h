@@ -54,7 +54,7 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
-  std::string arg_type;  // for ArgKind::Component: the accepted type
+  std::string arg_type;                           // for ArgKind::Component: the accepted type
   std::function<bool(const Component*)> accepts;  // for ArgKind::Component
   std::function<void(Component*, const Arg&)> call;
 };
@@ -71,48 +71,74 @@ struct TypeInfo {
 
 namespace detail {
 
-template <class T> struct is_vector : std::false_type {};
-template <class T> struct is_vector<std::vector<T>> : std::true_type {
+template <class T>
+struct is_vector : std::false_type {};
+template <class T>
+struct is_vector<std::vector<T>> : std::true_type {
   using element = T;
 };
 
-template <class T> constexpr FieldKind value_kind() {
-  if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
-  else if constexpr (std::is_same_v<T, int>) return FieldKind::Int;
-  else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
-  else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
-  else if constexpr (std::is_same_v<T, Vec2>) return FieldKind::Vec2;
-  else if constexpr (std::is_same_v<T, Vec3>) return FieldKind::Vec3;
-  else if constexpr (std::is_same_v<T, Quat>) return FieldKind::Quat;
-  else if constexpr (std::is_same_v<T, SceneObject*>) return FieldKind::Object;
-  else if constexpr (std::is_same_v<T, Event>) return FieldKind::Event;
-  else if constexpr (std::is_pointer_v<T>) return FieldKind::Component;
-  else static_assert(sizeof(T) == 0, "field type cannot be described");
+template <class T>
+constexpr FieldKind value_kind() {
+  if constexpr (std::is_same_v<T, bool>)
+    return FieldKind::Bool;
+  else if constexpr (std::is_same_v<T, int>)
+    return FieldKind::Int;
+  else if constexpr (std::is_same_v<T, float>)
+    return FieldKind::Float;
+  else if constexpr (std::is_same_v<T, std::string>)
+    return FieldKind::String;
+  else if constexpr (std::is_same_v<T, Vec2>)
+    return FieldKind::Vec2;
+  else if constexpr (std::is_same_v<T, Vec3>)
+    return FieldKind::Vec3;
+  else if constexpr (std::is_same_v<T, Quat>)
+    return FieldKind::Quat;
+  else if constexpr (std::is_same_v<T, SceneObject*>)
+    return FieldKind::Object;
+  else if constexpr (std::is_same_v<T, Event>)
+    return FieldKind::Event;
+  else if constexpr (std::is_pointer_v<T>)
+    return FieldKind::Component;
+  else
+    static_assert(sizeof(T) == 0, "field type cannot be described");
 }
 
-template <class A> constexpr ArgKind arg_kind() {
+template <class A>
+constexpr ArgKind arg_kind() {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-  else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+  if constexpr (std::is_same_v<D, int>)
+    return ArgKind::Int;
+  else if constexpr (std::is_same_v<D, float>)
+    return ArgKind::Float;
+  else if constexpr (std::is_same_v<D, bool>)
+    return ArgKind::Bool;
   else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
     return ArgKind::String;
-  else if constexpr (std::is_same_v<D, SceneObject*>) return ArgKind::Object;
-  else if constexpr (std::is_pointer_v<D>) return ArgKind::Component;
-  else static_assert(sizeof(D) == 0, "method argument cannot be described");
+  else if constexpr (std::is_same_v<D, SceneObject*>)
+    return ArgKind::Object;
+  else if constexpr (std::is_pointer_v<D>)
+    return ArgKind::Component;
+  else
+    static_assert(sizeof(D) == 0, "method argument cannot be described");
 }
 
 }  // namespace detail
 
 // The name of a component class as scenes spell it; declared by VELDT_COMPONENT.
-template <class T> const char* type_name_of() { return T::kTypeName; }
+template <class T>
+const char* type_name_of() {
+  return T::kTypeName;
+}
 
 // Builder passed to each class's static describe().
-template <class T> class Describe {
+template <class T>
+class Describe {
  public:
   explicit Describe(TypeInfo& info) : info_(info) {}
 
-  template <class M> Describe& field(const char* name, M T::*member) {
+  template <class M>
+  Describe& field(const char* name, M T::*member) {
     FieldInfo f;
     f.name = name;
     if constexpr (detail::is_vector<M>::value) {
@@ -121,8 +147,7 @@ template <class T> class Describe {
       f.kind = detail::value_kind<E>();
       if constexpr (std::is_pointer_v<E> && !std::is_same_v<E, SceneObject*>) {
         using R = std::remove_pointer_t<E>;
-        f.ref = ref_ops<R>(
-            [member](Component* c) -> M& { return static_cast<T*>(c)->*member; });
+        f.ref = ref_ops<R>([member](Component* c) -> M& { return static_cast<T*>(c)->*member; });
       } else {
         f.address = [member](Component* c) -> void* { return &(static_cast<T*>(c)->*member); };
       }
@@ -154,7 +179,8 @@ template <class T> class Describe {
     return *this;
   }
 
-  template <class R> Describe& method(const char* name, R (T::*fn)()) {
+  template <class R>
+  Describe& method(const char* name, R (T::*fn)()) {
     MethodInfo m;
     m.name = name;
     m.call = [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); };
@@ -162,7 +188,8 @@ template <class T> class Describe {
     return *this;
   }
 
-  template <class R, class A> Describe& method(const char* name, R (T::*fn)(A)) {
+  template <class R, class A>
+  Describe& method(const char* name, R (T::*fn)(A)) {
     using D = std::remove_cvref_t<A>;
     MethodInfo m;
     m.name = name;
@@ -187,16 +214,15 @@ template <class T> class Describe {
   }
 
  private:
-  template <class R, class Get> static std::shared_ptr<FieldInfo::RefOps> ref_ops(Get get) {
+  template <class R, class Get>
+  static std::shared_ptr<FieldInfo::RefOps> ref_ops(Get get) {
     auto ops = std::make_shared<FieldInfo::RefOps>();
     ops->type_name = type_name_of<R>();
     ops->accepts = [](const Component* c) { return dynamic_cast<const R*>(c) != nullptr; };
     ops->size = [get](Component* c) { return get(c).size(); };
     ops->resize = [get](Component* c, size_t n) { get(c).resize(n, nullptr); };
     ops->get = [get](Component* c, size_t i) -> Component* { return get(c).at(i); };
-    ops->set = [get](Component* c, size_t i, Component* v) {
-      get(c).at(i) = dynamic_cast<R*>(v);
-    };
+    ops->set = [get](Component* c, size_t i, Component* v) { get(c).at(i) = dynamic_cast<R*>(v); };
     return ops;
   }
 
@@ -208,7 +234,8 @@ class Registry {
  public:
   static Registry& global();
 
-  template <class T> void add() {
+  template <class T>
+  void add() {
     auto info = std::make_unique<TypeInfo>();
     info->name = T::kTypeName;
     info->create = [] { return std::unique_ptr<Component>(new T()); };
@@ -230,10 +257,12 @@ class Registry {
 
 // Declares a component class's scene name and its type description hook. Put it first in the
 // class body; define `static void describe(veldt::Describe<Class>& d)` in the class.
-#define VELDT_COMPONENT(Class)                                                        \
- public:                                                                              \
-  static constexpr const char* kTypeName = #Class;                                   \
-  inline static const ::veldt::TypeInfo* type_info_ = nullptr;                       \
-  const ::veldt::TypeInfo& type_info() const override { return *type_info_; }        \
-                                                                                      \
+#define VELDT_COMPONENT(Class)                                 \
+ public:                                                       \
+  static constexpr const char* kTypeName = #Class;             \
+  inline static const ::veldt::TypeInfo* type_info_ = nullptr; \
+  const ::veldt::TypeInfo& type_info() const override {        \
+    return *type_info_;                                        \
+  }                                                            \
+                                                               \
  private:

@@ -189,7 +189,9 @@ bool SceneObject::send_message_upwards(std::string_view method, const Arg& arg) 
   return any;
 }
 
-void SceneObject::keep_across_loads() { root()->keep_across_loads_ = true; }
+void SceneObject::keep_across_loads() {
+  root()->keep_across_loads_ = true;
+}
 
 void SceneObject::collect_subtree(std::vector<SceneObject*>& out) {
   out.push_back(this);

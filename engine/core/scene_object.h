@@ -78,12 +78,17 @@ class SceneObject {
   bool is_descendant_of(const SceneObject& other) const;
 
   // Components.
-  template <class T> T* add_component();
+  template <class T>
+  T* add_component();
   Component* add_component(std::unique_ptr<Component> c);
-  template <class T> T* get_component() const;
-  template <class T> T* get_component_in_children(bool include_inactive = false) const;
-  template <class T> T* get_component_in_parent() const;
-  template <class T> std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  template <class T>
+  T* get_component_in_parent() const;
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
   Component* get_component(std::string_view type_name) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -117,17 +122,20 @@ class SceneObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* SceneObject::add_component() {
+template <class T>
+T* SceneObject::add_component() {
   return static_cast<T*>(add_component(std::make_unique<T>()));
 }
 
-template <class T> T* SceneObject::get_component() const {
+template <class T>
+T* SceneObject::get_component() const {
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }
 
-template <class T> T* SceneObject::get_component_in_children(bool include_inactive) const {
+template <class T>
+T* SceneObject::get_component_in_children(bool include_inactive) const {
   if (!include_inactive && !active_in_hierarchy_ && in_world_) return nullptr;
   if (auto* t = get_component<T>()) return t;
   for (auto* child : children_)
@@ -135,7 +143,8 @@ template <class T> T* SceneObject::get_component_in_children(bool include_inacti
   return nullptr;
 }
 
-template <class T> T* SceneObject::get_component_in_parent() const {
+template <class T>
+T* SceneObject::get_component_in_parent() const {
   for (const SceneObject* o = this; o; o = o->parent_)
     if (auto* t = o->get_component<T>()) return t;
   return nullptr;

@@ -10,7 +10,9 @@ constexpr int64_t kNsPerSecond = 1'000'000'000;
 inline int64_t to_ns(double seconds) {
   return static_cast<int64_t>(seconds * kNsPerSecond + (seconds >= 0 ? 0.5 : -0.5));
 }
-inline float to_seconds(int64_t ns) { return static_cast<float>(static_cast<double>(ns) / kNsPerSecond); }
+inline float to_seconds(int64_t ns) {
+  return static_cast<float>(static_cast<double>(ns) / kNsPerSecond);
+}
 
 struct Time {
   // Global game-time multiplier: 0 freezes timed motion, physics and delayed calls.
@@ -20,9 +22,9 @@ struct Time {
   // Real frame time is clamped to this before it feeds the clocks.
   float max_delta = 1.0f / 3.0f;
 
-  int64_t game_ns = 0;   // scaled, since the app started
-  int64_t scene_ns = 0;  // scaled, since the current scene was loaded
-  int64_t real_ns = 0;   // unscaled
+  int64_t game_ns = 0;       // scaled, since the app started
+  int64_t scene_ns = 0;      // scaled, since the current scene was loaded
+  int64_t real_ns = 0;       // unscaled
   float delta = 0;           // game-time length of this frame
   float unscaled_delta = 0;  // real length of this frame
   uint64_t frame = 0;

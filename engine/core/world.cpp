@@ -21,9 +21,13 @@ World::~World() {
   if (current_ == this) current_ = nullptr;
 }
 
-World* World::current() { return current_; }
+World* World::current() {
+  return current_;
+}
 
-void World::set_audio(AudioOut* a) { audio_ = a ? a : recorded_audio_.get(); }
+void World::set_audio(AudioOut* a) {
+  audio_ = a ? a : recorded_audio_.get();
+}
 
 PrefsStore& World::prefs() const {
   if (!prefs_) throw std::logic_error("the world has no preference store");
@@ -183,9 +187,12 @@ void World::update_scripts() {
 bool World::resume_due(Sequence::promise_type& p) const {
   using Clock = Sequence::promise_type::Clock;
   switch (p.clock) {
-    case Clock::Frame: return time_.frame > p.after_frame;
-    case Clock::Real: return time_.real_ns >= p.until_ns;
-    case Clock::Game: return time_.game_ns >= p.until_ns;
+    case Clock::Frame:
+      return time_.frame > p.after_frame;
+    case Clock::Real:
+      return time_.real_ns >= p.until_ns;
+    case Clock::Game:
+      return time_.game_ns >= p.until_ns;
   }
   return true;
 }
@@ -311,7 +318,9 @@ SceneObject* World::create_object(std::string name, SceneObject* parent) {
   return o;
 }
 
-void World::component_added(Component& c) { components_.push_back(&c); }
+void World::component_added(Component& c) {
+  components_.push_back(&c);
+}
 
 void World::destroy(SceneObject* object, float delay) {
   if (!object || object->destroyed_) return;
@@ -333,13 +342,6 @@ SceneObject* World::find_with_tag(std::string_view tag) const {
   for (auto* o : all_objects())
     if (o->active_in_hierarchy() && o->tag == tag) return o;
   return nullptr;
-}
-
-std::vector<SceneObject*> World::find_all_with_tag(std::string_view tag) const {
-  std::vector<SceneObject*> out;
-  for (auto* o : all_objects())
-    if (o->active_in_hierarchy() && o->tag == tag) out.push_back(o);
-  return out;
 }
 
 SceneObject* World::find_path(std::string_view path) const {
@@ -375,7 +377,9 @@ std::vector<SceneObject*> World::all_objects() const {
   return out;
 }
 
-void World::load_scene(std::string name) { pending_scene_ = std::move(name); }
+void World::load_scene(std::string name) {
+  pending_scene_ = std::move(name);
+}
 
 std::shared_ptr<World::AsyncLoad> World::load_scene_async(std::string name) {
   auto handle = std::make_shared<AsyncLoad>();

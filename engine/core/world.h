@@ -68,12 +68,13 @@ class World {
   // Objects by name or tag, active ones only (as scripts find them).
   SceneObject* find(std::string_view name) const;
   SceneObject* find_with_tag(std::string_view tag) const;
-  std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
   // A '/'-separated path from a root; a single name finds the first object of that name
   // anywhere, active or not.
   SceneObject* find_path(std::string_view path) const;
-  template <class T> T* find_component(bool include_inactive = false) const;
-  template <class T> std::vector<T*> find_components(bool include_inactive = false) const;
+  template <class T>
+  T* find_component(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> find_components(bool include_inactive = false) const;
   std::vector<Component*> find_components_of(std::string_view type_name,
                                              bool include_inactive) const;
   // Every object in hierarchy order (depth first, roots in order).
@@ -174,7 +175,8 @@ class World {
   friend class SceneObject;
 };
 
-template <class T> T* World::find_component(bool include_inactive) const {
+template <class T>
+T* World::find_component(bool include_inactive) const {
   for (auto* c : components_) {
     if (c->destroyed_) continue;
     auto* t = dynamic_cast<T*>(c);
@@ -183,7 +185,8 @@ template <class T> T* World::find_component(bool include_inactive) const {
   return nullptr;
 }
 
-template <class T> std::vector<T*> World::find_components(bool include_inactive) const {
+template <class T>
+std::vector<T*> World::find_components(bool include_inactive) const {
   std::vector<T*> out;
   for (auto* c : components_) {
     if (c->destroyed_) continue;

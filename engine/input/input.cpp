@@ -14,11 +14,16 @@ constexpr float kMouseAxisScale = 0.1f;
 
 const char* touch_phase_name(TouchPhase phase) {
   switch (phase) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Stationary: return "stationary";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Canceled: return "canceled";
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Stationary:
+      return "stationary";
+    case TouchPhase::Ended:
+      return "ended";
+    case TouchPhase::Canceled:
+      return "canceled";
   }
   return "?";
 }
@@ -75,7 +80,9 @@ void Input::mouse_move(Vec2 position) {
   have_mouse_ = true;
 }
 
-void Input::mouse_delta(Vec2 delta) { pending_delta_ = pending_delta_ + delta; }
+void Input::mouse_delta(Vec2 delta) {
+  pending_delta_ = pending_delta_ + delta;
+}
 
 void Input::mouse_button(int button, bool down) {
   if (down) {
@@ -86,14 +93,28 @@ void Input::mouse_button(int button, bool down) {
   }
 }
 
-void Input::scroll(float amount) { pending_scroll_ += amount; }
+void Input::scroll(float amount) {
+  pending_scroll_ += amount;
+}
 
-bool Input::get_key(std::string_view key) const { return held_.count(key) > 0; }
-bool Input::get_key_down(std::string_view key) const { return down_.count(key) > 0; }
-bool Input::get_key_up(std::string_view key) const { return up_.count(key) > 0; }
-bool Input::get_mouse_button(int b) const { return mouse_held_.count(b) > 0; }
-bool Input::get_mouse_button_down(int b) const { return mouse_down_.count(b) > 0; }
-bool Input::get_mouse_button_up(int b) const { return mouse_up_.count(b) > 0; }
+bool Input::get_key(std::string_view key) const {
+  return held_.count(key) > 0;
+}
+bool Input::get_key_down(std::string_view key) const {
+  return down_.count(key) > 0;
+}
+bool Input::get_key_up(std::string_view key) const {
+  return up_.count(key) > 0;
+}
+bool Input::get_mouse_button(int b) const {
+  return mouse_held_.count(b) > 0;
+}
+bool Input::get_mouse_button_down(int b) const {
+  return mouse_down_.count(b) > 0;
+}
+bool Input::get_mouse_button_up(int b) const {
+  return mouse_up_.count(b) > 0;
+}
 
 float Input::raw_key_axis(std::string_view axis) const {
   auto held = [&](std::initializer_list<const char*> keys) {
@@ -180,7 +201,8 @@ void Input::end_frame() {
   });
   for (auto& t : touches_) {
     t.delta = {};
-    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved)
+      t.phase = TouchPhase::Stationary;
     for (const auto& [id, end] : pending_end_)
       if (id == t.finger_id) t.phase = end;
   }

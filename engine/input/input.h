@@ -37,7 +37,10 @@ class Input {
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
-  void set_screen(int width, int height) { width_ = width; height_ = height; }
+  void set_screen(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }

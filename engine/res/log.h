@@ -33,6 +33,8 @@ class Log {
 
 // The one log of the process.
 Log& platform_log();
-inline void log_line(std::string line) { platform_log().write(std::move(line)); }
+inline void log_line(std::string line) {
+  platform_log().write(std::move(line));
+}
 
 }  // namespace veldt

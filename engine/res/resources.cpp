@@ -9,7 +9,9 @@ namespace veldt {
 
 namespace fs = std::filesystem;
 
-void Resources::add_root(fs::path root) { roots_.push_back(std::move(root)); }
+void Resources::add_root(fs::path root) {
+  roots_.push_back(std::move(root));
+}
 
 bool Resources::valid_name(std::string_view name) {
   if (name.empty() || name.size() > 256 || name.front() == '/') return false;
@@ -46,10 +48,6 @@ std::optional<std::string> Resources::load_text(std::string_view name) const {
   auto path = find(name, {".txt", ""});
   if (!path) return std::nullopt;
   return read_file(*path);
-}
-
-bool Resources::exists(std::string_view name) const {
-  return find(name, {"", ".txt", ".json", ".png"}).has_value();
 }
 
 std::optional<fs::path> Resources::find_in(std::string_view folder,

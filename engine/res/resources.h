@@ -27,14 +27,13 @@ class Resources {
                                             const std::vector<std::string>& extensions) const;
   // Text resources ("My/lang" is My/lang.txt).
   std::optional<std::string> load_text(std::string_view name) const;
-  bool exists(std::string_view name) const;
 
   // A file of a content sub-folder ("scenes", "prefabs", "fonts", "sounds") by plain file name.
   std::optional<std::filesystem::path> find_in(std::string_view folder,
                                                std::string_view file_name) const;
   // Every file name with `extension` in that sub-folder of every root, later roots overriding.
-  std::vector<std::pair<std::string, std::filesystem::path>> list(
-      std::string_view folder, std::string_view extension) const;
+  std::vector<std::pair<std::string, std::filesystem::path>> list(std::string_view folder,
+                                                                  std::string_view extension) const;
 
  private:
   std::vector<std::filesystem::path> roots_;

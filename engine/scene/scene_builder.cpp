@@ -26,9 +26,12 @@ struct BuildError : std::runtime_error {
 std::string escape_pointer(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -36,9 +39,13 @@ std::string escape_pointer(const std::string& key) {
 std::string at(const std::string& where, const std::string& key) {
   return where + "/" + escape_pointer(key);
 }
-std::string at(const std::string& where, size_t index) { return where + "/" + std::to_string(index); }
+std::string at(const std::string& where, size_t index) {
+  return where + "/" + std::to_string(index);
+}
 
-std::string kind_of(const json& v) { return v.type_name(); }
+std::string kind_of(const json& v) {
+  return v.type_name();
+}
 
 json parse_file(const fs::path& file, const std::string& label) {
   std::error_code ec;
@@ -121,7 +128,8 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
   SceneObject* o = world_.create_dormant(j["name"].get<std::string>(), parent);
   SceneObject* own_scope = scope ? scope : o;
   apply_object_keys(j, o, where, false);
-  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), own_scope);
+  if (j.contains("components"))
+    add_components(j["components"], o, at(where, "components"), own_scope);
   if (j.contains("children")) {
     const json& children = j["children"];
     if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
@@ -133,9 +141,9 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
 
 SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* parent,
                                                  const std::string& where, int depth) {
-  static const char* kKeys[] = {"prefab",   "name",  "tag",       "layer",      "active",
-                                "position", "rotation", "scale", "overrides", "components",
-                                "children", "comment"};
+  static const char* kKeys[] = {"prefab",    "name",       "tag",      "layer",
+                                "active",    "position",   "rotation", "scale",
+                                "overrides", "components", "children", "comment"};
   for (auto& [key, value] : j.items()) {
     bool known = false;
     for (auto* k : kKeys) known |= key == k;
@@ -144,7 +152,8 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
   if (!j["prefab"].is_string()) fail(at(where, "prefab"), "expected a prefab name");
   std::string name = j["prefab"].get<std::string>();
   auto path = resources_.find_in("prefabs", name + ".json");
-  if (!Resources::valid_name(name) || !path) fail(at(where, "prefab"), "no prefab named \"" + name + "\"");
+  if (!Resources::valid_name(name) || !path)
+    fail(at(where, "prefab"), "no prefab named \"" + name + "\"");
   for (const auto& p : prefab_stack_)
     if (p == name) fail(at(where, "prefab"), "prefab \"" + name + "\" includes itself");
   if (prefab_stack_.size() >= 16) fail(at(where, "prefab"), "prefabs nested deeper than 16 levels");
@@ -268,15 +277,18 @@ void SceneBuilder::set_fields(const json& fields, Component* c, const std::strin
 
 namespace {
 
-float to_float(const json& v, const std::string& where, const std::function<void(const std::string&, const std::string&)>& fail) {
+float to_float(const json& v, const std::string& where,
+               const std::function<void(const std::string&, const std::string&)>& fail) {
   if (!v.is_number()) fail(where, "expected a number, found " + std::string(v.type_name()));
   double d = v.get<double>();
   if (!std::isfinite(d) || std::fabs(d) > 3.0e38) fail(where, "number out of range");
   return float(d);
 }
 
-int to_int(const json& v, const std::string& where, const std::function<void(const std::string&, const std::string&)>& fail) {
-  if (!v.is_number_integer()) fail(where, "expected a whole number, found " + std::string(v.type_name()));
+int to_int(const json& v, const std::string& where,
+           const std::function<void(const std::string&, const std::string&)>& fail) {
+  if (!v.is_number_integer())
+    fail(where, "expected a whole number, found " + std::string(v.type_name()));
   if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
                              : (v.get<int64_t>() < std::numeric_limits<int>::min() ||
                                 v.get<int64_t>() > std::numeric_limits<int>::max()))
@@ -305,28 +317,35 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         if (!e.is_boolean()) fail(w, "expected true or false, found " + std::string(e.type_name()));
         *static_cast<bool*>(dst) = e.get<bool>();
         break;
-      case FieldKind::Int: *static_cast<int*>(dst) = to_int(e, w, failer); break;
-      case FieldKind::Float: *static_cast<float*>(dst) = to_float(e, w, failer); break;
+      case FieldKind::Int:
+        *static_cast<int*>(dst) = to_int(e, w, failer);
+        break;
+      case FieldKind::Float:
+        *static_cast<float*>(dst) = to_float(e, w, failer);
+        break;
       case FieldKind::String:
         if (!e.is_string()) fail(w, "expected a string, found " + std::string(e.type_name()));
         *static_cast<std::string*>(dst) = e.get<std::string>();
         break;
       case FieldKind::Vec2:
         if (!e.is_array() || e.size() != 2) fail(w, "expected [x, y]");
-        *static_cast<Vec2*>(dst) = {to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer)};
+        *static_cast<Vec2*>(dst) = {to_float(e[0], at(w, 0), failer),
+                                    to_float(e[1], at(w, 1), failer)};
         break;
       case FieldKind::Vec3:
         if (!e.is_array() || e.size() != 3) fail(w, "expected [x, y, z]");
-        *static_cast<Vec3*>(dst) = {to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer),
+        *static_cast<Vec3*>(dst) = {to_float(e[0], at(w, 0), failer),
+                                    to_float(e[1], at(w, 1), failer),
                                     to_float(e[2], at(w, 2), failer)};
         break;
       case FieldKind::Quat:
         if (!e.is_array() || e.size() != 3) fail(w, "expected Euler angles [x, y, z] in degrees");
-        *static_cast<Quat*>(dst) = Quat::euler({to_float(e[0], at(w, 0), failer),
-                                                to_float(e[1], at(w, 1), failer),
-                                                to_float(e[2], at(w, 2), failer)});
+        *static_cast<Quat*>(dst) =
+            Quat::euler({to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer),
+                         to_float(e[2], at(w, 2), failer)});
         break;
-      default: break;
+      default:
+        break;
     }
   };
   if (!f.is_list) return one(v, where, f.address(c));
@@ -337,13 +356,26 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
   };
   void* list = f.address(c);
   switch (f.kind) {
-    case FieldKind::Int: fill(*static_cast<std::vector<int>*>(list)); break;
-    case FieldKind::Float: fill(*static_cast<std::vector<float>*>(list)); break;
-    case FieldKind::String: fill(*static_cast<std::vector<std::string>*>(list)); break;
-    case FieldKind::Vec2: fill(*static_cast<std::vector<Vec2>*>(list)); break;
-    case FieldKind::Vec3: fill(*static_cast<std::vector<Vec3>*>(list)); break;
-    case FieldKind::Quat: fill(*static_cast<std::vector<Quat>*>(list)); break;
-    default: fail(where, "lists of this kind cannot be set");
+    case FieldKind::Int:
+      fill(*static_cast<std::vector<int>*>(list));
+      break;
+    case FieldKind::Float:
+      fill(*static_cast<std::vector<float>*>(list));
+      break;
+    case FieldKind::String:
+      fill(*static_cast<std::vector<std::string>*>(list));
+      break;
+    case FieldKind::Vec2:
+      fill(*static_cast<std::vector<Vec2>*>(list));
+      break;
+    case FieldKind::Vec3:
+      fill(*static_cast<std::vector<Vec3>*>(list));
+      break;
+    case FieldKind::Quat:
+      fill(*static_cast<std::vector<Quat>*>(list));
+      break;
+    default:
+      fail(where, "lists of this kind cannot be set");
   }
 }
 
@@ -450,15 +482,22 @@ void SceneBuilder::resolve_references() {
               break;
             }
         }
-        if (!m) fail(at(w, "method"), "no component of \"" + target + "\" has a method \"" + method + "\"");
+        if (!m)
+          fail(at(w, "method"),
+               "no component of \"" + target + "\" has a method \"" + method + "\"");
         Event::Binding binding{comp, method, {}};
         if (b.contains("arg")) {
           const json& a = b["arg"];
           std::string aw = at(w, "arg");
           switch (m->arg) {
-            case ArgKind::None: fail(aw, method + " takes no argument");
-            case ArgKind::Int: binding.arg = to_int(a, aw, [this](auto& x, auto& y) { fail(x, y); }); break;
-            case ArgKind::Float: binding.arg = to_float(a, aw, [this](auto& x, auto& y) { fail(x, y); }); break;
+            case ArgKind::None:
+              fail(aw, method + " takes no argument");
+            case ArgKind::Int:
+              binding.arg = to_int(a, aw, [this](auto& x, auto& y) { fail(x, y); });
+              break;
+            case ArgKind::Float:
+              binding.arg = to_float(a, aw, [this](auto& x, auto& y) { fail(x, y); });
+              break;
             case ArgKind::Bool:
               if (!a.is_boolean()) fail(aw, "expected true or false");
               binding.arg = a.get<bool>();

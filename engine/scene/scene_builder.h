@@ -43,12 +43,13 @@ class SceneBuilder {
                       SceneObject* scope);
   void set_fields(const nlohmann::json& fields, Component* c, const std::string& where,
                   SceneObject* scope, bool skip_type_keys);
-  void set_field(const FieldInfo& f, Component* c, const nlohmann::json& v, const std::string& where,
-                 SceneObject* scope);
+  void set_field(const FieldInfo& f, Component* c, const nlohmann::json& v,
+                 const std::string& where, SceneObject* scope);
   void resolve_references();
-  SceneObject* resolve_object(const std::string& path, SceneObject* scope, const std::string& where);
-  Component* resolve_component(const std::string& path, SceneObject* scope, const std::string& where,
-                               const std::string& type_hint);
+  SceneObject* resolve_object(const std::string& path, SceneObject* scope,
+                              const std::string& where);
+  Component* resolve_component(const std::string& path, SceneObject* scope,
+                               const std::string& where, const std::string& type_hint);
   [[noreturn]] void fail(const std::string& where, const std::string& problem) const;
 
   World& world_;

@@ -14,7 +14,7 @@ class Overlay {
   struct Command {
     enum class Kind { Texture, Label, Box, Circle };
     Kind kind;
-    Rect rect;  // pixels, origin top left
+    Rect rect;            // pixels, origin top left
     std::string texture;  // resource name of the image (Texture)
     std::string text;     // UTF-8 (Label)
     Color colour;

@@ -38,7 +38,8 @@ float Terrain::height_at(float x, float z) const {
   if (r <= flat_radius) return 0;
   float t = std::min(1.0f, (r - flat_radius) / std::max(1.0f, flat_radius));
   t = t * t * (3 - 2 * t);
-  float n = 0.65f * smooth_noise(x / 90, z / 90, seed) + 0.35f * smooth_noise(x / 35, z / 35, seed + 7);
+  float n =
+      0.65f * smooth_noise(x / 90, z / 90, seed) + 0.35f * smooth_noise(x / 35, z / 35, seed + 7);
   return relief * t * n;
 }
 

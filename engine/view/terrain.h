@@ -11,10 +11,10 @@ namespace veldt {
 class Terrain : public Component {
   VELDT_COMPONENT(Terrain)
  public:
-  float size = 800;          // metres along each side, centred on the object
-  float spacing = 8;         // metres between height samples
-  float relief = 6;          // tallest rise, metres
-  float flat_radius = 70;    // metres around the centre kept flat
+  float size = 800;        // metres along each side, centred on the object
+  float spacing = 8;       // metres between height samples
+  float relief = 6;        // tallest rise, metres
+  float flat_radius = 70;  // metres around the centre kept flat
   int seed = 1;
   Vec3 low_colour{0.58f, 0.55f, 0.27f};
   Vec3 high_colour{0.78f, 0.67f, 0.40f};

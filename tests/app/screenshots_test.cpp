@@ -48,8 +48,7 @@ TEST_P(Screenshots, MatchReference) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Screenshots,
                          ::testing::Values(Case{"health", 0.5, "zh"}, Case{"Menu", 1, "zh"},
-                                           Case{"Menu", 1, "en"},
-                                           Case{"LionMission1", 1.5, "zh"}),
+                                           Case{"Menu", 1, "en"}, Case{"LionMission1", 1.5, "zh"}),
                          [](const auto& info) {
                            return std::string(info.param.scene) + "_" + info.param.lang;
                          });

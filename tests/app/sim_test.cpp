@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
 #include "app/check.h"
 #include "app/sim.h"
-#include <nlohmann/json.hpp>
 
 namespace veldt {
 namespace {
@@ -24,7 +24,8 @@ SimRun run(const std::string& scenario, fs::path data_dir = {}) {
   args.content = {fs::path(VELDT_SOURCE_DIR) / "tests/app/fixtures"};
   if (data_dir.empty())
     data_dir = fs::temp_directory_path() /
-               ("veldt-sim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("veldt-sim-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   args.data_dir = data_dir;
   std::ostringstream out, err;
   SimRun r;

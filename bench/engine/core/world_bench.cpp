@@ -41,7 +41,8 @@ void BM_TenThousandDelayedCalls(benchmark::State& state) {
   register_once();
   World world;
   std::vector<Spinner*> spinners;
-  for (int i = 0; i < 100; ++i) spinners.push_back(world.create_object("s")->add_component<Spinner>());
+  for (int i = 0; i < 100; ++i)
+    spinners.push_back(world.create_object("s")->add_component<Spinner>());
   world.tick(1.0 / 60);
   for (auto _ : state) {
     for (int i = 0; i < 10000; ++i) spinners[i % 100]->invoke("Ping", 0);

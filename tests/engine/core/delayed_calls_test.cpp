@@ -54,7 +54,8 @@ TEST_F(DelayedCallFixture, DestroyedObjectsCallsAreDropped) {
 TEST_F(DelayedCallFixture, UnknownMethodIsLoggedNotCalled) {
   size_t mark = platform_log().size();
   probe->invoke("Nope", 0);
-  EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{"DelayedCall: Probe has no method Nope"});
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{"DelayedCall: Probe has no method Nope"});
 }
 
 TEST_F(DelayedCallFixture, RealTimeWaitsRunWhileTimeIsFrozen) {

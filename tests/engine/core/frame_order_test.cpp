@@ -65,8 +65,8 @@ TEST(FrameOrder, StartRunsBeforeTheFirstUpdateOfObjectsCreatedMidFrame) {
   journal().clear();
   world.tick(1.0 / 60);
   // One physics step falls in this frame; the new script starts before all of it.
-  EXPECT_EQ(journal(), (std::vector<std::string>{"child:start", "p:fixed", "child:fixed",
-                                                 "child:update"}));
+  EXPECT_EQ(journal(),
+            (std::vector<std::string>{"child:start", "p:fixed", "child:fixed", "child:update"}));
 }
 
 }  // namespace

@@ -19,13 +19,15 @@ TEST(Input, AQuickTapBetweenTwoFramesShowsItsPressThenItsRelease) {
   Input in;
   in.touch(0, {10, 10}, TouchPhase::Began);
   in.touch(0, {10, 10}, TouchPhase::Ended);
-  EXPECT_EQ(phases_over_frames(in, 3), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+  EXPECT_EQ(phases_over_frames(in, 3),
+            (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 
 TEST(Input, AHeldFingerBeginsStaysAndMoves) {
   Input in;
   in.touch(3, {10, 10}, TouchPhase::Began);
-  EXPECT_EQ(phases_over_frames(in, 2), (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary}));
+  EXPECT_EQ(phases_over_frames(in, 2),
+            (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary}));
   in.touch(3, {30, 10}, TouchPhase::Moved);
   in.begin_frame(1.0f / 60);
   ASSERT_EQ(in.touch_count(), 1);
