@@ -75,22 +75,30 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
+// The prediction's 2000 one-unit steps of a falling shot, each handed to `cast` as a segment;
+// returns the hits counted.
+template <class Cast>
+size_t fly_prediction(Vec3 g, Cast cast) {
+  Vec3 p{0, 1.5f, -100}, v = normalized(Vec3{0, 0.02f, 1}) * 790;
+  float dt = 1.0f / 790;
+  size_t hits = 0;
+  for (int i = 0; i < 2000; ++i) {
+    Vec3 q = p + v * dt + g * (0.5f * dt * dt);
+    v += g * dt;
+    hits += cast(p, q - p);
+    p = q;
+  }
+  return hits;
+}
+
 // The prediction's 2000 rays as a plain loop through the scripts' query API.
 void BM_PlainLoopOfPredictionRays(benchmark::State& state) {
   Scene s;
   Vec3 g = Physics::gravity(s.world);
-  for (auto _ : state) {
-    Vec3 p{0, 1.5f, -100}, v = normalized(Vec3{0, 0.02f, 1}) * 790;
-    float dt = 1.0f / 790;
-    size_t hits = 0;
-    for (int i = 0; i < 2000; ++i) {
-      Vec3 q = p + v * dt + g * (0.5f * dt * dt);
-      v += g * dt;
-      hits += Physics::raycast_all(s.world, p, q - p, 1).size();
-      p = q;
-    }
-    benchmark::DoNotOptimize(hits);
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(fly_prediction(g, [&](Vec3 from, Vec3 dir) {
+      return Physics::raycast_all(s.world, from, dir, 1).size();
+    }));
 }
 BENCHMARK(BM_PlainLoopOfPredictionRays)->Unit(benchmark::kMicrosecond);
 
@@ -98,23 +106,14 @@ BENCHMARK(BM_PlainLoopOfPredictionRays)->Unit(benchmark::kMicrosecond);
 void BM_PlainLoopOnThePhysicsWorld(benchmark::State& state) {
   Scene s;
   const physics::PhysicsWorld& bodies = s.physics.bodies();
-  Vec3 g = bodies.gravity();
-  for (auto _ : state) {
-    Vec3 p{0, 1.5f, -100}, v = normalized(Vec3{0, 0.02f, 1}) * 790;
-    float dt = 1.0f / 790;
-    size_t hits = 0;
-    for (int i = 0; i < 2000; ++i) {
-      Vec3 q = p + v * dt + g * (0.5f * dt * dt);
-      v += g * dt;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(fly_prediction(bodies.gravity(), [&](Vec3 from, Vec3 dir) {
       physics::Ray r;
-      r.origin = p;
-      r.direction = q - p;
+      r.origin = from;
+      r.direction = dir;
       r.max_distance = 1;
-      hits += bodies.raycast_all(r).size();
-      p = q;
-    }
-    benchmark::DoNotOptimize(hits);
-  }
+      return bodies.raycast_all(r).size();
+    }));
 }
 BENCHMARK(BM_PlainLoopOnThePhysicsWorld)->Unit(benchmark::kMicrosecond);
 
