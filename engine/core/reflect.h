@@ -179,8 +179,10 @@ class Describe {
     return *this;
   }
 
-  template <class R>
-  Describe& method(const char* name, R (T::*fn)()) {
+  // Also a method a script class inherits from a shared base.
+  template <class R, class B>
+    requires std::is_base_of_v<B, T>
+  Describe& method(const char* name, R (B::*fn)()) {
     MethodInfo m;
     m.name = name;
     m.call = [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); };
