@@ -10,6 +10,8 @@
 #include "game/missions/early/lioncontroller.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/gun.h"
+#include "game/shooting/vz_action_camera.h"
+#include "game/shooting/vz_action_preset.h"
 #include "game/state/game_data_manager.h"
 
 namespace veldt::game {
@@ -152,6 +154,19 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_FALSE(failed());  // 9 unpaused seconds since the shot
   seconds(3);
   EXPECT_TRUE(failed());
+}
+
+TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
+  seconds(1);
+  miss();
+  seconds(0.5);
+  click("UI/PauseButton");
+  for (Vz_ActionPreset* preset : world.find_component<Vz_ActionCamera>()->ActionPresets)
+    preset->OnBulletDestroy();
+  Vec3 at = object("LION").position();
+  seconds(5);
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_EQ(object("LION").position(), at);
 }
 
 TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
