@@ -76,6 +76,15 @@ TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
       << world.last_load_error();
 }
 
+TEST_F(Mission1, TheCarcassLiesOnTheGround) {
+  seconds(1);
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  seconds(0.95);  // the body has fallen and settled; the success freezes it at 1 s
+  ASSERT_EQ(lion().killed, 1);
+  EXPECT_NEAR(object("LION").position().y, 0, 0.05f);
+}
+
 TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSeconds) {
   Vec3 start = object("LION").position();
   seconds(2);
