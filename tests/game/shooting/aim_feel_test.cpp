@@ -40,10 +40,10 @@ const Screen kScreens[] = {
 };
 
 struct Feel {
-  float mouse_sweep_degrees;   // the mouse across the window's width, unscoped
-  float thumb_sweep_degrees;   // a thumb across half the screen's width, unscoped
-  float mouse_scoped_ratio;    // scene pixels moved per mouse pixel, scope up
-  float thumb_scoped_ratio;    // scene pixels moved per pixel of drag, scope up
+  float mouse_sweep_degrees;  // the mouse across the window's width, unscoped
+  float thumb_sweep_degrees;  // a thumb across half the screen's width, unscoped
+  float mouse_scoped_ratio;   // scene pixels moved per mouse pixel, scope up
+  float thumb_scoped_ratio;   // scene pixels moved per pixel of drag, scope up
 };
 
 class Player {
