@@ -1,4 +1,5 @@
-// veldt: the game's one executable. Commands: play (the default), autoplay, shot, sim, check.
+// veldt: the game's one executable. Commands: play (the default), autoplay, shot, sim, check,
+// help.
 
 #include <iostream>
 #include <string>
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   if (!problem.empty()) {
     std::cerr << "veldt: " << problem << "\n" << usage_text();
     return 2;
+  }
+  if (cl.command == "help") {
+    std::cout << usage_text();
+    return 0;
   }
   try {
     if (cl.command == "sim") return run_sim(cl.sim, std::cout, std::cerr);

@@ -11,7 +11,7 @@
 namespace veldt {
 
 struct CommandLine {
-  std::string command = "play";  // play, sim, check, shot, autoplay
+  std::string command = "play";  // play, sim, check, shot, autoplay, help
   bool headless = false;
   RuntimeOptions options;
   std::string first_scene;  // --scene: play starts here instead of the boot scene

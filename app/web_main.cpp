@@ -108,6 +108,10 @@ void run_frame(void* game) {
 }
 
 int run(const CommandLine& command) {
+  if (command.command == "help") {
+    std::cout << usage_text();
+    return 0;
+  }
   if (command.command == "sim") {
     const int code = run_sim(command.sim, std::cout, std::cerr);
     veldt_persist_sync();  // what the scenario wrote stays for the next page
