@@ -31,6 +31,11 @@
       }
     }
     args.push('--data-dir', '/data');  // the folder js/module.js keeps in IndexedDB
+    // The browser's language picks the game's language unless the address names a channel.
+    const language = navigator.language || '';
+    if (/^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8}){0,4}$/.test(language)) {
+      args.push('--system-language', language);
+    }
     for (const [name, rule] of Object.entries(accepted)) {
       const value = params.get(name);
       if (value === null) continue;
@@ -173,7 +178,18 @@
     notice.hidden = true;
   });
 
+  // The host's sheets speak the game's current language.
+  function speak(language, videoTitle, videoNote, close) {
+    document.documentElement.lang = language;
+    video.querySelector('h1').textContent = videoTitle;
+    video.setAttribute('aria-label', videoTitle);
+    document.getElementById('video-note').textContent = videoNote;
+    document.getElementById('notice-close').textContent = close;
+    document.getElementById('video-close').setAttribute('aria-label', close);
+  }
+
   window.veldtPage = {
+    speak: speak,
     toast: toast,
     rewardedVideo: rewardedVideo,
     notice: showNotice,
