@@ -72,6 +72,15 @@
     requestAnimationFrame(fit);
   }
 
+  // The prompt of a phone held upright speaks the browser's language until the game speaks.
+  const turn = document.getElementById('turn');
+  if (/^zh\b/i.test(navigator.language || '')) {
+    document.getElementById('turn-text').textContent = '请把手机横过来玩';
+  }
+  function upright() {
+    return getComputedStyle(turn).display !== 'none';
+  }
+
   // Fullscreen and pointer lock need a user gesture: the wishes are kept and granted at the next
   // tap, click or key press.
   let wantFullscreen = params.get('fullscreen') !== 'off';
@@ -181,6 +190,8 @@
   // The host's sheets speak the game's current language.
   function speak(language, videoTitle, videoNote, close) {
     document.documentElement.lang = language;
+    document.getElementById('turn-text').textContent =
+        language === 'zh' ? '请把手机横过来玩' : 'Turn your phone sideways to play';
     video.querySelector('h1').textContent = videoTitle;
     video.setAttribute('aria-label', videoTitle);
     document.getElementById('video-note').textContent = videoNote;
@@ -189,6 +200,7 @@
   }
 
   window.veldtPage = {
+    upright: upright,
     speak: speak,
     toast: toast,
     rewardedVideo: rewardedVideo,
