@@ -9,6 +9,7 @@
 #include "app/check.h"
 #include "app/options.h"
 #include "app/play.h"
+#include "app/system_language.h"
 
 int main(int argc, char** argv) {
   using namespace veldt;
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     cl.options.video_seconds = 5;
+    // A player is greeted in the language of the system; a scenario or test never is.
+    if (!cl.channel_given)
+      cl.options.channel =
+          channel_for_language(cl.system_language.empty() ? system_language() : cl.system_language);
     return run_play(cl, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "veldt: " << e.what() << "\n";

@@ -32,6 +32,8 @@ const char* usage_text() {
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
          "options: --data-dir DIR, --content DIR, --channel NAME, --age N, --rewards on|off,\n"
+         "         --system-language TAG (play: without --channel, a language other than\n"
+         "         Chinese plays on the channel overseas, in English; default: the locale's)\n"
          "         --test-mode on|off, --dev-reset-key (the Delete key erases all progress)\n"
          "in the window: the left button taps and drags like a finger, the right button held\n"
          "  turns the view, the wheel zooms the scope, Shift holds the breath, R reloads,\n"
@@ -78,6 +80,10 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--channel") {
       if (!next(v) || v.empty() || v.size() > 64) return "--channel needs a channel name";
       out.options.channel = v;
+      out.channel_given = true;
+    } else if (a == "--system-language") {
+      if (!next(v) || v.size() > 64) return "--system-language needs a language tag";
+      out.system_language = v;
     } else if (a == "--age") {
       if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
         return "--age needs a whole number of years";

@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "app/system_language.h"
 #include "app/web_canvas.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
@@ -127,12 +128,15 @@ int run(const CommandLine& command) {
     std::cerr << "veldt: play needs a browser page; under node, run a scenario with sim\n";
     return 2;
   }
+  // The player is greeted in the browser's language unless the address names a channel.
+  CommandLine play = command;
+  if (!play.channel_given) play.options.channel = channel_for_language(play.system_language);
   // While playing, the platform log goes to the page console (a scenario's dumps carry it).
   platform_log().add_sink([](std::string_view line) {
     std::printf("log: %.*s\n", static_cast<int>(line.size()), line.data());
   });
   std::string error;
-  std::unique_ptr<WebGame> game = WebGame::create(command, &error);
+  std::unique_ptr<WebGame> game = WebGame::create(play, &error);
   if (!game) {
     std::cerr << "veldt: " << error << "\n";
     return 1;
