@@ -61,7 +61,7 @@ struct ZebraChase : ::testing::TestWithParam<Chase> {
   }
   bool won() { return shown("UI/SuccessPanel"); }
   bool lost() { return shown("UI/FailPanel"); }
-  std::string countdown() { return object("UI/Countdown/Seconds").get_component<UiText>()->text; }
+  std::string countdown() { return object("UI/Clock/Seconds").get_component<UiText>()->text; }
   int marker() { return runtime.prefs().get_int("Selection"); }
 };
 
