@@ -41,6 +41,8 @@ class Input {
     width_ = width;
     height_ = height;
   }
+  // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
+  void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -53,7 +55,9 @@ class Input {
   bool get_mouse_button_up(int button) const;
   Vec2 mouse_position() const { return mouse_; }
   // "Horizontal", "Vertical" (smoothed keyboard axes), "Mouse X", "Mouse Y",
-  // "Mouse ScrollWheel"; an unknown axis reads 0.
+  // "Mouse ScrollWheel"; an unknown axis reads 0. "Mouse X" and "Mouse Y" count the motion in
+  // screen heights (see kMouseUnitsPerScreenHeight), so a sweep turns the view alike in a
+  // window of any size.
   float get_axis(std::string_view axis) const;
   float get_axis_raw(std::string_view axis) const;
   // "Jump" (space), "Fire1" (left mouse or left ctrl), "Fire2", "Submit", "Cancel".
@@ -61,6 +65,11 @@ class Input {
   bool get_button_down(std::string_view button) const;
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
+  float aim_sensitivity() const { return aim_sensitivity_; }
+  // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
+  // tall, times the player's setting, so a thumb turns the view alike on every screen and
+  // density.
+  Vec2 aim_drag(Vec2 screen_pixels) const;
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
 
@@ -81,6 +90,7 @@ class Input {
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
+  float aim_sensitivity_ = 1;
   std::map<std::string, float, std::less<>> smoothed_;
 };
 
