@@ -243,8 +243,7 @@ TEST_F(Sequences, LionLevel2SlowsTo30PercentThenBlursAndCutsToTheSecondCamera) {
   EXPECT_TRUE(shown("Cam2"));
   object("Director").components().back()->call_method("Begin");
   runtime_->run_frames(1);
-  EXPECT_TRUE(world().active_scene() == "level2gameplay" ||
-              world().last_load_error().find("\"level2gameplay\"") != std::string::npos);
+  EXPECT_EQ(world().active_scene(), "level2opening");  // mission 2, through its own opening
 }
 
 TEST_F(Sequences, MovezebrShowsTheRunningZebraAt3sAndSlidesBothLionsFrom6s) {
