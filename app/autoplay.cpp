@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
+// The skip button every opening sequence carries.
+constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
 // What the bot must know of each mission: the scene the mission-select cell opens, and the
 // tags of the colliders it shoots at (the mission's targets, never an animal it must spare).
@@ -36,15 +38,22 @@ struct MissionPlan {
 };
 // Rows not yet tuned to their mission shoot at every animal.
 const std::set<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+// clang-format off: one row per mission
 const MissionPlan kPlans[] = {
-    {1, game::scenes::kMission1, {"lion"}}, {2, "level2gameplay", kAnyGame},
-    {3, "level3gameplay", kAnyGame},        {4, "level4gameplay", kAnyGame},
-    {5, "level5gameplay", kAnyGame},        {6, "level6gameplay", kAnyGame},
-    {7, "level7gameplay", kAnyGame},        {8, "level8gameplay", kAnyGame},
+    {1, game::scenes::kMission1, {"lion"}},
+    {2, "level2gameplay", kAnyGame},
+    {3, "level3gameplay", kAnyGame},
+    {4, "level4gameplay", kAnyGame},
+    {5, "level5gameplay", kAnyGame},
+    {6, "level6gameplay", kAnyGame},
+    {7, "level7gameplay", kAnyGame},
+    {8, "level8gameplay", kAnyGame},
     {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
-    {10, "level10gameplay", kAnyGame},      {11, "level11gameplay", kAnyGame},
+    {10, "level10gameplay", kAnyGame},
+    {11, "level11gameplay", kAnyGame},
     {12, "level12gameplay", kAnyGame},
 };
+// clang-format on
 
 const MissionPlan* plan_of(int mission) {
   for (const auto& p : kPlans)
@@ -71,9 +80,15 @@ class Bot {
     }
   }
 
+  // Skips the scene's opening on the way, as an impatient player does.
   bool wait_for_scene(const std::string& name, double seconds) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (shows(kOpeningSkip)) {
+        frames(30);
+        tap(kOpeningSkip);
+        continue;
+      }
       frames(1);
     }
     return world_.active_scene() == name;
@@ -273,7 +288,7 @@ class Bot {
     std::string error;
     std::string file =
         (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
-    if (!screen_->write_png(*context_, file, &error)) std::cerr << "autoplay: " << error << "\n";
+    if (!context_->write_png(file, &error)) std::cerr << "autoplay: " << error << "\n";
   }
 
   Runtime& rt_;
