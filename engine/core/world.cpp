@@ -9,20 +9,25 @@
 
 namespace veldt {
 
-World* World::current_ = nullptr;
+// Live worlds in construction order: a scratch world (a scene check) that comes and goes
+// leaves the real one current.
+std::vector<World*>& World::live() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 World::World() : recorded_audio_(std::make_unique<RecordingAudio>()) {
   audio_ = recorded_audio_.get();
-  current_ = this;
+  live().push_back(this);
 }
 
 World::~World() {
   sequences_.clear();
-  if (current_ == this) current_ = nullptr;
+  std::erase(live(), this);
 }
 
 World* World::current() {
-  return current_;
+  return live().empty() ? nullptr : live().back();
 }
 
 void World::set_audio(AudioOut* a) {

@@ -140,7 +140,7 @@ class World {
   bool resume_due(Sequence::promise_type& p) const;
   void resume(Running& r);
 
-  static World* current_;
+  static std::vector<World*>& live();
 
   PhysicsBackend* physics_ = nullptr;
   std::function<void(World&)> pointer_phase_;
