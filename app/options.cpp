@@ -73,7 +73,9 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--rewards") {
       if (!on_off(out.options.rewards)) return "--rewards takes on or off";
     } else if (a == "--test-mode") {
-      if (!on_off(out.options.test_mode)) return "--test-mode takes on or off";
+      bool on = false;
+      if (!on_off(on)) return "--test-mode takes on or off";
+      out.options.test_mode = on;
     } else if (a == "--dev-reset-key") {
       out.options.developer_reset_key = true;
     } else if (a == "--scene") {

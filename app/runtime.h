@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct RuntimeOptions {
   // Real seconds a rewarded video of the simulated host plays before it pays (0: only an
   // explicit pay or close ends it, as in the sim).
   float video_seconds = 0;
-  bool test_mode = false;
+  // The bridge's test mode; unset: the boot scene's isTest counts.
+  std::optional<bool> test_mode;
   // The Delete key erases every preference (a development reset); off for players.
   bool developer_reset_key = false;
   // Whether the start-up hook runs after the first scene (false: scenarios inside a mission).

@@ -43,9 +43,12 @@ Settings read_settings(const json& s, const SimArgs& args) {
       out.options.host = v.get<std::string>();
     } else if (key == "test_mode" || key == "rewards" || key == "boot") {
       if (!v.is_boolean()) throw StepError("settings." + key + ": expected true or false");
-      (key == "test_mode" ? out.options.test_mode
-       : key == "rewards" ? out.options.rewards
-                          : out.options.boot) = v.get<bool>();
+      bool on = v.get<bool>();
+      if (key == "test_mode") {
+        out.options.test_mode = on;
+      } else {
+        (key == "rewards" ? out.options.rewards : out.options.boot) = on;
+      }
     } else if (key == "channel") {
       if (!v.is_string() || v.get<std::string>().size() > 64)
         throw StepError("settings.channel: expected a channel name");

@@ -115,6 +115,19 @@ TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {
   EXPECT_NEAR(d["clocks"]["game"].get<double>(), 0.1, 1e-5);
 }
 
+TEST(Sim, TheScenesTestModeCountsUnlessTheSettingsGiveOne) {
+  for (const auto& [settings, is_test] :
+       std::vector<std::pair<std::string, bool>>{{R"({"boot": false})", true},
+                                                 {R"({"boot": false, "test_mode": false})", false},
+                                                 {R"({"boot": false, "test_mode": true})", true}}) {
+    SimRun r = run(R"({"settings": )" + settings + R"(, "steps": [
+      {"load": "TestBuild"}, {"frames": 1}, {"dump": "bridge", "components": ["Constant"]}]})");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto d = nlohmann::json::parse(r.lines.at(0));
+    EXPECT_EQ(d["components"]["Constant"]["Bridge"]["isTest"], is_test) << settings;
+  }
+}
+
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   RuntimeOptions options;
   options.in_memory_prefs = true;
