@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/host/simulated_host.h"
+
 namespace veldt {
 
 namespace {
@@ -68,8 +70,9 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!next(v) || v.empty() || v.size() > 64) return "--channel needs a channel name";
       out.options.channel = v;
     } else if (a == "--age") {
-      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
-        return "--age needs a whole number of years";
+      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 ||
+          out.options.age > SimulatedHostSettings::kMaxAge)
+        return "--age needs a whole number of years from 0 to 18";
     } else if (a == "--rewards") {
       if (!on_off(out.options.rewards)) return "--rewards takes on or off";
     } else if (a == "--test-mode") {

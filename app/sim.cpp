@@ -7,6 +7,7 @@
 #include "app/dump.h"
 #include "app/runtime.h"
 #include "app/sim_actions.h"
+#include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
@@ -54,8 +55,9 @@ Settings read_settings(const json& s, const SimArgs& args) {
         throw StepError("settings.channel: expected a channel name");
       out.options.channel = v.get<std::string>();
     } else if (key == "age") {
-      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 200)
-        throw StepError("settings.age: expected a whole number of years");
+      if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
+          v.get<int64_t>() > SimulatedHostSettings::kMaxAge)
+        throw StepError("settings.age: expected a whole number of years from 0 to 18");
       out.options.age = v.get<int>();
     } else {
       throw StepError("settings." + key + ": unknown setting");

@@ -18,8 +18,10 @@ class World;
 
 struct SimulatedHostSettings {
   std::string channel = "none";  // the store channel "getChannel" reports
-  int age = 12;                  // the age rating "getAge" reports
-  bool rewards = true;           // "getReward": rewarded videos are offered
+  int age = 12;                  // the age rating "getAge" reports, 0 to kMaxAge
+  // Age ratings end at the adult 18; the game ships a badge for every age up to it.
+  static constexpr int kMaxAge = 18;
+  bool rewards = true;  // "getReward": rewarded videos are offered
   // The object whose "RewardSuccess" a paid video invokes.
   std::string reward_object = "RewardNode";
   // Real seconds a video plays before update() pays it; 0: only pay() or close() end it.
