@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/lioncontroller.h"
 #include "game/shooting/fps_controller.h"
@@ -46,6 +47,18 @@ struct Mission1 : ::testing::Test {
     b->click();
   }
   void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
+  // A finger down and up on the middle of a button, over two frames, as a player taps.
+  void tap(const char* path) {
+    auto* rect = object(path).get_component<UiRect>();
+    ASSERT_NE(rect, nullptr) << path;
+    Rect r = rect->screen_rect(world.input().screen_width(), world.input().screen_height());
+    Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    world.input().touch(7, at, TouchPhase::Began);
+    seconds(1.0 / 60);
+    world.input().touch(7, at, TouchPhase::Ended);
+    seconds(1.0 / 60);
+  }
+  bool scoped() { return object("Player/ViewCamera/Rifle").get_component<Gun>()->Zooming; }
   void aim_at(Vec3 p) { object("Player").get_component<FPSController>()->aim_at(p); }
   void aim_at_lion() { object("Player").get_component<FPSController>()->aim_at(object("LION")); }
   void miss() {
@@ -176,6 +189,19 @@ TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
   seconds(5);
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_EQ(object("LION").position(), at);
+}
+
+// The touch zoom area of the top right lies under the pause button.
+TEST_F(Mission1, TappingPauseAndResumeLeavesTheScopeDown) {
+  seconds(1);
+  tap("UI/PauseButton");
+  EXPECT_TRUE(shown("UI/PausePanel"));
+  tap("UI/PausePanel/Box/Resume");
+  EXPECT_FALSE(shown("UI/PausePanel"));
+  seconds(0.5);
+  EXPECT_FALSE(scoped());
+  tap("Player/HUD/Scope");  // the scope button still raises it
+  EXPECT_TRUE(scoped());
 }
 
 TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
