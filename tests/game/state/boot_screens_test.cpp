@@ -9,7 +9,7 @@
 #include "game/state/change_scene_manager.h"
 #include "game/state/load_scene.h"
 #include "game/state/music_manager.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {
