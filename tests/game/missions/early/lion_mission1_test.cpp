@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
@@ -116,6 +118,18 @@ TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSecond
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_FALSE(object("LION").active_self());
   EXPECT_FALSE(shown("UI/SuccessPanel"));
+}
+
+TEST_F(Mission1, TheLionMaulsWhereItsChargeReachesThePlayer) {
+  seconds(1);
+  miss();
+  while (!lion().lion->get_bool("attack") && world.time().scene() < 20) seconds(0.05);
+  ASSERT_TRUE(lion().lion->get_bool("attack"));
+  Vec3 lion_at = object("LION").position(), player_at = object("Player").position();
+  float apart = std::hypot(lion_at.x - player_at.x, lion_at.z - player_at.z);
+  // The lion's box reaches 1.2 ahead of its centre; the player's body is 0.4 round.
+  EXPECT_LT(apart - 1.2f - 0.4f, 0.75f);
+  EXPECT_GT(apart - 1.2f - 0.4f, 0.0f);  // at him, not inside him
 }
 
 TEST_F(Mission1, LessThanASecondOnTheCountdownAtTheFirstShotFailsEvenAKill) {
