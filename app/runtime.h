@@ -55,7 +55,11 @@ class Runtime {
 
   // Requests `scene` and runs one frame so it is in.
   void start(const std::string& scene);
-  void tick(double real_dt) { world_->tick(real_dt); }
+  // One frame of the app: the simulated host's frame, then the game's, unless the host is
+  // playing a rewarded video. The video covers the app, and the game is suspended under it as
+  // on a phone: no game frame runs until the video is paid or closed, and the game resumes
+  // where it was.
+  void tick(double real_dt);
   // Frames of `frame_dt` real seconds.
   void run_frames(int frames, double frame_dt = 1.0 / 60);
 

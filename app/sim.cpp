@@ -131,7 +131,7 @@ class Runner {
 
  private:
   void run(int64_t frames) {
-    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) world_.tick(frame_dt_);
+    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) rt_.tick(frame_dt_);
   }
 
   void call(const json& v) {

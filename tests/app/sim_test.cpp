@@ -128,6 +128,27 @@ TEST(Sim, TheScenesTestModeCountsUnlessTheSettingsGiveOne) {
   }
 }
 
+// On a phone the video covers the app and the game is suspended; the simulated host too.
+TEST(Sim, NoGameFramesRunWhileARewardedVideoPlays) {
+  SimRun r = run(R"({"settings": {"host": "sim", "boot": false}, "steps": [
+    {"load": "boot"}, {"frames": 1}, {"load": "LionMission1"}, {"seconds": 1},
+    {"call": {"component": "Lioncontroller", "method": "setshootbool"}},
+    {"click": "UI/Countdown"}, {"dump": "asked", "objects": ["LION"]},
+    {"seconds": 10}, {"dump": "watched", "objects": ["LION"]},
+    {"reward": "pay"}, {"frames": 1}, {"dump": "paid"}]})");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 3u);
+  auto asked = nlohmann::json::parse(r.lines[0]), watched = nlohmann::json::parse(r.lines[1]),
+       paid = nlohmann::json::parse(r.lines[2]);
+  // The charge and the countdown stand still under the video, and the clocks with them.
+  EXPECT_EQ(watched["objects"]["LION"]["position"], asked["objects"]["LION"]["position"]);
+  EXPECT_EQ(watched["game_data"]["time"], asked["game_data"]["time"]);
+  EXPECT_EQ(watched["clocks"], asked["clocks"]);
+  // The game resumes where it was, with the 30 seconds the video bought.
+  EXPECT_NEAR(paid["game_data"]["time"].get<double>() - asked["game_data"]["time"].get<double>(),
+              30 - 1.0 / 60, 1e-3);
+}
+
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   RuntimeOptions options;
   options.in_memory_prefs = true;
