@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 #include "app/check.h"
+#include "app/runtime.h"
 #include "app/sim.h"
+#include "engine/scene/scene_library.h"
+#include "game/shooting/vz_action_camera.h"
 
 namespace veldt {
 namespace {
@@ -165,6 +168,25 @@ TEST(Check, TheShippedScenesAllLoad) {
   options.in_memory_prefs = true;
   std::ostringstream out, err;
   EXPECT_EQ(run_check(options, out, err), 0) << err.str();
+}
+
+// Pause and result panels freeze time in every mission; a bullet camera without another time
+// system would thaw them within frames.
+TEST(Check, EveryShippedBulletCameraLeavesFreezesToThePanels) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.boot = false;
+  Runtime rt(options);
+  int cameras = 0;
+  for (const std::string& name : rt.scenes().names()) {
+    rt.world().load_scene(name, World::Opening::skip);
+    rt.tick(0);
+    for (auto* camera : rt.world().find_components<game::Vz_ActionCamera>(true)) {
+      EXPECT_TRUE(camera->HaveAnotherTimeSytem) << name;
+      ++cameras;
+    }
+  }
+  EXPECT_GT(cameras, 0);
 }
 
 }  // namespace
