@@ -254,7 +254,7 @@ class Bot {
     std::string error;
     std::string file =
         (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
-    if (!screen_->write_png(*context_, file, &error)) std::cerr << "autoplay: " << error << "\n";
+    if (!context_->write_png(file, &error)) std::cerr << "autoplay: " << error << "\n";
   }
 
   Runtime& rt_;

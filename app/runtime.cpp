@@ -8,8 +8,8 @@
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
+#include "game/bridge/constant.h"
 #include "game/game_types.h"
-#include "game/host/constant.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
 

@@ -6,6 +6,7 @@
 namespace veldt::game {
 
 void register_state_types(Registry&);
+void register_bridge_types(Registry&);
 void register_host_types(Registry&);
 void register_i18n_types(Registry&);
 void register_frontend_types(Registry&);
@@ -21,6 +22,7 @@ void register_all_types() {
   Registry& r = Registry::global();
   register_engine_types(r);
   register_state_types(r);
+  register_bridge_types(r);
   register_host_types(r);
   register_i18n_types(r);
   register_frontend_types(r);

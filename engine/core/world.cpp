@@ -36,9 +36,9 @@ PrefsStore& World::prefs() const {
 
 // One frame. The order of the phases is the engine's contract with the scripts.
 void World::tick(double real_dt) {
-  double real = std::max(0.0, real_dt);
-  double clamped = std::min(real, double(time_.max_delta));
-  int64_t game_step = to_ns(clamped * time_.time_scale);
+  // A long frame (a stall, a tab in the background) counts as max_delta on every clock.
+  const double real = std::clamp(real_dt, 0.0, double(time_.max_delta));
+  int64_t game_step = to_ns(real * time_.time_scale);
   ++time_.frame;
   time_.real_ns += to_ns(real);
   time_.unscaled_delta = float(real);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/input.h"
+#include "engine/core/overlay.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/ui/overlay.h"
 
 namespace veldt {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace veldt {
 namespace {

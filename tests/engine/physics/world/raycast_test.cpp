@@ -4,8 +4,8 @@
 #include <map>
 #include <random>
 
-#include "engine/physics/physics_world.h"
-#include "engine/physics/ray_shapes.h"
+#include "engine/physics/world/physics_world.h"
+#include "engine/physics/world/ray_shapes.h"
 
 namespace veldt::physics {
 namespace {

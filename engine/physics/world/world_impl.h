@@ -1,5 +1,5 @@
 #pragma once
-// Inside of PhysicsWorld: the Bullet objects behind each body. Private to engine/physics (it
+// Inside of PhysicsWorld: the Bullet objects behind each body. Private to engine/physics/world (it
 // pulls in Bullet's headers); code outside this folder includes physics_world.h only.
 
 #include <btBulletDynamicsCommon.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
 namespace veldt::physics {
 

@@ -1,4 +1,4 @@
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
 namespace veldt::physics {
 namespace {

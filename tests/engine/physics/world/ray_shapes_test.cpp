@@ -1,4 +1,4 @@
-#include "engine/physics/ray_shapes.h"
+#include "engine/physics/world/ray_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

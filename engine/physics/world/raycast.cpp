@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/ray_shapes.h"
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/ray_shapes.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

@@ -1,7 +1,7 @@
 // The character motor: an upright convex shape (a capsule, normally) on a Bullet ghost object,
 // walked by Bullet's kinematic character controller.
 
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
 namespace veldt::physics {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

@@ -1,9 +1,9 @@
 // The world, its bodies and the step. Rays, rigid-body settings, the character motor and the
 // trigger scan live in their own files.
 
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
-#include "engine/physics/world_impl.h"
+#include "engine/physics/world/world_impl.h"
 
 namespace veldt::physics {
 

@@ -11,7 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/host/simulated_host.h"
 #include "engine/res/log.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::testing {
 

@@ -1,11 +1,11 @@
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/host/reward_node.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {
