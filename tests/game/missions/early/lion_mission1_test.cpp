@@ -165,6 +165,28 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_TRUE(failed());
 }
 
+TEST_F(Mission1, EscPausesAndResumesThroughTheMissionsHandlers) {
+  auto esc = [&] {
+    world.input().press_key("escape");
+    runtime.run_frames(2);
+  };
+  seconds(1);
+  esc();
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_TRUE(shown("UI/PausePanel"));
+  esc();
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_FALSE(shown("UI/PausePanel"));
+  EXPECT_TRUE(shown("UI/PauseButton"));
+
+  // Over the fail panel the pause button is out of reach, and so is its key.
+  miss();
+  seconds(12);
+  ASSERT_TRUE(failed());
+  esc();
+  EXPECT_FALSE(shown("UI/PausePanel"));
+}
+
 TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
   seconds(1);
   miss();
