@@ -79,8 +79,9 @@ class WebGame {
     loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();
     loop_->frame(dt);
-    // A scene entered (or entered again) this frame; a failed load leaves its error.
-    if (loading && world.last_load_error().empty())
+    // A scene entered (or entered again) this frame; a failed load leaves its error, and a
+    // paused game leaves the load pending.
+    if (loading && !world.load_pending() && world.last_load_error().empty())
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
     if (host_page_) host_page_->update();
     return !world.quit_requested();
