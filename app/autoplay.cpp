@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // Tags of what the bot shoots at.
 const std::set<std::string> kGameTags = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+// The skip button every opening sequence carries.
+constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
 std::string mission_scene(int mission) {
   if (mission == 1) return game::scenes::kMission1;
@@ -54,9 +56,15 @@ class Bot {
     }
   }
 
+  // Skips the scene's opening on the way, as an impatient player does.
   bool wait_for_scene(const std::string& name, double seconds) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (shows(kOpeningSkip)) {
+        frames(30);
+        tap(kOpeningSkip);
+        continue;
+      }
       frames(1);
     }
     return world_.active_scene() == name;

@@ -65,7 +65,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start(const std::string& scene) {
-  world_->load_scene(scene);
+  world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 

@@ -62,7 +62,8 @@ class WebGame {
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
     // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
     veldt_page_set_aspect(16, 9);
-    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
+                     World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
     return game;
   }

@@ -72,7 +72,9 @@ std::string SceneBuilder::build_scene_file(const fs::path& file) {
     json doc = parse_file(file, file_);
     if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
     for (auto& [key, value] : doc.items())
-      if (key != "objects" && key != "comment") fail(at("", key), "unknown key");
+      if (key != "objects" && key != "comment" && key != "opening") fail(at("", key), "unknown key");
+    if (doc.contains("opening") && !doc["opening"].is_string())
+      fail("/opening", "expected a scene name, found " + kind_of(doc["opening"]));
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail("/objects", "expected a list of objects");
     const json& objects = doc["objects"];

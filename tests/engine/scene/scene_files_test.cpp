@@ -225,5 +225,44 @@ TEST_F(SceneFiles, ObjectsKeptAcrossLoadsSurviveAndOthersGo) {
   EXPECT_EQ(world.time().scene(), 0.0f);
 }
 
+TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFromIt) {
+  write("scenes/menu.json", R"({"objects": []})");
+  write("scenes/mission.json", R"({"opening": "intro", "objects": []})");
+  write("scenes/intro.json", R"({"objects": []})");
+  SceneLibrary lib(res);
+  world.set_scene_source(&lib);
+  auto load = [&](const char* name, World::Opening opening = World::Opening::play) {
+    world.load_scene(name, opening);
+    world.tick(1.0 / 60);
+    return world.active_scene();
+  };
+  EXPECT_EQ(load("menu"), "menu");
+  EXPECT_EQ(load("mission"), "intro");    // from the menu
+  EXPECT_EQ(load("mission"), "mission");  // the opening hands over
+  EXPECT_EQ(load("mission"), "intro");    // a restart plays it again
+  EXPECT_EQ(load("mission", World::Opening::skip), "mission");  // a tool shows the scene itself
+  EXPECT_EQ(load("intro"), "intro");      // the opening alone is a plain scene
+}
+
+TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {
+  write("scenes/lost.json", R"({"opening": "nowhere", "objects": []})");
+  write("scenes/nested.json", R"({"opening": "lost", "objects": []})");
+  write("scenes/typed.json", R"({"opening": 3, "objects": []})");
+  SceneLibrary lib(res);
+  EXPECT_EQ(lib.check_all(),
+            (std::vector<std::string>{
+                "scenes/lost.json: /opening: no scene \"nowhere\" in the catalogue",
+                "scenes/nested.json: /opening: \"lost\" has an opening of its own",
+                "scenes/typed.json: /opening: expected a scene name, found number"}));
+  world.set_scene_source(&lib);
+  size_t mark = platform_log().size();
+  world.load_scene("lost");
+  world.tick(1.0 / 60);
+  EXPECT_EQ(world.active_scene(), "lost");
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{
+                "load scene: lost: no opening scene \"nowhere\", entering the scene"});
+}
+
 }  // namespace
 }  // namespace veldt::testing

@@ -234,6 +234,9 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
   click("UI/PauseButton");
   click("UI/PausePanel/Box/Restart");
   seconds(0.1);
+  EXPECT_EQ(world.active_scene(), "LionMission1Intro");  // a restart plays the opening again
+  click("OpeningUI/Skip");
+  seconds(0.1);
   EXPECT_EQ(world.active_scene(), "LionMission1");
   EXPECT_FALSE(lion().shoot);
   EXPECT_EQ(lion().killed, 0);
