@@ -27,6 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
+// The skip button every opening sequence carries.
+constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
 std::string mission_scene(int mission) {
   if (mission == 1) return game::scenes::kMission1;
@@ -53,9 +55,15 @@ class Bot {
     }
   }
 
+  // Skips the scene's opening on the way, as an impatient player does.
   bool wait_for_scene(const std::string& name, double seconds) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (shows(kOpeningSkip)) {
+        frames(30);
+        tap(kOpeningSkip);
+        continue;
+      }
       frames(1);
     }
     return world_.active_scene() == name;
@@ -197,18 +205,15 @@ class Bot {
     return std::any_of(paths.begin(), paths.end(), [this](const auto& p) { return shows(p); });
   }
 
-  // An opening sequence plays before the mission; a player skips it with its labelled button.
+  // An opening inside the mission's scene plays before play; a player skips it with its
+  // labelled button.
   void skip_opening() {
-    for (int i = 0; i < 600; ++i) {
-      SceneObject* skip = nullptr;
-      for (SceneObject* o : world_.all_objects())
-        if (o->name == "Skip" && o->active_in_hierarchy() && o->get_component<UiButton>()) skip = o;
-      if (!skip) {
-        if (i > 30) return;  // nothing to skip after half a second: play has begun
-        frames(1);
-        continue;
+    for (int i = 0; i < 30; ++i) {
+      if (shows(kOpeningSkip)) {
+        tap(kOpeningSkip);
+        return;
       }
-      tap_object(*skip);
+      frames(1);
     }
   }
 
@@ -343,7 +348,7 @@ class Bot {
     std::string error;
     std::string file =
         (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
-    if (!screen_->write_png(*context_, file, &error)) std::cerr << "autoplay: " << error << "\n";
+    if (!context_->write_png(file, &error)) std::cerr << "autoplay: " << error << "\n";
   }
 
   Runtime& rt_;

@@ -26,8 +26,8 @@ nlohmann::json autoplay(std::vector<std::string> args, const std::string& name) 
 // The bot goes through the real menu, aims by dragging in the aim area and taps fire; after each
 // win it follows the success panel's next button, so missions 2 to 6 are reached by next alone.
 TEST(Autoplay, WinsMissionsOneToSixThroughTheMenuTheTouchInputAndTheNextButtons) {
-  auto r = autoplay({"--missions", "1-7", "--channel", "xiaomi"}, "win");
-  ASSERT_EQ(r["missions"].size(), 7u);
+  auto r = autoplay({"--missions", "1-6", "--channel", "xiaomi"}, "win");
+  ASSERT_EQ(r["missions"].size(), 6u);
   for (int m = 0; m < 6; ++m) {
     SCOPED_TRACE(m + 1);
     EXPECT_EQ(r["missions"][m]["outcome"], "won");
@@ -36,7 +36,6 @@ TEST(Autoplay, WinsMissionsOneToSixThroughTheMenuTheTouchInputAndTheNextButtons)
   }
   EXPECT_EQ(r["missions"][0]["kills"], 1);
   EXPECT_EQ(r["missions"][2]["kills"], 3);
-  EXPECT_EQ(r["missions"][6]["outcome"], "no scene");
 }
 
 // Holding fire, every mission is lost, each one started from the mission select.

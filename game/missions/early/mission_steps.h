@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::game {
 

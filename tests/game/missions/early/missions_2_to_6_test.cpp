@@ -314,10 +314,8 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(d["won"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "0");
   EXPECT_EQ(pref(d["won"], "Selection"), 6);
-  // Mission 7's scene is not shipped yet: the load is refused with a log line.
   EXPECT_EQ(pref(d["next"], "Selection5"), 1);
-  EXPECT_EQ(d["next"]["scene"], "level6gameplay");
-  EXPECT_NE(d["next"]["log"].dump().find("level7gameplay"), std::string::npos);
+  EXPECT_EQ(d["next"]["scene"], "level7gameplay");
 }
 
 TEST(Mission6, ALionThroughTheLineLosesTheMission) {
