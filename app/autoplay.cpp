@@ -30,12 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
-std::string mission_scene(int mission) {
-  if (mission == 1) return game::scenes::kMission1;
-  if (mission == 9) return "level10gameplay";
-  return game::scenes::level_gameplay(mission);
-}
-
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
  public:
@@ -391,9 +385,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   int won = 0, lost = 0, played = 0;
   bool arrived_by_next = false;  // the previous mission's next button brought the bot here
   for (int m = command.first_mission; m <= command.last_mission; ++m) {
-    std::string scene = mission_scene(m);
+    const MissionPlan* plan = plan_of(m);
+    std::string scene = plan ? plan->scene : "";
     nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
-    if (!rt.scenes().has(scene)) {
+    if (!plan || !rt.scenes().has(scene)) {
       entry["outcome"] = "no scene";
       report["missions"].push_back(entry);
       arrived_by_next = false;
@@ -405,8 +400,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
       report["missions"].push_back(entry);
       continue;
     }
-    MissionPlan plan = plan_for(m);
-    Bot::Result r = bot.play_mission(plan, command.hold_fire, 180);
+    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
     ++played;
     won += r.outcome == "won";
     lost += r.outcome == "lost";
@@ -417,9 +411,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     report["missions"].push_back(entry);
     out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
         << " shots, " << r.kills << " kills\n";
-    std::string following = mission_scene(m + 1);
-    arrived_by_next = r.outcome == "won" && m < command.last_mission &&
-                      rt.scenes().has(following) && bot.next_mission(plan, following);
+    const MissionPlan* following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < command.last_mission && following &&
+                      rt.scenes().has(following->scene) &&
+                      bot.next_mission(*plan, following->scene);
     if (!arrived_by_next) bot.back_to_menu();
   }
   report["played"] = played;
