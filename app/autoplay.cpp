@@ -119,7 +119,7 @@ class Bot {
     const int mission = plan.mission;
     Result result;
     bullets_.clear();
-    std::set<uint64_t> dead;
+    std::set<uint64_t> dead, seen;
     gain_ = {1, 1};
     skip_opening();
     frames(60);  // the opening moments: the director starts its animals
@@ -141,8 +141,10 @@ class Bot {
         result.outcome = "lost";
         break;
       }
-      for (SceneObject* t : targets(plan))
+      for (SceneObject* t : targets(plan)) {
+        seen.insert(t->id());
         if (!alive(*t)) dead.insert(t->id());
+      }
       if (world_.time().real() - started > walked + 4) {
         walked = world_.time().real() - started;
         snapshot(mission, "play_" + std::to_string(int(walked)));
@@ -162,8 +164,14 @@ class Bot {
         frames(20);
       }
     }
-    for (SceneObject* t : targets(plan))
+    // A target that has gone (a carcass removed) died too.
+    std::set<uint64_t> present;
+    for (SceneObject* t : targets(plan)) {
+      present.insert(t->id());
       if (!alive(*t)) dead.insert(t->id());
+    }
+    for (uint64_t id : seen)
+      if (!present.count(id)) dead.insert(id);
     frames(30);
     snapshot(mission, result.outcome);
     result.seconds = world_.time().real() - started;
@@ -179,7 +187,7 @@ class Bot {
 
   // Back to the menu through the result panel's button.
   void back_to_menu() {
-    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/DeadView/Menu"})
+    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/Mauled/Menu"})
       if (tap(p)) break;
     wait_for_scene(game::scenes::kMenu, 10);
   }

@@ -15,7 +15,7 @@ const std::vector<std::string> kMauledViews = {"UI/FailPanel", "UI/DeadView"};
 const MissionPlan kPlans[] = {
     {1, game::scenes::kMission1, {"lion"}, kMauledViews},
     // Both lions; lion 1 runs first, lion 2 waits at range.
-    {2, "level2gameplay", {"lion1", "lion2"}, kMauledViews},
+    {2, "level2gameplay", {"lion1", "lion2"}, {"UI/FailPanel", "UI/Mauled"}},
     // The lion that flees once hit goes last: its carcass slides on to MoveDown and loses the
     // mission unless the other two are already down.
     {3, "level3gameplay", {"l2", "l1", "l3"}},
