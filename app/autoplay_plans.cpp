@@ -21,7 +21,7 @@ const MissionPlan kPlans[] = {
     {3, "level3gameplay", {"l2", "l1", "l3"}},
     // The patroller dies at one hit; the attacker, once hit, must die before its leap.
     {4, "level4gameplay", {"l33", "l44"}},
-    // The pale lion "5l1" is spared.
+    // The lioness "5l1" is spared.
     {5, "level5gameplay", {"5l3", "5l2"}},
     // Survived by shooting the runners before they cross the line.
     {6, "level6gameplay", {"ins"}},
