@@ -30,12 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
-std::string mission_scene(int mission) {
-  if (mission == 1) return game::scenes::kMission1;
-  if (mission == 9) return "level10gameplay";
-  return game::scenes::level_gameplay(mission);
-}
-
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
  public:
@@ -50,7 +44,7 @@ class Bot {
 
   void frames(int n) {
     for (int i = 0; i < n && !world_.quit_requested(); ++i) {
-      world_.tick(kFrame);
+      rt_.tick(kFrame);
       count_bullets();
     }
   }
@@ -125,9 +119,8 @@ class Bot {
     const int mission = plan.mission;
     Result result;
     bullets_.clear();
-    std::set<uint64_t> dead;
+    std::set<uint64_t> dead, seen;
     gain_ = {1, 1};
-    skip_opening();
     frames(60);  // the opening moments: the director starts its animals
     snapshot(mission, "start");
     // Up with the scope, as a marksman would.
@@ -147,8 +140,10 @@ class Bot {
         result.outcome = "lost";
         break;
       }
-      for (SceneObject* t : targets(plan))
+      for (SceneObject* t : targets(plan)) {
+        seen.insert(t->id());
         if (!alive(*t)) dead.insert(t->id());
+      }
       if (world_.time().real() - started > walked + 4) {
         walked = world_.time().real() - started;
         snapshot(mission, "play_" + std::to_string(int(walked)));
@@ -168,8 +163,14 @@ class Bot {
         frames(20);
       }
     }
-    for (SceneObject* t : targets(plan))
+    // A target that has gone (a carcass removed) died too.
+    std::set<uint64_t> present;
+    for (SceneObject* t : targets(plan)) {
+      present.insert(t->id());
       if (!alive(*t)) dead.insert(t->id());
+    }
+    for (uint64_t id : seen)
+      if (!present.count(id)) dead.insert(id);
     frames(30);
     snapshot(mission, result.outcome);
     result.seconds = world_.time().real() - started;
@@ -185,7 +186,7 @@ class Bot {
 
   // Back to the menu through the result panel's button.
   void back_to_menu() {
-    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/DeadView/Menu"})
+    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/Mauled/Menu"})
       if (tap(p)) break;
     wait_for_scene(game::scenes::kMenu, 10);
   }
@@ -203,21 +204,6 @@ class Bot {
 
   bool shows_any(const std::vector<std::string>& paths) {
     return std::any_of(paths.begin(), paths.end(), [this](const auto& p) { return shows(p); });
-  }
-
-  // An opening sequence plays before the mission; a player skips it with its labelled button.
-  void skip_opening() {
-    for (int i = 0; i < 600; ++i) {
-      SceneObject* skip = nullptr;
-      for (SceneObject* o : world_.all_objects())
-        if (o->name == "Skip" && o->active_in_hierarchy() && o->get_component<UiButton>()) skip = o;
-      if (!skip) {
-        if (i > 30) return;  // nothing to skip after half a second: play has begun
-        frames(1);
-        continue;
-      }
-      tap_object(*skip);
-    }
   }
 
   // The animals of the mission: every active one with a collider and a rig.
@@ -394,9 +380,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   int won = 0, lost = 0, played = 0;
   bool arrived_by_next = false;  // the previous mission's next button brought the bot here
   for (int m = command.first_mission; m <= command.last_mission; ++m) {
-    std::string scene = mission_scene(m);
+    const MissionPlan* plan = plan_of(m);
+    std::string scene = plan ? plan->scene : "";
     nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
-    if (!rt.scenes().has(scene)) {
+    if (!plan || !rt.scenes().has(scene)) {
       entry["outcome"] = "no scene";
       report["missions"].push_back(entry);
       arrived_by_next = false;
@@ -408,8 +395,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
       report["missions"].push_back(entry);
       continue;
     }
-    MissionPlan plan = plan_for(m);
-    Bot::Result r = bot.play_mission(plan, command.hold_fire, 180);
+    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
     ++played;
     won += r.outcome == "won";
     lost += r.outcome == "lost";
@@ -420,9 +406,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     report["missions"].push_back(entry);
     out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
         << " shots, " << r.kills << " kills\n";
-    std::string following = mission_scene(m + 1);
-    arrived_by_next = r.outcome == "won" && m < command.last_mission &&
-                      rt.scenes().has(following) && bot.next_mission(plan, following);
+    const MissionPlan* following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < command.last_mission && following &&
+                      rt.scenes().has(following->scene) &&
+                      bot.next_mission(*plan, following->scene);
     if (!arrived_by_next) bot.back_to_menu();
   }
   report["played"] = played;

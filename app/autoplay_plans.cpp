@@ -1,46 +1,45 @@
 #include "app/autoplay_plans.h"
 
-#include <algorithm>
-#include <iterator>
+#include "game/state/keys.h"
 
 namespace veldt {
 
 namespace {
 
-const std::vector<std::string> kGameAnimals = {"lion",      "zebra", "wolf",
-                                               "crocodile", "pig",   "Human"};
+// Rows not yet tuned to their mission shoot at every animal, nearest first.
+const std::vector<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+const std::vector<std::string> kFailViews = {"UI/FailPanel"};
+const std::vector<std::string> kMauledViews = {"UI/FailPanel", "UI/DeadView"};
 
-MissionPlan plan(int mission, std::vector<std::string> targets,
-                 std::vector<std::string> lost = {"UI/FailPanel"}) {
-  MissionPlan p;
-  p.mission = mission;
-  p.targets = std::move(targets);
-  p.lost_views = std::move(lost);
-  return p;
-}
-
+// clang-format off: one row per mission
 const MissionPlan kPlans[] = {
-    plan(1, {"lion"}, {"UI/FailPanel", "UI/DeadView"}),
+    {1, game::scenes::kMission1, {"lion"}, kMauledViews},
     // Both lions; lion 1 runs first, lion 2 waits at range.
-    plan(2, {"lion1", "lion2"}, {"UI/FailPanel", "UI/DeadView"}),
-    // The lion that flees once hit last: its carcass would slide out and lose the mission
-    // before the other two were down.
-    plan(3, {"l2", "l1", "l3"}),
+    {2, "level2gameplay", {"lion1", "lion2"}, {"UI/FailPanel", "UI/Mauled"}},
+    // The lion that flees once hit goes last: its carcass slides on to MoveDown and loses the
+    // mission unless the other two are already down.
+    {3, "level3gameplay", {"l2", "l1", "l3"}},
     // The patroller dies at one hit; the attacker, once hit, must die before its leap.
-    plan(4, {"l33", "l44"}),
-    // The pale lion "5l1" is spared.
-    plan(5, {"5l3", "5l2"}),
-    // Survive by shooting the runners before they cross the line.
-    plan(6, {"ins"}),
+    {4, "level4gameplay", {"l33", "l44"}},
+    // The lioness "5l1" is spared.
+    {5, "level5gameplay", {"5l3", "5l2"}},
+    // Survived by shooting the runners before they cross the line.
+    {6, "level6gameplay", {"ins"}},
+    {7, "level7gameplay", kAnyGame},
+    {8, "level8gameplay", kAnyGame},
+    {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
+    {10, "level10gameplay", kAnyGame},
+    {11, "level11gameplay", kAnyGame},
+    {12, "level12gameplay", kAnyGame},
 };
+// clang-format on
 
 }  // namespace
 
-MissionPlan plan_for(int mission) {
-  auto it = std::find_if(std::begin(kPlans), std::end(kPlans),
-                         [mission](const MissionPlan& p) { return p.mission == mission; });
-  if (it != std::end(kPlans)) return *it;
-  return plan(mission, kGameAnimals);
+const MissionPlan* plan_of(int mission) {
+  for (const auto& p : kPlans)
+    if (p.mission == mission) return &p;
+  return nullptr;
 }
 
 }  // namespace veldt

@@ -107,12 +107,12 @@ TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
 TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounterIsHigh) {
   GameDataManager::Instance()->killIndex = 0;
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.4}, )" +
-                dump("11.4 s", R"("UI/DeadView", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
-                dump("11.6 s", R"("UI/DeadView", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
-                dump("lion 2 lunged", R"("UI/DeadView", "UI/FailPanel", "Gameplay/Lion2")"));
-  EXPECT_FALSE(active(d["11.4 s"], "UI/DeadView"));
+                dump("11.4 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
+                dump("11.6 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
+                dump("lion 2 lunged", R"("UI/Mauled", "UI/FailPanel", "Gameplay/Lion2")"));
+  EXPECT_FALSE(active(d["11.4 s"], "UI/Mauled"));
   // Lion 1's limit counts from the scene load: the mauling view, the counter raised, no panel.
-  EXPECT_TRUE(active(d["11.6 s"], "UI/DeadView"));
+  EXPECT_TRUE(active(d["11.6 s"], "UI/Mauled"));
   EXPECT_FALSE(active(d["11.6 s"], "UI/FailPanel"));
   EXPECT_EQ(d["11.6 s"]["game_data"]["killIndex"], 1);
   // Lion 2's arrival at "c2" raises it to 2, so its "fail" shows the panel; the game runs on.
@@ -125,8 +125,8 @@ TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounter
 TEST(Mission2, LaterInARunLion1sTimeoutShowsTheFailPanelAtOnce) {
   GameDataManager::Instance()->killIndex = 3;
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
-                dump("timeout", R"("UI/DeadView", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
-  EXPECT_TRUE(active(d["timeout"], "UI/DeadView"));
+                dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
+  EXPECT_TRUE(active(d["timeout"], "UI/Mauled"));
   EXPECT_TRUE(active(d["timeout"], "UI/FailPanel"));
   EXPECT_FALSE(active(d["timeout"], "Player/ViewCamera/Rifle"));
 }
