@@ -27,7 +27,7 @@ const MissionPlan kPlans[] = {
     {6, "level6gameplay", {"ins"}},
     {7, "level7gameplay", kAnyGame},
     {8, "level8gameplay", kAnyGame},
-    {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
+    {9, "level9gameplay", kAnyGame},
     {10, "level10gameplay", kAnyGame},
     {11, "level11gameplay", kAnyGame},
     {12, "level12gameplay", kAnyGame},
