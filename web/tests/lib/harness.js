@@ -241,7 +241,17 @@ export async function tapButton(page, name) {
   await nextFrames(page, 3);
 }
 
-// From the menu to mission 1 by taps, as a player does; resolves when the mission is in.
+// The Skip button of an opening sequence (prefabs/opening_ui.json): 190x76 units, 28 in from
+// the bottom right corner, on a canvas that scales by the width.
+export async function tapOpeningSkip(page) {
+  const g = await canvasGeometry(page);
+  const unit = g.width / 1280;
+  await tapCanvas(page, g.width - (28 + 95) * unit, (28 + 38) * unit);
+  await nextFrames(page, 3);
+}
+
+// From the menu to mission 1 by taps, as a player does, skipping its opening; resolves when the
+// mission is in.
 export async function tapToMission1(page, log) {
   let from = log.lines.length;
   await tapButton(page, 'toMissions');
@@ -251,7 +261,11 @@ export async function tapToMission1(page, log) {
   await tapButton(page, 'mission1');
   from = log.lines.length;
   await tapButton(page, 'start');
-  await log.waitFor('veldt: scene LionMission1', {from});
+  await log.waitFor('veldt: scene LionMission1Intro', {from});
+  await nextFrames(page, 3);
+  from = log.lines.length;
+  await tapOpeningSkip(page);
+  await log.waitFor(/veldt: scene LionMission1\s*$/, {from});
 }
 
 // What the canvas shows, as decoded pixels of a screenshot (CSS pixels).
