@@ -6,10 +6,6 @@
 
 namespace veldt {
 
-World& Component::world() const {
-  return object_->world();
-}
-
 void Component::refresh_live() {
   live_ = enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
 }

@@ -42,7 +42,7 @@ class Component {
   const std::string& type_name() const { return type_info().name; }
 
   SceneObject& object() const { return *object_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
   // Enabled and on an object that is active in the hierarchy (kept current as either changes).
   bool is_active_and_enabled() const { return live_; }
@@ -80,6 +80,7 @@ class Component {
   friend class SceneObject;
   friend class World;
   SceneObject* object_ = nullptr;
+  World* world_ = nullptr;  // the object's, kept here: scripts reach it every frame
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -155,6 +155,7 @@ bool SceneObject::is_descendant_of(const SceneObject& other) const {
 Component* SceneObject::add_component(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->world_ = world_;
   raw->refresh_live();
   components_.push_back(std::move(c));
   world_->component_added(*raw);
