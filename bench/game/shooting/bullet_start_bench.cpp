@@ -123,8 +123,10 @@ void BM_PathOfPredictionRays(benchmark::State& state) {
 }
 BENCHMARK(BM_PathOfPredictionRays)->Unit(benchmark::kMicrosecond);
 
-// The same rays through Bullet's stock rayTest, the yardstick.
-void BM_StockRayTestOfPredictionRays(benchmark::State& state) {
+// The same rays straight on the physics world, without the scene glue, by `query`.
+void fly_on_the_physics_world(benchmark::State& state,
+                              std::vector<physics::RayHit> (physics::PhysicsWorld::*query)(
+                                  const physics::Ray&) const) {
   Scene s;
   const physics::PhysicsWorld& bodies = s.physics.bodies();
   for (auto _ : state)
@@ -133,23 +135,19 @@ void BM_StockRayTestOfPredictionRays(benchmark::State& state) {
       r.origin = from;
       r.direction = dir;
       r.max_distance = 1;
-      return bodies.raycast_all_reference(r).size();
+      return (bodies.*query)(r).size();
     }));
+}
+
+// Bullet's stock rayTest, the yardstick.
+void BM_StockRayTestOfPredictionRays(benchmark::State& state) {
+  fly_on_the_physics_world(state, &physics::PhysicsWorld::raycast_all_reference);
 }
 BENCHMARK(BM_StockRayTestOfPredictionRays)->Unit(benchmark::kMicrosecond);
 
-// The same rays straight on the physics world, without the scene glue.
+// The fast path, one ray at a time.
 void BM_PlainLoopOnThePhysicsWorld(benchmark::State& state) {
-  Scene s;
-  const physics::PhysicsWorld& bodies = s.physics.bodies();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(fly_prediction(bodies.gravity(), [&](Vec3 from, Vec3 dir) {
-      physics::Ray r;
-      r.origin = from;
-      r.direction = dir;
-      r.max_distance = 1;
-      return bodies.raycast_all(r).size();
-    }));
+  fly_on_the_physics_world(state, &physics::PhysicsWorld::raycast_all);
 }
 BENCHMARK(BM_PlainLoopOnThePhysicsWorld)->Unit(benchmark::kMicrosecond);
 
