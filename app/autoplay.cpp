@@ -44,7 +44,7 @@ class Bot {
 
   void frames(int n) {
     for (int i = 0; i < n && !world_.quit_requested(); ++i) {
-      world_.tick(kFrame);
+      rt_.tick(kFrame);
       count_bullets();
     }
   }
