@@ -11,16 +11,19 @@
 namespace veldt {
 
 struct CommandLine {
-  std::string command = "play";  // play, sim, check, shot, autoplay
+  std::string command = "play";  // play, sim, check, shot, autoplay, help
   bool headless = false;
   RuntimeOptions options;
   std::string first_scene;  // --scene: play starts here instead of the boot scene
+  bool channel_given = false;   // --channel: else play takes the channel of the language
+  std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;
   ShotArgs shot;
   // Autoplay.
   int first_mission = 1, last_mission = 12;
   std::string report;       // --report FILE.json
   std::string screenshots;  // --screenshots DIR
+  bool hold_fire = false;   // --hold-fire: the bot never fires, to lose what can be lost
 };
 
 // Returns "" and fills `out`, or the problem with the arguments.

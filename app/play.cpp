@@ -199,7 +199,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
   glfwSetWindowFocusCallback(w, on_focus);
   glfwSwapInterval(1);
 
-  rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+  rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
+                        World::Opening::skip);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   while (!window->should_close() && !rt.world().quit_requested()) {

@@ -65,12 +65,20 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start(const std::string& scene) {
-  world_->load_scene(scene);
+  world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 
+void Runtime::tick(double real_dt) {
+  if (simulated_host_) {
+    simulated_host_->update(real_dt);
+    if (simulated_host_->video_pending()) return;
+  }
+  world_->tick(real_dt);
+}
+
 void Runtime::run_frames(int frames, double frame_dt) {
-  for (int i = 0; i < frames; ++i) world_->tick(frame_dt);
+  for (int i = 0; i < frames; ++i) tick(frame_dt);
 }
 
 }  // namespace veldt

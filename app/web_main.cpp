@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "app/system_language.h"
 #include "app/web_canvas.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
@@ -61,7 +62,8 @@ class WebGame {
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
     // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
     veldt_page_set_aspect(16, 9);
-    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
+                     World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
     return game;
   }
@@ -74,10 +76,13 @@ class WebGame {
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
     touches_->deliver(world.input());
+    // A phone held upright shows the page's prompt to turn it; the game waits under it.
+    loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();
     loop_->frame(dt);
-    // A scene entered (or entered again) this frame; a failed load leaves its error.
-    if (loading && world.last_load_error().empty())
+    // A scene entered (or entered again) this frame; a failed load leaves its error, and a
+    // paused game leaves the load pending.
+    if (loading && !world.load_pending() && world.last_load_error().empty())
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
     if (host_page_) host_page_->update();
     return !world.quit_requested();
@@ -108,6 +113,10 @@ void run_frame(void* game) {
 }
 
 int run(const CommandLine& command) {
+  if (command.command == "help") {
+    std::cout << usage_text();
+    return 0;
+  }
   if (command.command == "sim") {
     const int code = run_sim(command.sim, std::cout, std::cerr);
     veldt_persist_sync();  // what the scenario wrote stays for the next page
@@ -123,12 +132,15 @@ int run(const CommandLine& command) {
     std::cerr << "veldt: play needs a browser page; under node, run a scenario with sim\n";
     return 2;
   }
+  // The player is greeted in the browser's language unless the address names a channel.
+  CommandLine play = command;
+  if (!play.channel_given) play.options.channel = channel_for_language(play.system_language);
   // While playing, the platform log goes to the page console (a scenario's dumps carry it).
   platform_log().add_sink([](std::string_view line) {
     std::printf("log: %.*s\n", static_cast<int>(line.size()), line.data());
   });
   std::string error;
-  std::unique_ptr<WebGame> game = WebGame::create(command, &error);
+  std::unique_ptr<WebGame> game = WebGame::create(play, &error);
   if (!game) {
     std::cerr << "veldt: " << error << "\n";
     return 1;

@@ -14,6 +14,7 @@ void register_panels_types(Registry&);
 void register_shooting_types(Registry&);
 void register_missions_early_types(Registry&);
 void register_missions_late_types(Registry&);
+void register_missions_openings_types(Registry&);
 
 void register_all_types() {
   static bool done = false;
@@ -30,6 +31,7 @@ void register_all_types() {
   register_shooting_types(r);
   register_missions_early_types(r);
   register_missions_late_types(r);
+  register_missions_openings_types(r);
 }
 
 }  // namespace veldt::game

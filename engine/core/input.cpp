@@ -8,8 +8,17 @@ namespace veldt {
 namespace {
 // Keyboard axes ease toward their target at this many units per second, as players expect.
 constexpr float kAxisSensitivity = 3.0f;
-// Mouse axes: pixels of motion times this.
-constexpr float kMouseAxisScale = 0.1f;
+// The wheel: notches times this.
+constexpr float kWheelAxisScale = 0.1f;
+// Aim calibration. The view turns 7.5 degrees per unit of "Mouse X" unscoped (the controller's
+// 15 degrees times the rifle's 0.5). A mouse moved across a 16:9 window (16/9 screen heights)
+// then turns the view 90 degrees, and with the scope up the scene moves about as far on screen
+// as the pointer did. Before this, one pixel was 0.1 unit: 960 degrees per sweep.
+constexpr float kMouseUnitsPerScreenHeight = 6.75f;
+// A touch aim drag keeps turning by half its last step while the finger rests (the swipe's
+// rule), so a drag turns the view by twice its length: with this, a thumb drawn across half a
+// 16:9 screen turns the view 90 degrees, unscoped.
+constexpr float kTouchAimHeight = 135;
 }  // namespace
 
 const char* touch_phase_name(TouchPhase phase) {
@@ -56,6 +65,11 @@ void Input::touch(int finger_id, Vec2 position, TouchPhase phase) {
     return;
   }
   it->phase = phase;
+}
+
+void Input::claim_for_ui(int finger_id) {
+  for (Touch& t : touches_)
+    if (t.finger_id == finger_id) t.on_ui = true;
 }
 
 void Input::key_down(std::string_view key) {
@@ -130,9 +144,11 @@ float Input::raw_key_axis(std::string_view axis) const {
 }
 
 float Input::get_axis_raw(std::string_view axis) const {
-  if (axis == "Mouse X") return mouse_frame_delta_.x * kMouseAxisScale;
-  if (axis == "Mouse Y") return mouse_frame_delta_.y * kMouseAxisScale;
-  if (axis == "Mouse ScrollWheel") return scroll_ * kMouseAxisScale;
+  const float per_pixel =
+      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity_;
+  if (axis == "Mouse X") return mouse_frame_delta_.x * per_pixel;
+  if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel;
+  if (axis == "Mouse ScrollWheel") return scroll_ * kWheelAxisScale;
   return raw_key_axis(axis);
 }
 
@@ -140,6 +156,10 @@ float Input::get_axis(std::string_view axis) const {
   auto it = smoothed_.find(axis);
   if (it != smoothed_.end()) return it->second;
   return get_axis_raw(axis);
+}
+
+Vec2 Input::aim_drag(Vec2 screen_pixels) const {
+  return screen_pixels * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity_);
 }
 
 std::vector<std::string> Input::keys_for_button(std::string_view button) const {

@@ -23,6 +23,9 @@ struct Touch {
   Vec2 position;
   Vec2 delta;
   TouchPhase phase = TouchPhase::Began;
+  // The finger went down on the UI (a button, or an image that takes touches): it belongs to
+  // the UI until it lifts, and the game's touch areas leave it alone.
+  bool on_ui = false;
 };
 
 class Input {
@@ -37,10 +40,14 @@ class Input {
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
+  // The UI's pointer routing marks a finger that went down on it (Touch::on_ui).
+  void claim_for_ui(int finger_id);
   void set_screen(int width, int height) {
     width_ = width;
     height_ = height;
   }
+  // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
+  void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -53,7 +60,9 @@ class Input {
   bool get_mouse_button_up(int button) const;
   Vec2 mouse_position() const { return mouse_; }
   // "Horizontal", "Vertical" (smoothed keyboard axes), "Mouse X", "Mouse Y",
-  // "Mouse ScrollWheel"; an unknown axis reads 0.
+  // "Mouse ScrollWheel"; an unknown axis reads 0. "Mouse X" and "Mouse Y" count the motion in
+  // screen heights (see kMouseUnitsPerScreenHeight), so a sweep turns the view alike in a
+  // window of any size.
   float get_axis(std::string_view axis) const;
   float get_axis_raw(std::string_view axis) const;
   // "Jump" (space), "Fire1" (left mouse or left ctrl), "Fire2", "Submit", "Cancel".
@@ -61,6 +70,11 @@ class Input {
   bool get_button_down(std::string_view button) const;
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
+  float aim_sensitivity() const { return aim_sensitivity_; }
+  // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
+  // tall, times the player's setting, so a thumb turns the view alike on every screen and
+  // density.
+  Vec2 aim_drag(Vec2 screen_pixels) const;
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
 
@@ -81,6 +95,7 @@ class Input {
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
+  float aim_sensitivity_ = 1;
   std::map<std::string, float, std::less<>> smoothed_;
 };
 

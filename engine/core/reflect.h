@@ -36,6 +36,7 @@ struct FieldInfo {
   std::string name;
   FieldKind kind;
   bool is_list = false;
+  size_t exact_size = 0;  // a list the script needs with exactly this many entries (0: any)
   // Address of the member in a component: T* for a value, std::vector<T>* for a list.
   // For Component references use the ops below instead.
   std::function<void*(Component*)> address;
@@ -177,6 +178,24 @@ class Describe {
     }
     info_.fields.push_back(std::move(f));
     return *this;
+  }
+
+  // The field described last is a list that scenes must give with exactly `n` entries.
+  Describe& exactly(size_t n) {
+    info_.fields.back().exact_size = n;
+    return *this;
+  }
+
+  // Members a script inherits from a shared base are described like its own.
+  template <class M, class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& field(const char* name,
+                                                                             M B::*member) {
+    return field(name, static_cast<M T::*>(member));
+  }
+  template <class R, class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& method(const char* name,
+                                                                              R (B::*fn)()) {
+    return method(name, static_cast<R (T::*)()>(fn));
   }
 
   template <class R>

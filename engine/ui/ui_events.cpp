@@ -1,5 +1,8 @@
 #include "engine/ui/ui_events.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -24,10 +27,16 @@ UiButton* owning_button(const SceneObject& o) {
   return nullptr;
 }
 
-UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
+// The top-most object under `point` that takes touches, if any.
+const SceneObject* top_target(const std::vector<UiNode>& nodes, Vec2 point) {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-    if (takes_touches(*it->object) && it->rect.contains(point)) return owning_button(*it->object);
+    if (takes_touches(*it->object) && it->rect.contains(point)) return it->object;
   return nullptr;
+}
+
+UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
+  const SceneObject* target = top_target(nodes, point);
+  return target ? owning_button(*target) : nullptr;
 }
 
 class Router {
@@ -35,7 +44,11 @@ class Router {
   explicit Router(World& world) : world_(world) {}
 
   void press(int pointer, Vec2 at) {
-    UiButton* b = hit(nodes(), at);
+    const SceneObject* target = top_target(nodes(), at);
+    if (!target) return;
+    // A finger that lands on the UI is the UI's: no touch area of the game reads it.
+    if (pointer != kMousePointer) world_.input().claim_for_ui(pointer);
+    UiButton* b = owning_button(*target);
     if (b && b->interactable) b->pointer_down(pointer);
   }
   void release(int pointer, Vec2 at) {
@@ -45,6 +58,24 @@ class Router {
   }
   void cancel(int pointer) {
     for (UiButton* b : world_.find_components<UiButton>(true)) b->pointer_cancel(pointer);
+  }
+  void keys() {
+    const Input& in = world_.input();
+    std::vector<std::string> taken;
+    bool any = false;
+    for (UiButton* b : world_.find_components<UiButton>())
+      any = any || (!b->key.empty() && in.get_key_down(b->key));
+    if (!any) return;
+    const std::vector<UiNode>& order = nodes();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      auto* b = it->object->get_component<UiButton>();
+      if (!b || b->key.empty() || !in.get_key_down(b->key) || !b->interactable) continue;
+      if (std::find(taken.begin(), taken.end(), b->key) != taken.end()) continue;
+      const Rect r = it->rect;
+      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
+      taken.push_back(b->key);
+      b->click();
+    }
   }
 
  private:
@@ -86,6 +117,7 @@ void UiEvents::process(World& world) {
   }
   if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
   if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  router.keys();
 }
 
 UiButton* UiEvents::button_at(World& world, Vec2 point) {

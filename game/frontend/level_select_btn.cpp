@@ -53,7 +53,7 @@ void LevelSelectBtn::start() {
   }
   if (auto* button = object().get_component<UiButton>())
     button->onClick.add_listener([this] { LoadSelectScene(); });
-  // Once now as well: a menu entered from a frozen result screen runs no physics steps.
+  // Once now as well, for a menu entered frozen.
   follow_store();
 }
 
@@ -79,6 +79,8 @@ void LevelSelectBtn::LoadSelectScene() {
         bridge->openVideo(*this, [this] {
           log_line("解锁新关卡");
           world().prefs().set_int(keys::kUnlockLevel, levelName);
+          // At once too: a menu entered from a frozen result screen runs no physics steps.
+          follow_store();
         });
       }
     } else {
