@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -381,6 +382,52 @@ TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPai
     EXPECT_EQ(r["retried"]["scene"], row.scene);
     EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 0.1);  // the paid 30 s
   }
+}
+
+}  // namespace
+}  // namespace veldt::game
+
+namespace veldt::game {
+namespace {
+
+// ------------------------------------------------------------------------- the briefings
+
+// The language is chosen once per process, so each language is its own test.
+void each_cell_shows_its_own_briefing(const std::string& lang) {
+  std::string steps = R"({"set_prefs": {"lang": ")" + lang +
+                      R"(", "Selection0": 1, "Selection1": 1, "Selection2": 1, "Selection3": 1,
+                        "Selection4": 1}}, {"load": "Menu"}, {"frames": 2},
+                        {"click": "Canvas/Title/Play"}, {"frames": 2}, )";
+  for (int m = 1; m <= 6; ++m) {
+    std::string cell = "Canvas/MissionSelect/Mission" + std::to_string(m);
+    steps += R"({"click": ")" + cell + R"("}, {"frames": 2}, {"dump": "m)" + std::to_string(m) +
+             R"(", "components": ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]}, )" +
+             R"({"click": "Canvas/MissionSelect/MissionInfo/Box/Close"}, {"frames": 2}, )";
+  }
+  auto d = play(steps + R"({"frames": 1})");
+  std::set<std::string> texts;
+  for (int m = 1; m <= 6; ++m) {
+    std::string text = d["m" + std::to_string(m)]["components"]
+                        ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]["text"];
+    texts.insert(text);
+    EXPECT_EQ(text.find("lion") != std::string::npos || text.find("Lion") != std::string::npos,
+              lang == "en")
+        << text;
+  }
+  EXPECT_EQ(texts.size(), 6u);
+  std::string spare = lang == "en" ? "spare the lioness" : "母狮";
+  EXPECT_NE(texts.count(
+                d["m5"]["components"]["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]["text"]),
+            0u);
+  EXPECT_NE(d["m5"].dump().find(spare), std::string::npos);
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInChinese) {
+  each_cell_shows_its_own_briefing("zh");
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInEnglish) {
+  each_cell_shows_its_own_briefing("en");
 }
 
 }  // namespace
