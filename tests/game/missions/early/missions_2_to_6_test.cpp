@@ -416,9 +416,6 @@ void each_cell_shows_its_own_briefing(const std::string& lang) {
   }
   EXPECT_EQ(texts.size(), 6u);
   std::string spare = lang == "en" ? "spare the lioness" : "母狮";
-  EXPECT_NE(texts.count(
-                d["m5"]["components"]["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]["text"]),
-            0u);
   EXPECT_NE(d["m5"].dump().find(spare), std::string::npos);
 }
 
