@@ -121,7 +121,6 @@ class Bot {
     bullets_.clear();
     std::set<uint64_t> dead, seen;
     gain_ = {1, 1};
-    skip_opening();
     frames(60);  // the opening moments: the director starts its animals
     snapshot(mission, "start");
     // Up with the scope, as a marksman would.
@@ -205,18 +204,6 @@ class Bot {
 
   bool shows_any(const std::vector<std::string>& paths) {
     return std::any_of(paths.begin(), paths.end(), [this](const auto& p) { return shows(p); });
-  }
-
-  // An opening inside the mission's scene plays before play; a player skips it with its
-  // labelled button.
-  void skip_opening() {
-    for (int i = 0; i < 30; ++i) {
-      if (shows(kOpeningSkip)) {
-        tap(kOpeningSkip);
-        return;
-      }
-      frames(1);
-    }
   }
 
   // The animals of the mission: every active one with a collider and a rig.

@@ -25,9 +25,10 @@ using nlohmann::json;
 // host (rewarded videos are answered by "reward" steps).
 std::map<std::string, json> play(const std::string& steps) {
   SimArgs args;
-  args.data_dir = fs::temp_directory_path() /
-                  ("veldt-missions-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  // By suite and name: two suites have a test of the same name, and the tests run in parallel.
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  args.data_dir = fs::temp_directory_path() / ("veldt-missions-" + std::string(test->test_suite_name()) +
+                                               "-" + test->name());
   fs::remove_all(args.data_dir);
   std::ostringstream out, err;
   std::string scenario =
@@ -80,7 +81,7 @@ TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMi
                   (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
                   dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" +
                   dump("2.1 s later", kPanels) +
-                  R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+                  R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
     EXPECT_FALSE(active(d["1.9 s later"], "UI/SuccessPanel"));
     EXPECT_TRUE(active(d["2.1 s later"], "UI/SuccessPanel"));
     EXPECT_EQ(d["2.1 s later"]["time_scale"], 0);
@@ -140,10 +141,10 @@ TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
   GameDataManager::Instance()->killIndex = 3;
   auto d =
       play(R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
-                   {"reward": "pay"}, {"frames": 2}, )" +
+                   {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("restarted", "") + R"(, {"click": "UI/PauseButton"}, {"frames": 1}, )" +
-           call("level2lion1controller", "Gameplay/Lion1", "restart") + R"(, {"frames": 2}, )" +
-           dump("again", ""));
+           call("level2lion1controller", "Gameplay/Lion1", "restart") +
+           R"(, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("again", ""));
   EXPECT_EQ(d["restarted"]["scene"], "level2gameplay");
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_FALSE(d["restarted"]["game_data"]["istrue"]);
@@ -169,7 +170,7 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
   auto d = play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
                 dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
@@ -207,9 +208,10 @@ TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
   auto d =
       play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" +
            call("movelion3", "Gameplay/Lion3", "restarts") +
-           R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("restarted", "") +
+           R"(, {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+           dump("restarted", "") +
            R"(, {"click": "UI/PauseButton"}, {"frames": 1}, {"click": "UI/PausePanel/Box/Restart"},
-                    {"frames": 2}, )" +
+                    {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("again", ""));
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_NEAR(d["again"]["game_data"]["time"].get<float>(), 30, 0.1);
@@ -221,7 +223,7 @@ TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
   auto d = play(R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
                 R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
                 shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
@@ -277,7 +279,7 @@ TEST(Mission5, KillingTheTwoMarkedLionsWinsAndNextUnlocksMission6) {
                 R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
                 shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
                 R"(, {"seconds": 1}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level6gameplay");
@@ -313,7 +315,7 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
                    {"seconds": 18.5}, )" +
                 R"({"dump": "won", "objects": ["UI/SuccessPanel", "UI/FailPanel"],
                    "components": ["Gameplay/Line#over6"]},
-                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
                 dump("next", ""));
   EXPECT_EQ(d["start"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "20");
   EXPECT_EQ(d["cleared"]["components"]["Gameplay/Line#over6"]["killed"]["text"], "7");
