@@ -27,8 +27,8 @@ std::map<std::string, json> play(const std::string& steps) {
   SimArgs args;
   // By suite and name: two suites have a test of the same name, and the tests run in parallel.
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  args.data_dir = fs::temp_directory_path() / ("veldt-missions-" + std::string(test->test_suite_name()) +
-                                               "-" + test->name());
+  args.data_dir = fs::temp_directory_path() /
+                  ("veldt-missions-" + std::string(test->test_suite_name()) + "-" + test->name());
   fs::remove_all(args.data_dir);
   std::ostringstream out, err;
   std::string scenario =
@@ -76,12 +76,13 @@ TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMi
   for (bool lion1_first : {true, false}) {
     SCOPED_TRACE(lion1_first ? "lion 1 first" : "lion 2 first");
     GameDataManager::Instance()->index = 0;  // as when started from the mission select
-    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
-                  dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" +
-                  dump("2.1 s later", kPanels) +
-                  R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+    auto d = play(
+        R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
+        dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" + dump("2.1 s later", kPanels) +
+        R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+        dump("next", ""));
     EXPECT_FALSE(active(d["1.9 s later"], "UI/SuccessPanel"));
     EXPECT_TRUE(active(d["2.1 s later"], "UI/SuccessPanel"));
     EXPECT_EQ(d["2.1 s later"]["time_scale"], 0);
@@ -168,9 +169,11 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
   for (const char* lion : {"Gameplay/Lion2", "Gameplay/Lion2", "Gameplay/Lion1", "Gameplay/Lion1",
                            "Gameplay/Lion3", "Gameplay/Lion3", "Gameplay/Lion3"})
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
-  auto d = play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
-                dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
+      dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
@@ -220,10 +223,12 @@ TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
 // ---------------------------------------------------------------------------------- mission 4
 
 TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
-  auto d = play(R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
@@ -275,11 +280,13 @@ TEST(Mission4, AScenePatrolNeedsExactlyEightWaypoints) {
 // ---------------------------------------------------------------------------------- mission 5
 
 TEST(Mission5, KillingTheTwoMarkedLionsWinsAndNextUnlocksMission6) {
-  auto d = play(R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
-                R"(, {"seconds": 1}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
+      R"(, {"seconds": 1}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level6gameplay");
@@ -341,6 +348,9 @@ namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
 
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
+
 struct Rewarded {
   const char* scene;
   std::string win;   // calls that show the success panel
@@ -370,19 +380,20 @@ TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPai
     SCOPED_TRACE(row.scene);
     GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
     std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
-    auto d =
-        play(load + row.win + R"(, {"frames": 2}, )" +
-             call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") + R"(, {"frames": 1}, )" +
-             dump("unpaid", "") + R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("paid", ""));
+    auto d = play(load + row.win + R"(, {"frames": 2}, )" +
+                  call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") +
+                  R"(, {"frames": 1}, )" + dump("unpaid", "") +
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("paid", ""));
     EXPECT_EQ(d["unpaid"]["scene"], row.scene);
     EXPECT_EQ(d["paid"]["scene"], row.next_scene);
     EXPECT_EQ(pref(d["paid"], row.unlock), 1);
     if (row.lose.empty()) continue;
     auto r = play(load + row.lose + R"(, {"frames": 2}, )" +
                   call("UiButton", "UI/FailPanel/Box/RetryVideo", "click") +
-                  R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("retried", ""));
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("retried", ""));
     EXPECT_EQ(r["retried"]["scene"], row.scene);
-    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 0.1);  // the paid 30 s
+    // The paid 30 s on top of the 30, less the moments the countdown has run.
+    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 1);
   }
 }
 
