@@ -121,7 +121,6 @@ class Bot {
     bullets_.clear();
     std::set<uint64_t> dead, seen;
     gain_ = {1, 1};
-    skip_opening();
     frames(60);  // the opening moments: the director starts its animals
     snapshot(mission, "start");
     // Up with the scope, as a marksman would.
@@ -164,12 +163,12 @@ class Bot {
         frames(20);
       }
     }
-    // A target that has gone (a carcass removed) died too.
-    std::set<uint64_t> present;
-    for (SceneObject* t : targets(plan)) {
-      present.insert(t->id());
+    // A target that has gone from the scene (a carcass removed) died too; one only switched
+    // off (a lion that has mauled the player) did not.
+    for (SceneObject* t : targets(plan))
       if (!alive(*t)) dead.insert(t->id());
-    }
+    std::set<uint64_t> present;
+    for (SceneObject* o : world_.all_objects()) present.insert(o->id());
     for (uint64_t id : seen)
       if (!present.count(id)) dead.insert(id);
     frames(30);
@@ -205,18 +204,6 @@ class Bot {
 
   bool shows_any(const std::vector<std::string>& paths) {
     return std::any_of(paths.begin(), paths.end(), [this](const auto& p) { return shows(p); });
-  }
-
-  // An opening inside the mission's scene plays before play; a player skips it with its
-  // labelled button.
-  void skip_opening() {
-    for (int i = 0; i < 30; ++i) {
-      if (shows(kOpeningSkip)) {
-        tap(kOpeningSkip);
-        return;
-      }
-      frames(1);
-    }
   }
 
   // The animals of the mission: every active one with a collider and a rig.

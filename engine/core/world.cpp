@@ -107,7 +107,8 @@ void World::finish_scene_load() {
         name = opening;
       } else {
         // A missing opening must not cost the player his mission.
-        log_line("load scene: " + name + ": no opening scene \"" + opening + "\", entering the scene");
+        log_line("load scene: " + name + ": no opening scene \"" + opening +
+                 "\", entering the scene");
       }
     }
   }

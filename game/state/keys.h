@@ -31,7 +31,7 @@ inline std::string level_gameplay(int number) {
   return "level" + std::to_string(number) + "gameplay";
 }
 // The scene the success panel's rewarded "next" loads for a configured lock-index number:
-// 0 to 6 give missions 2 to 8, 7 and 8 both give "level10gameplay", anything else mission 1.
+// 0 to 10 give missions 2 to 12, anything else mission 1.
 std::string for_success_number(int number);
 }  // namespace scenes
 

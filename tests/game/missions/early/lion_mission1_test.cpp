@@ -87,9 +87,7 @@ TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
   click("UI/SuccessPanel/Box/Next");
   EXPECT_EQ(runtime.prefs().get_int("Selection0"), 1);
   runtime.run_frames(1);
-  EXPECT_TRUE(world.active_scene() == "level2gameplay" ||
-              world.last_load_error().find("\"level2gameplay\"") != std::string::npos)
-      << world.last_load_error();
+  EXPECT_EQ(world.active_scene(), "level2opening");  // mission 2 opens with its sequence
 }
 
 TEST_F(Mission1, TheCarcassLiesOnTheGround) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,10 @@ using nlohmann::json;
 // host (rewarded videos are answered by "reward" steps).
 std::map<std::string, json> play(const std::string& steps) {
   SimArgs args;
+  // By suite and name: two suites have a test of the same name, and the tests run in parallel.
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   args.data_dir = fs::temp_directory_path() /
-                  ("veldt-missions-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("veldt-missions-" + std::string(test->test_suite_name()) + "-" + test->name());
   fs::remove_all(args.data_dir);
   std::ostringstream out, err;
   std::string scenario =
@@ -74,12 +76,13 @@ TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMi
   for (bool lion1_first : {true, false}) {
     SCOPED_TRACE(lion1_first ? "lion 1 first" : "lion 2 first");
     GameDataManager::Instance()->index = 0;  // as when started from the mission select
-    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
-                  dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" +
-                  dump("2.1 s later", kPanels) +
-                  R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+    auto d = play(
+        R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
+        dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" + dump("2.1 s later", kPanels) +
+        R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+        dump("next", ""));
     EXPECT_FALSE(active(d["1.9 s later"], "UI/SuccessPanel"));
     EXPECT_TRUE(active(d["2.1 s later"], "UI/SuccessPanel"));
     EXPECT_EQ(d["2.1 s later"]["time_scale"], 0);
@@ -139,10 +142,10 @@ TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
   GameDataManager::Instance()->killIndex = 3;
   auto d =
       play(R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
-                   {"reward": "pay"}, {"frames": 2}, )" +
+                   {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("restarted", "") + R"(, {"click": "UI/PauseButton"}, {"frames": 1}, )" +
-           call("level2lion1controller", "Gameplay/Lion1", "restart") + R"(, {"frames": 2}, )" +
-           dump("again", ""));
+           call("level2lion1controller", "Gameplay/Lion1", "restart") +
+           R"(, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("again", ""));
   EXPECT_EQ(d["restarted"]["scene"], "level2gameplay");
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_FALSE(d["restarted"]["game_data"]["istrue"]);
@@ -166,9 +169,11 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
   for (const char* lion : {"Gameplay/Lion2", "Gameplay/Lion2", "Gameplay/Lion1", "Gameplay/Lion1",
                            "Gameplay/Lion3", "Gameplay/Lion3", "Gameplay/Lion3"})
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
-  auto d = play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
-                dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
+      dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
@@ -206,9 +211,10 @@ TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
   auto d =
       play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" +
            call("movelion3", "Gameplay/Lion3", "restarts") +
-           R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("restarted", "") +
+           R"(, {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+           dump("restarted", "") +
            R"(, {"click": "UI/PauseButton"}, {"frames": 1}, {"click": "UI/PausePanel/Box/Restart"},
-                    {"frames": 2}, )" +
+                    {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("again", ""));
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_NEAR(d["again"]["game_data"]["time"].get<float>(), 30, 0.1);
@@ -217,10 +223,12 @@ TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
 // ---------------------------------------------------------------------------------- mission 4
 
 TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
-  auto d = play(R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
@@ -272,11 +280,13 @@ TEST(Mission4, AScenePatrolNeedsExactlyEightWaypoints) {
 // ---------------------------------------------------------------------------------- mission 5
 
 TEST(Mission5, KillingTheTwoMarkedLionsWinsAndNextUnlocksMission6) {
-  auto d = play(R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
-                R"(, {"seconds": 1}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
+      R"(, {"seconds": 1}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level6gameplay");
@@ -312,7 +322,7 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
                    {"seconds": 18.5}, )" +
                 R"({"dump": "won", "objects": ["UI/SuccessPanel", "UI/FailPanel"],
                    "components": ["Gameplay/Line#over6"]},
-                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
                 dump("next", ""));
   EXPECT_EQ(d["start"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "20");
   EXPECT_EQ(d["cleared"]["components"]["Gameplay/Line#over6"]["killed"]["text"], "7");
@@ -337,6 +347,9 @@ namespace veldt::game {
 namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
+
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 struct Rewarded {
   const char* scene;
@@ -367,20 +380,64 @@ TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPai
     SCOPED_TRACE(row.scene);
     GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
     std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
-    auto d =
-        play(load + row.win + R"(, {"frames": 2}, )" +
-             call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") + R"(, {"frames": 1}, )" +
-             dump("unpaid", "") + R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("paid", ""));
+    auto d = play(load + row.win + R"(, {"frames": 2}, )" +
+                  call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") +
+                  R"(, {"frames": 1}, )" + dump("unpaid", "") +
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("paid", ""));
     EXPECT_EQ(d["unpaid"]["scene"], row.scene);
     EXPECT_EQ(d["paid"]["scene"], row.next_scene);
     EXPECT_EQ(pref(d["paid"], row.unlock), 1);
     if (row.lose.empty()) continue;
     auto r = play(load + row.lose + R"(, {"frames": 2}, )" +
                   call("UiButton", "UI/FailPanel/Box/RetryVideo", "click") +
-                  R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("retried", ""));
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("retried", ""));
     EXPECT_EQ(r["retried"]["scene"], row.scene);
-    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 0.1);  // the paid 30 s
+    // The paid 30 s on top of the 30, less the moments the countdown has run.
+    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 1);
   }
+}
+
+}  // namespace
+}  // namespace veldt::game
+
+namespace veldt::game {
+namespace {
+
+// ------------------------------------------------------------------------- the briefings
+
+// The language is chosen once per process, so each language is its own test.
+void each_cell_shows_its_own_briefing(const std::string& lang) {
+  std::string steps = R"({"set_prefs": {"lang": ")" + lang +
+                      R"(", "Selection0": 1, "Selection1": 1, "Selection2": 1, "Selection3": 1,
+                        "Selection4": 1}}, {"load": "Menu"}, {"frames": 2},
+                        {"click": "Canvas/Title/Play"}, {"frames": 2}, )";
+  for (int m = 1; m <= 6; ++m) {
+    std::string cell = "Canvas/MissionSelect/Mission" + std::to_string(m);
+    steps += R"({"click": ")" + cell + R"("}, {"frames": 2}, {"dump": "m)" + std::to_string(m) +
+             R"(", "components": ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]}, )" +
+             R"({"click": "Canvas/MissionSelect/MissionInfo/Box/Close"}, {"frames": 2}, )";
+  }
+  auto d = play(steps + R"({"frames": 1})");
+  std::set<std::string> texts;
+  for (int m = 1; m <= 6; ++m) {
+    std::string text = d["m" + std::to_string(m)]["components"]
+                        ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]["text"];
+    texts.insert(text);
+    EXPECT_EQ(text.find("lion") != std::string::npos || text.find("Lion") != std::string::npos,
+              lang == "en")
+        << text;
+  }
+  EXPECT_EQ(texts.size(), 6u);
+  std::string spare = lang == "en" ? "spare the lioness" : "母狮";
+  EXPECT_NE(d["m5"].dump().find(spare), std::string::npos);
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInChinese) {
+  each_cell_shows_its_own_briefing("zh");
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInEnglish) {
+  each_cell_shows_its_own_briefing("en");
 }
 
 }  // namespace
