@@ -46,6 +46,9 @@ class SceneBuilder {
   void set_field(const FieldInfo& f, Component* c, const nlohmann::json& v,
                  const std::string& where, SceneObject* scope);
   void resolve_references();
+  void resolve_object_field(const Pending& p);
+  void resolve_component_field(const Pending& p);
+  void resolve_listeners(const Pending& p);
   SceneObject* resolve_object(const std::string& path, SceneObject* scope,
                               const std::string& where);
   Component* resolve_component(const std::string& path, SceneObject* scope,
