@@ -16,6 +16,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/view/camera.h"
+#include "game/shooting/gun.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/state/keys.h"
@@ -29,12 +30,15 @@ constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
-// What the bot must know of each mission: the scene the mission-select cell opens, and the
-// tags of the colliders it shoots at (the mission's targets, never an animal it must spare).
+// What the bot must know of each mission: the scene the mission-select cell opens, the tags
+// of the colliders it shoots at (the mission's targets, never an animal it must spare), and
+// the tags of animals it must spare: it holds fire while one stands near its line of fire,
+// since a bullet goes on through what it strikes.
 struct MissionPlan {
   int mission;
   std::string scene;
   std::set<std::string> targets;
+  std::set<std::string> spare = {};
 };
 // Rows not yet tuned to their mission shoot at every animal.
 const std::set<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
@@ -42,10 +46,12 @@ const MissionPlan kPlans[] = {
     {1, game::scenes::kMission1, {"lion"}}, {2, "level2gameplay", kAnyGame},
     {3, "level3gameplay", kAnyGame},        {4, "level4gameplay", kAnyGame},
     {5, "level5gameplay", kAnyGame},        {6, "level6gameplay", kAnyGame},
-    {7, "level7gameplay", kAnyGame},        {8, "level8gameplay", kAnyGame},
-    {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
-    {10, "level10gameplay", kAnyGame},      {11, "level11gameplay", kAnyGame},
-    {12, "level12gameplay", kAnyGame},
+    // The zebra chases: the lion only, never the zebra.
+    {7, "level7gameplay", {"lion7"}, {"zebra"}},
+    {8, "level8gameplay", {"L8"}, {"z8"}},
+    // The survival missions: every lion out of the gate.
+    {9, "level9gameplay", {"ins"}},         {10, "level10gameplay", {"ins"}},
+    {11, "level11gameplay", {"ins"}},       {12, "level12gameplay", {"ins"}},
 };
 
 const MissionPlan* plan_of(int mission) {
@@ -134,6 +140,9 @@ class Bot {
     int kills = 0;
   };
 
+  // The bot watches and never shoots: each mission that can be lost is lost.
+  void hold_fire(bool on) { hold_fire_ = on; }
+
   Result play_mission(const MissionPlan& plan, double limit_seconds) {
     Result result;
     target_tags_ = &plan.targets;
@@ -160,20 +169,27 @@ class Bot {
       }
       for (SceneObject* t : targets())
         if (!alive(*t)) dead.insert(t->id());
-      SceneObject* target = nearest_live_target();
+      SceneObject* target = hold_fire_ ? nullptr : nearest_live_target();
       if (!target) {
         frames(1);
         continue;
       }
-      if (aim(*target)) {
-        tap("Player/HUD/Fire");
-        if (!first_shot_taken) {
-          frames(20);
-          snapshot(mission, "first_shot");
-          first_shot_taken = true;
-        }
-        frames(20);
+      if (!aim(*target)) {
+        frames(1);
+        continue;
       }
+      // A marksman waits for the bolt and for a clear line, keeping the target in the sights.
+      if (!rifle_ready() || spared_in_line_of_fire(plan.spare)) {
+        frames(1);
+        continue;
+      }
+      tap("Player/HUD/Fire");
+      if (!first_shot_taken) {
+        frames(20);
+        snapshot(mission, "first_shot");
+        first_shot_taken = true;
+      }
+      frames(20);
     }
     for (SceneObject* t : targets())
       if (!alive(*t)) dead.insert(t->id());
@@ -196,7 +212,10 @@ class Bot {
   static constexpr int kWidth = 1280, kHeight = 720;
   static constexpr int kAimFinger = 1, kTapFinger = 2;
   static constexpr float kAimTolerance = 0.3f;  // degrees: well inside an animal at range
+  static constexpr float kBulletSpeed = 790;    // the rifle's muzzle velocity, units a second
+  static constexpr float kMinDrag = 2;          // pixels
   static constexpr int kSettleFrames = 10;
+  static constexpr float kSpareAngle = 4;  // degrees around the line of fire kept clear
 
   std::vector<SceneObject*> targets() const {
     std::vector<SceneObject*> out;
@@ -224,22 +243,45 @@ class Bot {
     return best;
   }
 
+  bool rifle_ready() const {
+    auto* gun = world_.find_component<game::Gun>();
+    return !gun || gun->gunState == 0;
+  }
+
+  bool spared_in_line_of_fire(const std::set<std::string>& spare) const {
+    Camera* cam = Camera::main(world_);
+    if (!cam || spare.empty()) return false;
+    for (SceneObject* o : world_.all_objects()) {
+      if (!spare.count(o->tag) || !o->active_in_hierarchy() || !alive(*o)) continue;
+      Vec2 off = aim_error(cam->object(), aim_point(*o));
+      if (std::hypot(off.x, off.y) < kSpareAngle) return true;
+    }
+    return false;
+  }
+
   static Vec3 aim_point(const SceneObject& t) {
     auto* c = t.get_component<Collider>();
     return c ? t.transform_point(c->center) : t.position();
   }
 
-  // Yaw and pitch, in degrees, from the view's forward axis to the target.
+  // Yaw and pitch, in degrees, from the view's forward axis to the target, measured about
+  // world up so that a rolled view (the rifle's bolt cycle tilts it) does not mix the two.
   static Vec2 aim_error(const SceneObject& view, Vec3 target) {
-    Vec3 local = view.rotation().inverse() * (target - view.position());
-    float yaw = std::atan2(local.x, local.z) * kRad2Deg;
-    float pitch = std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * kRad2Deg;
-    return {yaw, pitch};
+    auto yaw_pitch = [](Vec3 d) {
+      return Vec2{std::atan2(d.x, d.z) * kRad2Deg,
+                  std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRad2Deg};
+    };
+    Vec2 want = yaw_pitch(target - view.position()), have = yaw_pitch(view.forward());
+    float yaw = want.x - have.x;
+    if (yaw > 180) yaw -= 360;
+    if (yaw < -180) yaw += 360;
+    return {yaw, want.y - have.y};
   }
 
-  // Drags a finger in the aim area until the view looks at the target: a feedback loop that
-  // learns how far the view turns per pixel of drag (after the view has settled), so it needs
-  // no knowledge of the sensitivity or the drag smoothing.
+  // Drags a finger in the aim area until the view looks where a shot fired now meets the
+  // target: a feedback loop that learns how far the view turns per pixel of drag (after the
+  // view has settled), so it needs no knowledge of the sensitivity or the drag smoothing, and
+  // that leads a moving target by its speed measured across the steps.
   bool aim(SceneObject& target) {
     Camera* cam = Camera::main(world_);
     game::TouchScreenVal* area = nullptr;
@@ -249,24 +291,50 @@ class Bot {
     Rect r = area->AreaTouch;  // top-left origin
     const Vec2 middle{r.x + r.w / 2, float(kHeight) - (r.y + r.h / 2)};
     float gain_x = 1, gain_y = 1;  // pixels per degree, refined as the view answers
+    Vec3 seen = aim_point(target);
+    float seen_at = world_.time().game();
+    Vec3 velocity{};
     for (int step = 0; step < 40; ++step) {
-      Vec2 before = aim_error(cam->object(), aim_point(target));
+      if (world_.time().time_scale == 0) return false;  // the mission is decided or paused
+      // Game seconds: the tap's two frames and the bullet's flight; then one aiming step.
+      float frame = float(kFrame) * world_.time().time_scale;
+      float flight = distance(cam->object().position(), aim_point(target)) / kBulletSpeed;
+      Vec3 meets = aim_point(target) + velocity * (3 * frame + flight);
+      Vec2 before = aim_error(cam->object(), meets);
       if (std::fabs(before.x) < kAimTolerance && std::fabs(before.y) < kAimTolerance) return true;
-      Vec2 push{std::clamp(before.x * gain_x, -r.w / 3, r.w / 3),
-                std::clamp(before.y * gain_y, -r.h / 3, r.h / 3)};
+      Vec3 ahead = meets + velocity * ((2 + kSettleFrames) * frame);
+      Vec2 wanted = aim_error(cam->object(), ahead);
+      // A drag shorter than a few pixels may not turn the view at all: push at least that.
+      auto drag = [](float degrees, float gain, float limit) {
+        if (std::fabs(degrees) < kAimTolerance / 2) return 0.0f;
+        float px = std::clamp(degrees * gain, -limit, limit);
+        return std::fabs(px) < kMinDrag ? std::copysign(kMinDrag, degrees) : px;
+      };
+      Vec2 push{drag(wanted.x, gain_x, r.w / 3), drag(wanted.y, gain_y, r.h / 3)};
       world_.input().touch(kAimFinger, middle, TouchPhase::Began);
       frames(1);
       world_.input().touch(kAimFinger, middle + push, TouchPhase::Moved);
       frames(1);
       world_.input().touch(kAimFinger, middle + push, TouchPhase::Ended);
       frames(kSettleFrames);
-      Vec2 after = aim_error(cam->object(), aim_point(target));
+      if (!target.active_in_hierarchy() || !alive(target)) return false;
+      // The same world point before and after: only the view has turned.
+      Vec2 after = aim_error(cam->object(), ahead);
+      // A drag that barely turned the view (the scope's lower sensitivity, the bolt's stun)
+      // asks for more pixels per degree next time.
       auto learn = [](float& gain, float pushed, float turned) {
-        if (std::fabs(pushed) > 0.5f && std::fabs(turned) > 1e-3f && (pushed > 0) == (turned > 0))
+        if (std::fabs(pushed) <= 0.5f) return;
+        if (std::fabs(turned) > 1e-3f && (pushed > 0) == (turned > 0))
           gain = std::clamp(0.8f * std::fabs(pushed / turned), 0.02f, 500.0f);
+        else
+          gain = std::min(gain * 1.6f, 500.0f);
       };
-      learn(gain_x, push.x, before.x - after.x);
-      learn(gain_y, push.y, before.y - after.y);
+      learn(gain_x, push.x, wanted.x - after.x);
+      learn(gain_y, push.y, wanted.y - after.y);
+      float now = world_.time().game();
+      if (now > seen_at) velocity = (aim_point(target) - seen) / (now - seen_at);
+      seen = aim_point(target);
+      seen_at = now;
     }
     return false;
   }
@@ -291,6 +359,7 @@ class Bot {
   std::string shots_;
   std::set<uint64_t> bullets_;
   const std::set<std::string>* target_tags_ = &kAnyGame;
+  bool hold_fire_ = false;
 };
 
 }  // namespace
@@ -317,6 +386,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
 
   Runtime rt(options);
   Bot bot(rt, screen.get(), context.get(), command.screenshots);
+  bot.hold_fire(command.hold_fire);
   rt.world().load_scene(game::scenes::kBoot);
   bot.frames(1);
 
@@ -348,6 +418,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
         << " shots, " << r.kills << " kills\n";
     bot.back_to_menu();
   }
+  report["hold_fire"] = command.hold_fire;
   report["played"] = played;
   report["won"] = won;
   if (!command.report.empty()) {

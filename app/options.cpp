@@ -28,6 +28,7 @@ const char* usage_text() {
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
+         "                             [--hold-fire]\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
@@ -116,6 +117,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
           out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
         return "--missions needs A-B with 1 <= A <= B <= 12";
+    } else if (a == "--hold-fire") {
+      out.hold_fire = true;
     } else if (a == "--report") {
       if (!next(v)) return "--report needs a file name";
       out.report = v;
