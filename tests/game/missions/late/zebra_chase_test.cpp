@@ -101,7 +101,7 @@ TEST_P(ZebraChase, TheKillingHitWinsAboutASecondLaterAndNextUnlocksTheFollowingM
   EXPECT_FALSE(lost());
   EXPECT_EQ(marker(), GetParam().mission);
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
 
   click("UI/SuccessPanel/Box/Next");
   EXPECT_EQ(runtime.prefs().get_int("Selection" + std::to_string(GetParam().mission - 1)), 1);
@@ -118,7 +118,7 @@ TEST_P(ZebraChase, ShootingTheZebraFailsASecondLater) {
   seconds(0.2);
   EXPECT_TRUE(lost());
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_EQ(shown("Player"), GetParam().mission == 7);  // only mission 8 hides the rifle
+  EXPECT_EQ(shown("Player/ViewCamera/Rifle"), GetParam().mission == 7);  // only mission 8 hides the rifle
   hit_lion(6);
   seconds(3);
   EXPECT_FALSE(won());
@@ -204,13 +204,13 @@ TEST_P(Mission7, PauseBelongsToTheLionAndFreezesTheChase) {
   click("UI/PauseButton");
   EXPECT_TRUE(shown("UI/PausePanel"));
   EXPECT_FALSE(shown("UI/PauseButton"));
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
   Vec3 at = object("Zebra").position();
   seconds(40);
   EXPECT_EQ(object("Zebra").position(), at);
   EXPECT_FALSE(lost());
   click("UI/PausePanel/Box/Resume");
-  EXPECT_TRUE(shown("Player"));
+  EXPECT_TRUE(shown("Player/ViewCamera/Rifle"));
   seconds(1);
   EXPECT_NE(object("Zebra").position(), at);
 }
@@ -250,7 +250,7 @@ TEST_P(Mission8, PauseBelongsToTheZebra) {
   seconds(2);
   click("UI/PauseButton");
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
   click("UI/PausePanel/Box/Resume");
   EXPECT_EQ(world.time().time_scale, 1);
   EXPECT_TRUE(shown("UI/PauseButton"));
