@@ -42,17 +42,24 @@ struct MissionPlan {
 };
 // Rows not yet tuned to their mission shoot at every animal.
 const std::set<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+// clang-format off: one row per mission
 const MissionPlan kPlans[] = {
-    {1, game::scenes::kMission1, {"lion"}}, {2, "level2gameplay", kAnyGame},
-    {3, "level3gameplay", kAnyGame},        {4, "level4gameplay", kAnyGame},
-    {5, "level5gameplay", kAnyGame},        {6, "level6gameplay", kAnyGame},
+    {1, game::scenes::kMission1, {"lion"}},
+    {2, "level2gameplay", kAnyGame},
+    {3, "level3gameplay", kAnyGame},
+    {4, "level4gameplay", kAnyGame},
+    {5, "level5gameplay", kAnyGame},
+    {6, "level6gameplay", kAnyGame},
     // The zebra chases: the lion only, never the zebra.
     {7, "level7gameplay", {"lion7"}, {"zebra"}},
     {8, "level8gameplay", {"L8"}, {"z8"}},
     // The survival missions: every lion out of the gate.
-    {9, "level9gameplay", {"ins"}},         {10, "level10gameplay", {"ins"}},
-    {11, "level11gameplay", {"ins"}},       {12, "level12gameplay", {"ins"}},
+    {9, "level9gameplay", {"ins"}},
+    {10, "level10gameplay", {"ins"}},
+    {11, "level11gameplay", {"ins"}},
+    {12, "level12gameplay", {"ins"}},
 };
+// clang-format on
 
 const MissionPlan* plan_of(int mission) {
   for (const auto& p : kPlans)
@@ -74,7 +81,7 @@ class Bot {
 
   void frames(int n) {
     for (int i = 0; i < n && !world_.quit_requested(); ++i) {
-      world_.tick(kFrame);
+      rt_.tick(kFrame);
       count_bullets();
     }
   }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/host/simulated_host.h"
+
 namespace veldt {
 
 namespace {
@@ -86,12 +88,15 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!next(v) || v.size() > 64) return "--system-language needs a language tag";
       out.system_language = v;
     } else if (a == "--age") {
-      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
-        return "--age needs a whole number of years";
+      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 ||
+          out.options.age > SimulatedHostSettings::kMaxAge)
+        return "--age needs a whole number of years from 0 to 18";
     } else if (a == "--rewards") {
       if (!on_off(out.options.rewards)) return "--rewards takes on or off";
     } else if (a == "--test-mode") {
-      if (!on_off(out.options.test_mode)) return "--test-mode takes on or off";
+      bool on = false;
+      if (!on_off(on)) return "--test-mode takes on or off";
+      out.options.test_mode = on;
     } else if (a == "--dev-reset-key") {
       out.options.developer_reset_key = true;
     } else if (a == "--scene") {

@@ -73,7 +73,8 @@ std::string SceneBuilder::build_scene_file(const fs::path& file) {
     json doc = parse_file(file, file_);
     if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
     for (auto& [key, value] : doc.items())
-      if (key != "objects" && key != "comment" && key != "opening") fail(at("", key), "unknown key");
+      if (key != "objects" && key != "comment" && key != "opening")
+        fail(at("", key), "unknown key");
     if (doc.contains("opening") && !doc["opening"].is_string())
       fail("/opening", "expected a scene name, found " + kind_of(doc["opening"]));
     if (!doc.contains("objects") || !doc["objects"].is_array())
@@ -115,12 +116,8 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
   apply_object_keys(j, o, where, false);
   if (j.contains("components"))
     add_components(j["components"], o, at(where, "components"), own_scope);
-  if (j.contains("children")) {
-    const json& children = j["children"];
-    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
-    for (size_t i = 0; i < children.size(); ++i)
-      build_object(children[i], o, at(at(where, "children"), i), own_scope, depth + 1);
-  }
+  if (j.contains("children"))
+    build_children(j["children"], o, at(where, "children"), own_scope, depth);
   return o;
 }
 
@@ -163,43 +160,46 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
   // What the use adds is written where the use is: its "./" paths mean the enclosing root.
   if (!scope) scope = o;
   apply_object_keys(j, o, where, true);
-  if (j.contains("overrides")) {
-    const json& overrides = j["overrides"];
-    std::string ow = at(where, "overrides");
-    if (!overrides.is_object()) fail(ow, "expected an object of paths");
-    for (auto& [rel, change] : overrides.items()) {
-      std::string w = at(ow, rel);
-      SceneObject* target = (rel.empty() || rel == ".") ? o : o->find_child(rel);
-      if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
-      if (!change.is_object()) fail(w, "expected an object");
-      for (auto& [key, value] : change.items()) {
-        if (key == "components") {
-          if (!value.is_object()) fail(at(w, key), "expected an object of component types");
-          for (auto& [type, fields] : value.items()) {
-            Component* c = target->get_component(type);
-            if (!c) fail(at(at(w, key), type), "the object has no component " + type);
-            if (!fields.is_object()) fail(at(at(w, key), type), "expected an object of fields");
-            set_fields(fields, c, at(at(w, key), type), scope, false);
-          }
-        } else if (key == "add_components") {
-          add_components(value, target, at(w, key), scope);
-        } else if (key == "name" || key == "tag" || key == "layer" || key == "active" ||
-                   key == "position" || key == "rotation" || key == "scale") {
-          apply_object_keys(json{{key, value}}, target, w, true);
-        } else {
-          fail(at(w, key), "unknown key");
+  if (j.contains("overrides")) apply_overrides(j["overrides"], o, at(where, "overrides"), scope);
+  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), scope);
+  if (j.contains("children")) build_children(j["children"], o, at(where, "children"), scope, depth);
+  return o;
+}
+
+void SceneBuilder::build_children(const json& children, SceneObject* parent,
+                                  const std::string& where, SceneObject* scope, int depth) {
+  if (!children.is_array()) fail(where, "expected a list of objects");
+  for (size_t i = 0; i < children.size(); ++i)
+    build_object(children[i], parent, at(where, i), scope, depth + 1);
+}
+
+void SceneBuilder::apply_overrides(const json& overrides, SceneObject* instance,
+                                   const std::string& where, SceneObject* scope) {
+  if (!overrides.is_object()) fail(where, "expected an object of paths");
+  for (auto& [rel, change] : overrides.items()) {
+    std::string w = at(where, rel);
+    SceneObject* target = (rel.empty() || rel == ".") ? instance : instance->find_child(rel);
+    if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
+    if (!change.is_object()) fail(w, "expected an object");
+    for (auto& [key, value] : change.items()) {
+      if (key == "components") {
+        if (!value.is_object()) fail(at(w, key), "expected an object of component types");
+        for (auto& [type, fields] : value.items()) {
+          Component* c = target->get_component(type);
+          if (!c) fail(at(at(w, key), type), "the object has no component " + type);
+          if (!fields.is_object()) fail(at(at(w, key), type), "expected an object of fields");
+          set_fields(fields, c, at(at(w, key), type), scope, false);
         }
+      } else if (key == "add_components") {
+        add_components(value, target, at(w, key), scope);
+      } else if (key == "name" || key == "tag" || key == "layer" || key == "active" ||
+                 key == "position" || key == "rotation" || key == "scale") {
+        apply_object_keys(json{{key, value}}, target, w, true);
+      } else {
+        fail(at(w, key), "unknown key");
       }
     }
   }
-  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), scope);
-  if (j.contains("children")) {
-    const json& children = j["children"];
-    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
-    for (size_t i = 0; i < children.size(); ++i)
-      build_object(children[i], o, at(at(where, "children"), i), scope, depth + 1);
-  }
-  return o;
 }
 
 void SceneBuilder::apply_object_keys(const json& j, SceneObject* o, const std::string& where,

@@ -37,6 +37,10 @@ class SceneBuilder {
                             SceneObject* scope, int depth);
   SceneObject* build_prefab_instance(const nlohmann::json& j, SceneObject* parent,
                                      const std::string& where, SceneObject* scope, int depth);
+  void build_children(const nlohmann::json& children, SceneObject* parent, const std::string& where,
+                      SceneObject* scope, int depth);
+  void apply_overrides(const nlohmann::json& overrides, SceneObject* instance,
+                       const std::string& where, SceneObject* scope);
   void apply_object_keys(const nlohmann::json& j, SceneObject* o, const std::string& where,
                          bool instance);
   void add_components(const nlohmann::json& list, SceneObject* o, const std::string& where,
