@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/runtime.h"
-#include "engine/scene/scene_library.h"
 #include "engine/prefs/prefs_store.h"
-#include "engine/ui/ui_button.h"
+#include "engine/scene/scene_library.h"
+#include "tests/game/missions/late/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 // Where each mission's panel buttons take the player, hand-over scenes and openings passed.
 struct Row {
@@ -56,7 +47,7 @@ struct Press {
 // Starts the mission's scene, shows the button's panel as the mission would, presses it and
 // follows the loads until a mission or the menu stands, skipping any opening on the way.
 Press press(const Row& row, const std::string& button) {
-  Runtime runtime{options()};
+  Runtime runtime{shipped_options()};
   World& world = runtime.world();
   runtime.start(row.scene);
   std::string panel = button.substr(0, button.find("/Box/"));
@@ -74,7 +65,7 @@ Press press(const Row& row, const std::string& button) {
 }
 
 TEST(MissionChain, EveryNextRestartAndMainGoesWhereThePlayerExpects) {
-  Runtime probe{options()};
+  Runtime probe{shipped_options()};
   auto shipped = [&](const char* scene) { return probe.scenes().has(scene); };
   std::vector<int> not_shipped;
   for (const Row& row : kChain) {

@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/prefs/prefs_store.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/late/afterzebra.h"
 #include "game/missions/late/liontowardzebra.h"
 #include "game/missions/late/movezebra.h"
 #include "game/missions/late/z8move.h"
-#include "game/shooting/fps_controller.h"
+#include "tests/game/missions/late/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 // The two chases differ in a few rules; the fixture runs either on its shipped scene.
 struct Chase {
@@ -34,35 +24,16 @@ void PrintTo(const Chase& c, std::ostream* os) {
 const Chase kMission7{7, "level7gameplay", 3};
 const Chase kMission8{8, "level8gameplay", 4};
 
-struct ZebraChase : ::testing::TestWithParam<Chase> {
-  Runtime runtime{options()};
-  World& world = runtime.world();
-
-  void SetUp() override {
-    runtime.start(GetParam().scene);
-    ASSERT_EQ(world.active_scene(), GetParam().scene) << world.last_load_error();
-  }
-  SceneObject& object(const char* path) {
-    SceneObject* o = world.find_path(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
+struct ZebraChase : ::testing::TestWithParam<Chase>, ShippedMission {
+  void SetUp() override { enter(GetParam().scene); }
   FleeingZebra& zebra() { return *object("Zebra").get_component<FleeingZebra>(); }
   ChasingLion& lion() { return *object("Lion").get_component<ChasingLion>(); }
-  bool shown(const char* path) { return object(path).active_self(); }
-  void click(const char* path) {
-    auto* b = object(path).get_component<UiButton>();
-    ASSERT_NE(b, nullptr) << path;
-    b->click();
-  }
-  void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
   void hit_lion(int times) {
     for (int i = 0; i < times; ++i) object("Lion").send_message("gethit1");
   }
   bool won() { return shown("UI/SuccessPanel"); }
   bool lost() { return shown("UI/FailPanel"); }
   std::string countdown() { return object("UI/Clock/Seconds").get_component<UiText>()->text; }
-  int marker() { return runtime.prefs().get_int("Selection"); }
 };
 
 TEST_P(ZebraChase, BothAnimalsRunTheirRoutesFromTheFirstFrame) {
