@@ -260,6 +260,7 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
   }
   if (has_text(struck.name, "Human")) react(struck, "movewolftowardsplayer", "DeadWolf");
   log_line(struck.name);
+  last_strike_ = {&struck, hit.point, hit.normal};
   struck.send_message_upwards(DamageMethodName, float(Damage));
   object().send_message_upwards(DoHitMethodName);
 

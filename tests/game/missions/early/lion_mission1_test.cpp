@@ -10,6 +10,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/view/effect.h"
 #include "game/missions/early/lioncontroller.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/gun.h"
@@ -190,6 +191,53 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_FALSE(failed());  // 9 unpaused seconds since the shot
   seconds(3);
   EXPECT_TRUE(failed());
+}
+
+TEST_F(Mission1, EscPausesAndResumesThroughTheMissionsHandlers) {
+  auto esc = [&] {
+    world.input().press_key("escape");
+    runtime.run_frames(2);
+  };
+  seconds(1);
+  esc();
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_TRUE(shown("UI/PausePanel"));
+  esc();
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_FALSE(shown("UI/PausePanel"));
+  EXPECT_TRUE(shown("UI/PauseButton"));
+
+  // Over the fail panel the pause button is out of reach, and so is its key.
+  miss();
+  seconds(12);
+  ASSERT_TRUE(failed());
+  esc();
+  EXPECT_FALSE(shown("UI/PausePanel"));
+}
+
+// What the player sees of each shot: dust where a miss lands, blood where the lion is struck.
+TEST_F(Mission1, AMissRaisesDustWhereItLandsAndAHitBleedsWhereItStrikes) {
+  auto cues = [&](const std::string& name) {
+    std::vector<SceneObject*> found;
+    for (auto* e : world.find_components<Effect>())
+      if (e->object().name == name + "(Clone)") found.push_back(&e->object());
+    return found;
+  };
+  seconds(1);
+  aim_at({0, 0, 40});  // the ground ahead
+  click("Player/HUD/Fire");
+  seconds(0.5);
+  ASSERT_EQ(cues("Dust").size(), 1u);
+  Vec3 dust = cues("Dust")[0]->position();
+  EXPECT_NEAR(dust.z, 40, 3);
+  EXPECT_TRUE(cues("Blood").empty());
+
+  seconds(2);  // the bolt cycles
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  seconds(0.5);
+  ASSERT_EQ(cues("Blood").size(), 1u);
+  EXPECT_LT(distance(cues("Blood")[0]->position(), object("LION").position()), 3);
 }
 
 TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
