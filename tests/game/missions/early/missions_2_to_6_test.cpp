@@ -42,6 +42,11 @@ std::map<std::string, json> play(const std::string& steps) {
   return dumps;
 }
 
+// The lock index of mission k's scene "levelKgameplay": k - 2.
+int lock_index_of_scene(const std::string& scene) {
+  return std::stoi(scene.substr(5)) - 2;
+}
+
 bool active(const json& dump, const std::string& path) {
   return dump["objects"][path]["active"].get<bool>();
 }
@@ -323,6 +328,59 @@ TEST(Mission6, ALionThroughTheLineLosesTheMission) {
   EXPECT_TRUE(active(d["lost"], "UI/FailPanel"));
   EXPECT_FALSE(active(d["lost"], "UI/SuccessPanel"));
   EXPECT_EQ(d["lost"]["time_scale"], 0);
+}
+
+}  // namespace
+}  // namespace veldt::game
+
+namespace veldt::game {
+namespace {
+
+// ------------------------------------------------------------------- the rewarded variants
+
+struct Rewarded {
+  const char* scene;
+  std::string win;   // calls that show the success panel
+  std::string lose;  // a call that shows the fail panel, if one does
+  const char* next_scene;
+  const char* unlock;  // the key the rewarded next writes, from a start at the mission select
+};
+
+TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPaidRetryReloads) {
+  GameDataManager::Instance()->killIndex = 3;
+  const Rewarded rows[] = {
+      {"level2gameplay", call("moveline2", "Gameplay/Lion2", "missionsuccess"),
+       call("level2lion1controller", "Gameplay/Lion1", "missionfailpanel"), "level3gameplay",
+       "Selection1"},
+      {"level3gameplay", call("movelion3", "Gameplay/Lion3", "missionsuccess"),
+       call("movelion3", "Gameplay/Lion3", "failp"), "level4gameplay", "Selection2"},
+      {"level4gameplay", call("l4lion3", "Gameplay/Lion33", "Missionsuccess"),
+       call("l4lion4", "Gameplay/Lion44", "failp"), "level5gameplay", "Selection3"},
+      {"level5gameplay",
+       call("movel3", "Gameplay/Lion3", "dead") + ", " + call("movel2", "Gameplay/Lion2", "dead"),
+       call("movel1", "Gameplay/Lion1", "dead"), "level6gameplay", "Selection4"},
+      // Mission 6 is lost only by a lion through its line (Mission6 above).
+      {"level6gameplay", call("over6", "Gameplay/Line", "succ"), "", "level7gameplay",
+       "Selection5"},
+  };
+  for (const Rewarded& row : rows) {
+    SCOPED_TRACE(row.scene);
+    GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
+    std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
+    auto d =
+        play(load + row.win + R"(, {"frames": 2}, )" +
+             call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") + R"(, {"frames": 1}, )" +
+             dump("unpaid", "") + R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("paid", ""));
+    EXPECT_EQ(d["unpaid"]["scene"], row.scene);
+    EXPECT_EQ(d["paid"]["scene"], row.next_scene);
+    EXPECT_EQ(pref(d["paid"], row.unlock), 1);
+    if (row.lose.empty()) continue;
+    auto r = play(load + row.lose + R"(, {"frames": 2}, )" +
+                  call("UiButton", "UI/FailPanel/Box/RetryVideo", "click") +
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + dump("retried", ""));
+    EXPECT_EQ(r["retried"]["scene"], row.scene);
+    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 0.1);  // the paid 30 s
+  }
 }
 
 }  // namespace
