@@ -6,8 +6,6 @@ namespace veldt {
 
 namespace {
 
-// Rows not yet tuned to their mission shoot at every animal, nearest first.
-const std::vector<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
 const std::vector<std::string> kFailViews = {"UI/FailPanel"};
 const std::vector<std::string> kMauledViews = {"UI/FailPanel", "UI/DeadView"};
 
