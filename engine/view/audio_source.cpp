@@ -1,9 +1,5 @@
 #include "engine/view/audio_source.h"
 
-#include <cmath>
-
-#include "engine/anim/animator_rig.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace veldt {
@@ -15,7 +11,6 @@ void AudioSource::describe(Describe<AudioSource>& d) {
       .field("loop", &AudioSource::loop)
       .field("spatial", &AudioSource::spatial)
       .field("play_on_awake", &AudioSource::play_on_awake)
-      .field("cue_state", &AudioSource::cue_state)
       .method("play", &AudioSource::play)
       .method("play_one_shot",
               static_cast<void (AudioSource::*)(std::string_view)>(&AudioSource::play_one_shot));
@@ -32,19 +27,6 @@ void AudioSource::play_one_shot(std::string_view sound, float volume_scale) {
 
 void AudioSource::on_enable() {
   if (play_on_awake) play();
-}
-
-void AudioSource::late_update() {
-  if (cue_state.empty()) return;
-  AnimatorRig* rig = object().get_component<AnimatorRig>();
-  if (!rig || !rig->in_state(cue_state)) {
-    cue_cycle_ = -1;
-    return;
-  }
-  long cycle = long(std::floor(rig->normalized_time()));
-  if (cycle == cue_cycle_) return;
-  cue_cycle_ = cycle;
-  play();
 }
 
 }  // namespace veldt

@@ -18,9 +18,6 @@ class AudioSource : public Component {
   bool loop = false;
   bool spatial = true;  // heard from the object's position; off: the same everywhere
   bool play_on_awake = true;
-  // When set, `clip` plays each time the object's rig begins a cycle of this state: a shot
-  // per firing cycle, a howl per howl.
-  std::string cue_state;
 
   static void describe(Describe<AudioSource>& d);
 
@@ -31,10 +28,6 @@ class AudioSource : public Component {
   void play_one_shot(std::string_view sound) { play_one_shot(sound, 1); }
 
   void on_enable() override;
-  void late_update() override;
-
- private:
-  long cue_cycle_ = -1;  // the cycle of `cue_state` last played; -1 outside the state
 };
 
 }  // namespace veldt

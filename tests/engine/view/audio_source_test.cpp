@@ -1,8 +1,5 @@
 #include "engine/view/audio_source.h"
 
-#include "engine/anim/animator_rig.h"
-#include "engine/res/resources.h"
-
 #include "engine/core/recording_audio.h"
 #include "engine/view/audio_listener.h"
 #include "tests/engine/view/view_fixture.h"
@@ -58,32 +55,6 @@ TEST_F(AudioSourceTest, PlaysOnAwakeAndNotWhileOff) {
   s->clip.clear();
   s->set_enabled(true);  // nothing to play
   EXPECT_EQ(audio().played.size(), 2u);
-}
-
-TEST_F(AudioSourceTest, ACuedSourcePlaysOncePerCycleOfItsRigsState) {
-  resources().add_root(VELDT_SOURCE_DIR "/tests/engine/anim/data");
-  SceneObject* o = world.create_object("hunter");
-  o->set_active(false);
-  auto* rig = o->add_component<AnimatorRig>();
-  rig->controller = "Test/Beast";  // "run" loops every 0.5 s
-  AudioSource* s = o->add_component<AudioSource>();
-  s->clip = "shot";
-  s->play_on_awake = false;
-  s->cue_state = "run";
-  o->set_active(true);
-  run(32);
-  EXPECT_TRUE(audio().played.empty());  // idle
-  rig->set_bool("run", true);
-  run(1);
-  EXPECT_EQ(audio().played.size(), 1u);  // as the state begins
-  run(64);                               // a second in: two more cycles began
-  EXPECT_EQ(audio().played.size(), 3u);
-  rig->set_bool("run", false);
-  run(64);
-  EXPECT_EQ(audio().played.size(), 3u);
-  rig->set_bool("run", true);
-  run(1);
-  EXPECT_EQ(audio().played.size(), 4u);
 }
 
 TEST_F(AudioSourceTest, ListenerFollowsItsObject) {
