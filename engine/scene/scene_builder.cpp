@@ -384,7 +384,13 @@ SceneObject* SceneBuilder::resolve_object(const std::string& path, SceneObject* 
   if (path == "." || path.starts_with("./")) {
     if (!scope) fail(where, "\"./\" paths are for prefabs");
     if (path == ".") return scope;
-    SceneObject* o = scope->find_child(path.substr(2));
+    // "./../" climbs out of an included prefab to the object that holds it.
+    std::string rest = path.substr(2);
+    for (; rest == ".." || rest.starts_with("../"); rest = rest.substr(std::min<size_t>(3, rest.size()))) {
+      scope = scope->parent();
+      if (!scope) fail(where, "no object at path \"" + path + "\": it climbs above the scene");
+    }
+    SceneObject* o = rest.empty() ? scope : scope->find_child(rest);
     if (!o) fail(where, "no object at path \"" + path + "\" in the prefab");
     return o;
   }

@@ -62,6 +62,24 @@ TEST_F(SceneFiles, PrefabsWithOverridesAndReferences) {
   EXPECT_EQ(probes[2]->label, "big head");
 }
 
+TEST_F(SceneFiles, AnIncludedPrefabReachesTheObjectsBesideItInItsHolder) {
+  write("prefabs/lion.json", R"({"name": "lion", "components": [{"type": "Probe"}]})");
+  write("prefabs/patrol.json", R"({"name": "patrol", "children": [
+    {"name": "Home"},
+    {"prefab": "lion", "name": "Walker",
+     "overrides": {"": {"components": {"Probe": {"other": "./../Home"}}}},
+     "components": [{"type": "Probe", "other": "./.."}]}]})");
+  ASSERT_EQ(build(R"({"objects": [{"prefab": "patrol", "name": "East"}]})"), "");
+  auto probes = world.find_path("East/Walker")->get_components_in_children<Probe>(true);
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0]->other, world.find_path("East/Home"));
+  EXPECT_EQ(probes[1]->other, world.find_path("East"));
+  write("prefabs/lost.json", R"({"name": "lost", "components": [{"type": "Probe", "other": "./../../x"}]})");
+  EXPECT_EQ(build(R"({"objects": [{"prefab": "lost"}]})"),
+            "prefabs/lost.json: /components/0/other: no object at path \"./../../x\": it climbs "
+            "above the scene");
+}
+
 TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
   write("prefabs/loop.json", R"({"prefab": "loop", "name": "again"})");
   struct Case {
