@@ -3,6 +3,8 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
 #include "game/missions/late/stride.h"
+#include "game/shooting/vz_action_camera.h"
+#include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
 
@@ -73,6 +75,13 @@ void movewolf2::goback() {
 
 void movewolf2::on_trigger_enter(Collider& other) {
   if (other.object().tag != "bullet") return;
+  // Through the scene's bullet camera when there is one, which drives the time scale while a
+  // bullet flies. The bullet strikes this volume with its next ray and, having hit no hit
+  // zone, would tell the camera to restore normal speed: this bullet no longer reports to it.
+  if (auto* camera = world().find_component<Vz_ActionCamera>()) {
+    if (auto* bullet = other.object().get_component<Vz_Bullet>()) bullet->actionPreset = nullptr;
+    camera->SlowmotionNow(0.5f, 4);  // real seconds: the two game seconds below
+  }
   world().time().time_scale = 0.5f;
   if (wolf2) {
     for (const char* p : {"walk", "idle", "howl"}) wolf2->set_bool(p, false);
@@ -87,6 +96,7 @@ void movewolf2::on_trigger_enter(Collider& other) {
 
 void movewolf2::stopall() {
   // Normal time and the player's view come back: the game goes on after the kill.
+  if (auto* camera = world().find_component<Vz_ActionCamera>()) camera->TimeSetNow(1);
   world().time().time_scale = 1;
   show(camsm, false);
   show(player, true);

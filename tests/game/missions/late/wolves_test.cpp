@@ -1,9 +1,12 @@
 // The three wolves: the one that walks at the player, the patrolling one that dies in slow
 // motion when a bullet touches it, and the one that flinches a second after a hit.
 
+#include "engine/view/camera.h"
 #include "game/missions/late/move_wolf.h"
 #include "game/missions/late/movewolf2.h"
 #include "game/missions/late/movewolftowardsplayer.h"
+#include "game/shooting/ap_fast_hit.h"
+#include "game/shooting/vz_action_camera.h"
 #include "tests/game/missions/late/field.h"
 
 namespace veldt::game::testing {
@@ -95,7 +98,17 @@ TEST_F(PatrollingWolf, WalksOutPausesWalksOnTheSpotAndComesHome) {
   EXPECT_GT(wolf->position().x, 0);
 }
 
-TEST_F(PatrollingWolf, ABulletThroughItsVolumeKillsItInSlowMotionThenTimeComesBack) {
+// With or without the scene's bullet camera, which drives the time scale while bullets fly.
+struct PatrollingWolfSlowMotion : PatrollingWolf, ::testing::WithParamInterface<bool> {};
+
+TEST_P(PatrollingWolfSlowMotion, ABulletThroughItsVolumeKillsItInSlowMotionThenTimeComesBack) {
+  if (GetParam()) {
+    SceneObject* cam = point("BulletCamera", {0, 2, 0});
+    cam->add_component<Camera>()->set_enabled(false);
+    auto* action = cam->add_component<Vz_ActionCamera>();
+    action->HaveAnotherTimeSytem = true;
+    action->ActionPresets = {cam->add_component<AP_FastHit>()};
+  }
   seconds(1.5);
   Vec3 at = wolf->position();
   fire({at.x, 0.5f, 0}, at + Vec3{0, 0.5f, 0});
@@ -115,6 +128,8 @@ TEST_F(PatrollingWolf, ABulletThroughItsVolumeKillsItInSlowMotionThenTimeComesBa
   seconds(5);
   EXPECT_EQ(wolf->position(), fell);
 }
+
+INSTANTIATE_TEST_SUITE_P(BulletCamera, PatrollingWolfSlowMotion, ::testing::Bool());
 
 TEST_F(PatrollingWolf, OnlyBulletsCount) {
   SceneObject* stone = point("Stone", {0, 0.5f, 30});
