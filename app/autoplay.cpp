@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // Tags of what the bot shoots at.
 const std::set<std::string> kGameTags = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+// The skip button every opening sequence carries.
+constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
 std::string mission_scene(int mission) {
   if (mission == 1) return game::scenes::kMission1;
@@ -54,9 +56,15 @@ class Bot {
     }
   }
 
+  // Skips the scene's opening on the way, as an impatient player does.
   bool wait_for_scene(const std::string& name, double seconds) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (shows(kOpeningSkip)) {
+        frames(30);
+        tap(kOpeningSkip);
+        continue;
+      }
       frames(1);
     }
     return world_.active_scene() == name;
@@ -254,7 +262,7 @@ class Bot {
     std::string error;
     std::string file =
         (fs::path(shots_) / ("mission" + std::to_string(mission) + "_" + moment + ".png")).string();
-    if (!screen_->write_png(*context_, file, &error)) std::cerr << "autoplay: " << error << "\n";
+    if (!context_->write_png(file, &error)) std::cerr << "autoplay: " << error << "\n";
   }
 
   Runtime& rt_;

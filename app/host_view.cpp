@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/host/simulated_host.h"
+#include "game/i18n/localization_manager.h"
 
 namespace veldt {
 
@@ -34,6 +35,12 @@ void add_close(render::Frame& frame, int width) {
   frame.overlay.push_back(x);
 }
 
+// The host's pages speak as the game does when they open (a page opens only in the menu or a
+// mission, where the language manager exists).
+bool game_speaks_chinese() {
+  return game::LocalizationManager::GetInstance()->language == game::LocalizationManager::chinese;
+}
+
 }  // namespace
 
 bool host_view_covers(const SimulatedHost& host) {
@@ -46,7 +53,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     render::UiText t;
     t.rect = {0, float(height) * 0.35f, float(width), float(height) * 0.3f};
     float left = host.video_remaining();
-    t.text = "激励视频 / Rewarded video\n\n" +
+    t.text = std::string(host_words(game_speaks_chinese()).video_title) + "\n\n" +
              (left > 0 ? std::to_string(int(std::ceil(left))) + " s" : std::string("▶"));
     t.size = 40;
     t.colour = {1, 1, 1, 1};
@@ -60,7 +67,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     frame.overlay.push_back(render::UiQuad{page, {0.97f, 0.95f, 0.9f, 1}, ""});
     render::UiText t;
     t.rect = {page.x + 32, page.y + 32, page.w - 64, page.h - 64};
-    NoticeText words = notice_text(host.notice());
+    NoticeText words = notice_text(host.notice(), game_speaks_chinese());
     t.text = std::string(words.title) + "\n\n" + words.body;
     t.size = 30;
     t.colour = {0.15f, 0.12f, 0.1f, 1};

@@ -1,4 +1,5 @@
-// veldt: the game's one executable. Commands: play (the default), autoplay, shot, sim, check.
+// veldt: the game's one executable. Commands: play (the default), autoplay, shot, sim, check,
+// help.
 
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "app/check.h"
 #include "app/options.h"
 #include "app/play.h"
+#include "app/system_language.h"
 
 int main(int argc, char** argv) {
   using namespace veldt;
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
   if (!problem.empty()) {
     std::cerr << "veldt: " << problem << "\n" << usage_text();
     return 2;
+  }
+  if (cl.command == "help") {
+    std::cout << usage_text();
+    return 0;
   }
   try {
     if (cl.command == "sim") return run_sim(cl.sim, std::cout, std::cerr);
@@ -32,6 +38,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     cl.options.video_seconds = 5;
+    // A player is greeted in the language of the system; a scenario or test never is.
+    if (!cl.channel_given)
+      cl.options.channel =
+          channel_for_language(cl.system_language.empty() ? system_language() : cl.system_language);
     return run_play(cl, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "veldt: " << e.what() << "\n";

@@ -25,17 +25,30 @@ bool to_double(const std::string& s, double& out) {
 
 const char* usage_text() {
   return "usage:\n"
+         "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
          "options: --data-dir DIR, --content DIR, --channel NAME, --age N, --rewards on|off,\n"
-         "         --test-mode on|off, --dev-reset-key (the Delete key erases all progress)\n";
+         "         --system-language TAG (play: without --channel, a language other than\n"
+         "         Chinese plays on the channel overseas, in English; default: the locale's)\n"
+         "         --test-mode on|off, --dev-reset-key (the Delete key erases all progress)\n"
+         "in the window: the left button taps and drags like a finger, the right button held\n"
+         "  turns the view, the wheel zooms the scope, Shift holds the breath, R reloads,\n"
+         "  Esc pauses and resumes, F11 toggles fullscreen\n";
 }
 
 std::string parse_command_line(const std::vector<std::string>& args, CommandLine& out) {
   size_t i = 0;
+  // Asking for help wins over everything else on the line, as people expect of a command.
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h" || (a == "help" && &a == &args.front())) {
+      out.command = "help";
+      return "";
+    }
+  }
   if (!args.empty() &&
       (args[0] == "sim" || args[0] == "check" || args[0] == "shot" || args[0] == "play")) {
     out.command = args[0];
@@ -67,6 +80,10 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--channel") {
       if (!next(v) || v.empty() || v.size() > 64) return "--channel needs a channel name";
       out.options.channel = v;
+      out.channel_given = true;
+    } else if (a == "--system-language") {
+      if (!next(v) || v.size() > 64) return "--system-language needs a language tag";
+      out.system_language = v;
     } else if (a == "--age") {
       if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
         return "--age needs a whole number of years";

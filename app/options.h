@@ -11,10 +11,12 @@
 namespace veldt {
 
 struct CommandLine {
-  std::string command = "play";  // play, sim, check, shot, autoplay
+  std::string command = "play";  // play, sim, check, shot, autoplay, help
   bool headless = false;
   RuntimeOptions options;
   std::string first_scene;  // --scene: play starts here instead of the boot scene
+  bool channel_given = false;   // --channel: else play takes the channel of the language
+  std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;
   ShotArgs shot;
   // Autoplay.

@@ -2,16 +2,12 @@
 
 #include <GLFW/glfw3.h>
 
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 
 #include "app/host_view.h"
-#include "app/screen.h"
-#include "engine/host/simulated_host.h"
-#include "game/shooting/fps_controller.h"
+#include "app/play_loop.h"
 #include "game/shooting/fps_input_controller.h"
-#include "game/shooting/gun_handdle.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -73,11 +69,10 @@ const char* key_name(int key) {
 struct Session {
   Runtime* runtime;
   SimulatedHost* host;
-  render::WindowContext* window;
   bool focused = true;
   bool finger_down = false;
   bool looking = false;
-  Vec2 last_cursor;
+  Vec2 last_cursor{};
   bool fullscreen = false;
   int windowed_x = 0, windowed_y = 0, windowed_w = 1280, windowed_h = 720;
 };
@@ -188,14 +183,13 @@ int run_play(const CommandLine& command, std::ostream& err) {
     err << "veldt: " << error << "\n";
     return 1;
   }
-  RuntimeOptions options = command.options;
-  Runtime rt(options);
+  Runtime rt(command.options);
   AudioDevice audio;
   audio.load_folder(VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
-  SimulatedHost* host = rt.simulated_host();
+  PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
-  Session session{&rt, host, window.get()};
+  Session session{&rt, rt.simulated_host()};
   GLFWwindow* w = window->handle();
   glfwSetWindowUserPointer(w, &session);
   glfwSetKeyCallback(w, on_key);
@@ -205,23 +199,19 @@ int run_play(const CommandLine& command, std::ostream& err) {
   glfwSetWindowFocusCallback(w, on_focus);
   glfwSwapInterval(1);
 
-  rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+  rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
+                        World::Opening::skip);
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   while (!window->should_close() && !rt.world().quit_requested()) {
     window->poll_events();
     auto now = clock::now();
-    double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+    const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    rt.world().input().set_screen(window->width(), window->height());
     // A window in the background pauses the game, as a phone app does.
-    if (session.focused) {
-      enable_desktop_controls(rt.world());
-      rt.tick(dt);
-      if (host) host->update();
-    }
-    audio.update();
-    screen->draw(rt.world(), host);
+    loop.set_paused(!session.focused);
+    if (session.focused) enable_desktop_controls(rt.world());
+    loop.frame(dt);
     window->swap_buffers();
   }
   return 0;

@@ -8,8 +8,8 @@
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
+#include "game/bridge/constant.h"
 #include "game/game_types.h"
-#include "game/host/constant.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
 
@@ -65,7 +65,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start(const std::string& scene) {
-  world_->load_scene(scene);
+  world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 

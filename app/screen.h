@@ -1,6 +1,5 @@
 #pragma once
-// Draws what the player sees of a world (and of the simulated host) into a GL context, and
-// writes it to PNG when the context is offscreen.
+// Draws what the player sees of a world (and of the simulated host) into a GL context.
 
 #include <memory>
 #include <string>
@@ -16,19 +15,21 @@ class World;
 class Screen {
  public:
   // Null with `error` set when the renderer cannot start in `context`.
-  static std::unique_ptr<Screen> create(render::GlContext& context, std::string* error);
+  static std::unique_ptr<Screen> create(render::GlContext& context, std::string* error,
+                                        const render::RendererOptions& look = {});
 
+  // `host`: the simulated host whose parts are drawn over the game; null for none.
   void draw(World& world, const SimulatedHost* host);
+  int width() const { return context_.width(); }
+  int height() const { return context_.height(); }
   const render::FrameStats& stats() const { return renderer_->stats(); }
-  // The last drawn image of an offscreen context as a PNG file.
-  bool write_png(const render::HeadlessContext& context, const std::string& path,
-                 std::string* error) const;
 
  private:
   Screen(render::GlContext& context, std::unique_ptr<render::Renderer> renderer)
       : context_(context), renderer_(std::move(renderer)) {}
   render::GlContext& context_;
   std::unique_ptr<render::Renderer> renderer_;
+  size_t problems_reported_ = 0;
 };
 
 }  // namespace veldt

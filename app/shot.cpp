@@ -38,7 +38,7 @@ int run_shot(const ShotArgs& args, std::ostream& err) {
   }
   rt.run_frames(int(std::ceil(args.seconds * 60 - 1e-9)));
   screen->draw(rt.world(), rt.simulated_host());
-  if (!screen->write_png(*context, args.out, &error)) {
+  if (!context->write_png(args.out, &error)) {
     err << "shot: " << error << "\n";
     return 1;
   }

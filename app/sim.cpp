@@ -74,7 +74,7 @@ class Runner {
     if (s.size() != 1) throw StepError(kind + ": a step has one key");
     if (kind == "load") {
       if (!v.is_string()) throw StepError("load: expected a scene name");
-      world_.load_scene(v.get<std::string>());
+      world_.load_scene(v.get<std::string>(), World::Opening::skip);
     } else if (kind == "frames") {
       if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 10'000'000)
         throw StepError("frames: expected a whole number from 0 to 10000000");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/host/simulated_host.h"
+#include "game/i18n/localization_manager.h"
 #include "web/page.h"
 
 namespace veldt {
@@ -41,13 +42,22 @@ void WebHostPage::update() {
     const std::string& call = calls[calls_seen_];
     if (call.starts_with(kToast)) veldt_page_toast(call.c_str() + kToast.size(), 0);
   }
+  const bool opening = (host_.video_pending() && !video_showing_) ||
+                       host_.notice() != SimulatedHost::Notice::None;
+  // The page's sheets speak as the game does when they open.
+  const bool chinese = opening && game::LocalizationManager::GetInstance()->language ==
+                                      game::LocalizationManager::chinese;
+  if (opening) {
+    const HostWords words = host_words(chinese);
+    veldt_page_speak(chinese ? "zh" : "en", words.video_title, words.video_note, words.close);
+  }
   if (host_.video_pending() && !video_showing_) {
     video_showing_ = true;
     veldt_page_rewarded_video(kVideoSeconds, &WebHostPage::video_done);
   }
   // The page keeps the notice up until its own button closes it; the game goes on under it.
   if (host_.notice() != SimulatedHost::Notice::None) {
-    const NoticeText text = notice_text(host_.notice());
+    const NoticeText text = notice_text(host_.notice(), chinese);
     veldt_page_notice(text.title, text.body, "");
     host_.close_notice();
   }

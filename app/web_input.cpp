@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace veldt {
 

@@ -5,7 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +12,8 @@
 #include <string>
 
 #include "app/options.h"
-#include "app/runtime.h"
+#include "app/play_loop.h"
+#include "app/system_language.h"
 #include "app/web_canvas.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
@@ -22,8 +22,6 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "render/audio/audio_device.h"
-#include "render/renderer.h"
-#include "render/world_frame.h"
 #include "web/page.h"
 #include "web/touch_feed.h"
 
@@ -34,8 +32,6 @@ namespace {
 constexpr const char* kContent = "/content";
 constexpr const char* kFont = "/content/fonts/wqy-microhei.ttf";
 constexpr const char* kSounds = "/sounds";
-// A frame longer than this (a tab in the background) counts as this long.
-constexpr double kMaxFrameSeconds = 0.1;
 
 class WebGame {
  public:
@@ -47,8 +43,8 @@ class WebGame {
     if (!game->canvas_) return nullptr;
     render::RendererOptions look;
     look.font_path = kFont;
-    game->renderer_ = render::Renderer::create(render::GlApi::gles, look, error);
-    if (!game->renderer_) return nullptr;
+    game->screen_ = Screen::create(*game->canvas_, error, look);
+    if (!game->screen_) return nullptr;
     RuntimeOptions options = command.options;
     options.video_seconds = 0;  // the page's countdown pays the video (WebHostPage)
     game->runtime_ = std::make_unique<Runtime>(options);
@@ -60,11 +56,14 @@ class WebGame {
     world.set_audio(game->audio_.get());
     if (SimulatedHost* host = game->runtime_->simulated_host())
       game->host_page_ = std::make_unique<WebHostPage>(*host);
+    game->loop_ = std::make_unique<PlayLoop>(*game->runtime_, *game->screen_, *game->audio_,
+                                             /*host_view=*/false);
     game->touches_ = std::make_unique<TouchFeed>(WebCanvas::kSelector);
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
     // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
     veldt_page_set_aspect(16, 9);
-    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene);
+    world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
+                     World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
     return game;
   }
@@ -74,43 +73,30 @@ class WebGame {
   bool frame() {
     World& world = runtime_->world();
     const double now_ms = emscripten_get_now();
-    const double dt = std::clamp((now_ms - last_ms_) / 1000.0, 0.0, kMaxFrameSeconds);
+    const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
-    const int width = canvas_->width(), height = canvas_->height();
     touches_->deliver(world.input());
-    world.input().set_screen(width, height);
     const bool loading = world.load_pending();
-    runtime_->tick(dt);
+    loop_->frame(dt);
     // A scene entered (or entered again) this frame; a failed load leaves its error.
     if (loading && world.last_load_error().empty())
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
-    if (SimulatedHost* host = runtime_->simulated_host()) host->update();
     if (host_page_) host_page_->update();
-    audio_->update();
-    renderer_->render(render::frame_of(world, width, height), *canvas_);
-    log_render_problems();
     return !world.quit_requested();
   }
 
  private:
   WebGame() = default;
 
-  // Each image the renderer could not load, once, in the platform log.
-  void log_render_problems() {
-    const auto& problems = renderer_->problems();
-    for (; problems_reported_ < problems.size(); ++problems_reported_)
-      log_line("render: " + problems[problems_reported_]);
-  }
-
   std::unique_ptr<WebCanvas> canvas_;
-  std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<Screen> screen_;
   std::unique_ptr<AudioDevice> audio_;  // outlives the world, whose scripts play sounds
   std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<PlayLoop> loop_;
   std::unique_ptr<WebHostPage> host_page_;
   std::unique_ptr<TouchFeed> touches_;
   std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
   double last_ms_ = 0;
-  size_t problems_reported_ = 0;
 };
 
 void run_frame(void* game) {
@@ -124,6 +110,10 @@ void run_frame(void* game) {
 }
 
 int run(const CommandLine& command) {
+  if (command.command == "help") {
+    std::cout << usage_text();
+    return 0;
+  }
   if (command.command == "sim") {
     const int code = run_sim(command.sim, std::cout, std::cerr);
     veldt_persist_sync();  // what the scenario wrote stays for the next page
@@ -139,12 +129,15 @@ int run(const CommandLine& command) {
     std::cerr << "veldt: play needs a browser page; under node, run a scenario with sim\n";
     return 2;
   }
+  // The player is greeted in the browser's language unless the address names a channel.
+  CommandLine play = command;
+  if (!play.channel_given) play.options.channel = channel_for_language(play.system_language);
   // While playing, the platform log goes to the page console (a scenario's dumps carry it).
   platform_log().add_sink([](std::string_view line) {
     std::printf("log: %.*s\n", static_cast<int>(line.size()), line.data());
   });
   std::string error;
-  std::unique_ptr<WebGame> game = WebGame::create(command, &error);
+  std::unique_ptr<WebGame> game = WebGame::create(play, &error);
   if (!game) {
     std::cerr << "veldt: " << error << "\n";
     return 1;

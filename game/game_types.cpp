@@ -6,6 +6,7 @@
 namespace veldt::game {
 
 void register_state_types(Registry&);
+void register_bridge_types(Registry&);
 void register_host_types(Registry&);
 void register_i18n_types(Registry&);
 void register_frontend_types(Registry&);
@@ -13,6 +14,7 @@ void register_panels_types(Registry&);
 void register_shooting_types(Registry&);
 void register_missions_early_types(Registry&);
 void register_missions_late_types(Registry&);
+void register_missions_openings_types(Registry&);
 
 void register_all_types() {
   static bool done = false;
@@ -21,6 +23,7 @@ void register_all_types() {
   Registry& r = Registry::global();
   register_engine_types(r);
   register_state_types(r);
+  register_bridge_types(r);
   register_host_types(r);
   register_i18n_types(r);
   register_frontend_types(r);
@@ -28,6 +31,7 @@ void register_all_types() {
   register_shooting_types(r);
   register_missions_early_types(r);
   register_missions_late_types(r);
+  register_missions_openings_types(r);
 }
 
 }  // namespace veldt::game

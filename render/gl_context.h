@@ -40,6 +40,8 @@ class HeadlessContext final : public GlContext {
 
   // The drawn image, rows from the top, 4 bytes per pixel.
   std::vector<std::uint8_t> read_rgba() const;
+  // The drawn image as a PNG file.
+  bool write_png(const std::string& path, std::string* error) const;
   // Waits until every command sent so far has been drawn (for timing).
   void finish() const;
 

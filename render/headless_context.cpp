@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "render/gl_context.h"
+#include "render/image.h"
 
 namespace veldt::render {
 
@@ -131,6 +132,10 @@ std::vector<std::uint8_t> HeadlessContext::read_rgba() const {
     std::memcpy(&top_down[y * row], &bottom_up[(height_ - 1 - y) * row], row);
   }
   return top_down;
+}
+
+bool HeadlessContext::write_png(const std::string& path, std::string* error) const {
+  return render::write_png(path, Image{width_, height_, read_rgba()}, error);
 }
 
 }  // namespace veldt::render

@@ -22,6 +22,11 @@ void veldt_page_rewarded_video(int seconds, void (*done)(int paid));
 // A notice page with a title, a text and, for an http(s) address, a link to it ("" for none).
 void veldt_page_notice(const char* title, const char* body, const char* address);
 
+// The language of the host's sheets ("zh" or "en") and the words of the video stand-in and of
+// the close button, set before a sheet opens.
+void veldt_page_speak(const char* language, const char* video_title, const char* video_note,
+                      const char* close);
+
 // The aspect (width:height) the scenes are laid out for; 0, 0 fills the screen.
 void veldt_page_set_aspect(int width, int height);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input.h"
+#include "engine/core/input.h"
 
 namespace veldt {
 

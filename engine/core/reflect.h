@@ -179,6 +179,18 @@ class Describe {
     return *this;
   }
 
+  // Members a script inherits from a shared base are described like its own.
+  template <class M, class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& field(const char* name,
+                                                                             M B::*member) {
+    return field(name, static_cast<M T::*>(member));
+  }
+  template <class R, class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& method(const char* name,
+                                                                              R (B::*fn)()) {
+    return method(name, static_cast<R (T::*)()>(fn));
+  }
+
   template <class R>
   Describe& method(const char* name, R (T::*fn)()) {
     MethodInfo m;

@@ -29,6 +29,9 @@ class SceneSource {
   // empty string on success, else the error (file, location, problem); on error nothing of the
   // scene is left in the world.
   virtual std::string build(std::string_view name, World& world) = 0;
+  // The scene that plays before the named one when a script loads it (the file's "opening");
+  // empty when it has none or the file cannot be read (its build then reports why).
+  virtual std::string opening(std::string_view name) const { return {}; }
 };
 
 // Sound requests by name. Headless runs record them.

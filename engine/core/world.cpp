@@ -36,9 +36,9 @@ PrefsStore& World::prefs() const {
 
 // One frame. The order of the phases is the engine's contract with the scripts.
 void World::tick(double real_dt) {
-  double real = std::max(0.0, real_dt);
-  double clamped = std::min(real, double(time_.max_delta));
-  int64_t game_step = to_ns(clamped * time_.time_scale);
+  // A long frame (a stall, a tab in the background) counts as max_delta on every clock.
+  const double real = std::clamp(real_dt, 0.0, double(time_.max_delta));
+  int64_t game_step = to_ns(real * time_.time_scale);
   ++time_.frame;
   time_.real_ns += to_ns(real);
   time_.unscaled_delta = float(real);
@@ -95,6 +95,17 @@ void World::finish_scene_load() {
   if (pending_scene_.empty()) return;
   std::string name = std::exchange(pending_scene_, {});
   auto async = std::exchange(pending_async_, {});
+  if (std::exchange(pending_opening_, Opening::play) == Opening::play && scenes_) {
+    std::string opening = scenes_->opening(name);
+    if (!opening.empty() && opening != active_scene_) {
+      if (scenes_->has(opening)) {
+        name = opening;
+      } else {
+        // A missing opening must not cost the player his mission.
+        log_line("load scene: " + name + ": no opening scene \"" + opening + "\", entering the scene");
+      }
+    }
+  }
   if (!scenes_ || !scenes_->has(name)) {
     last_load_error_ = "scene \"" + name + "\" is not in the catalogue";
     log_line("load scene: " + last_load_error_);
@@ -377,14 +388,16 @@ std::vector<SceneObject*> World::all_objects() const {
   return out;
 }
 
-void World::load_scene(std::string name) {
+void World::load_scene(std::string name, Opening opening) {
   pending_scene_ = std::move(name);
+  pending_opening_ = opening;
 }
 
 std::shared_ptr<World::AsyncLoad> World::load_scene_async(std::string name) {
   auto handle = std::make_shared<AsyncLoad>();
   handle->scene = name;
   pending_scene_ = std::move(name);
+  pending_opening_ = Opening::play;
   pending_async_ = handle;
   return handle;
 }

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
+#include "engine/core/input.h"
+#include "engine/core/overlay.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/ui/overlay.h"
 
 namespace veldt {
 
@@ -80,8 +80,11 @@ class World {
   // Every object in hierarchy order (depth first, roots in order).
   std::vector<SceneObject*> all_objects() const;
 
-  // Scenes: a load takes effect at the start of the next frame.
-  void load_scene(std::string name);
+  // Scenes: a load takes effect at the start of the next frame. A scene that names an opening
+  // (docs/scene-format.md) is entered through it, unless the load comes from that opening;
+  // tools that show a scene as it is (shot, sim, a named first scene) skip the opening.
+  enum class Opening { play, skip };
+  void load_scene(std::string name, Opening opening = Opening::play);
   // The loading sequence's load: reports done once the scene is in.
   struct AsyncLoad {
     std::string scene;
@@ -161,6 +164,7 @@ class World {
 
   std::string active_scene_;
   std::string pending_scene_;
+  Opening pending_opening_ = Opening::play;
   std::shared_ptr<AsyncLoad> pending_async_;
   std::string last_load_error_;
   std::vector<std::function<void(World&)>> startup_hooks_;

@@ -21,19 +21,26 @@ const char* notice_name(SimulatedHost::Notice notice) {
   return "none";
 }
 
-NoticeText notice_text(SimulatedHost::Notice notice) {
+NoticeText notice_text(SimulatedHost::Notice notice, bool chinese) {
   switch (notice) {
     case SimulatedHost::Notice::MoreGames:
-      return {"更多游戏 / More games", "The store page of our other games opens here."};
+      if (chinese) return {"更多游戏", "这里会打开我们其他游戏的商店页面。"};
+      return {"More games", "The store page of our other games opens here."};
     case SimulatedHost::Notice::Privacy:
-      return {"隐私政策 / Privacy policy",
-              "This game stores only your progress and settings, on this device."};
+      if (chinese) return {"隐私政策", "本游戏只在这台设备上保存你的进度和设置。"};
+      return {"Privacy policy", "This game stores only your progress and settings, on this device."};
     case SimulatedHost::Notice::AgeRating:
-      return {"适龄提示 / Age rating", "Suitable for players aged 12 and over."};
+      if (chinese) return {"适龄提示", "本游戏适合12岁及以上的玩家。"};
+      return {"Age rating", "Suitable for players aged 12 and over."};
     case SimulatedHost::Notice::None:
       break;
   }
   return {"", ""};
+}
+
+HostWords host_words(bool chinese) {
+  if (chinese) return {"激励视频", "倒计时结束后发放奖励。", "好"};
+  return {"Rewarded video", "The reward is paid when the countdown ends.", "OK"};
 }
 
 SimulatedHost::SimulatedHost(SimulatedHostSettings settings) : settings_(std::move(settings)) {}

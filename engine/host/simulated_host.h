@@ -85,11 +85,20 @@ class SimulatedHost : public HostActivity {
 
 const char* notice_name(SimulatedHost::Notice notice);
 
-// What a notice page says: a title and a body (empty for None).
+// What a notice page says: a title and a body (empty for None), in Chinese or in English, as
+// the game speaks at the time.
 struct NoticeText {
   const char* title;
   const char* body;
 };
-NoticeText notice_text(SimulatedHost::Notice notice);
+NoticeText notice_text(SimulatedHost::Notice notice, bool chinese);
+
+// The words of the rewarded-video stand-in and of the button that closes a host page.
+struct HostWords {
+  const char* video_title;
+  const char* video_note;
+  const char* close;
+};
+HostWords host_words(bool chinese);
 
 }  // namespace veldt

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace veldt {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/services.h"
-#include "engine/physics/physics_types.h"
+#include "engine/physics/world/physics_types.h"
 
 namespace veldt {
 

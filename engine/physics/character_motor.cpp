@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/bullet_physics.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
 namespace veldt {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/physics_types.h"
+#include "engine/physics/world/physics_types.h"
 
 namespace veldt {
 

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/bullet_physics.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 
 namespace veldt {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
-#include "engine/physics/physics_types.h"
+#include "engine/physics/world/physics_types.h"
 
 namespace veldt {
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_pointer.h"
+#include "engine/scene/prefab_parameters.h"
 
 namespace veldt {
 
@@ -22,26 +24,6 @@ constexpr uintmax_t kMaxFileBytes = 16u << 20;
 struct BuildError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-std::string escape_pointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
-std::string at(const std::string& where, const std::string& key) {
-  return where + "/" + escape_pointer(key);
-}
-std::string at(const std::string& where, size_t index) {
-  return where + "/" + std::to_string(index);
-}
 
 std::string kind_of(const json& v) {
   return v.type_name();
@@ -90,7 +72,9 @@ std::string SceneBuilder::build_scene_file(const fs::path& file) {
     json doc = parse_file(file, file_);
     if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
     for (auto& [key, value] : doc.items())
-      if (key != "objects" && key != "comment") fail(at("", key), "unknown key");
+      if (key != "objects" && key != "comment" && key != "opening") fail(at("", key), "unknown key");
+    if (doc.contains("opening") && !doc["opening"].is_string())
+      fail("/opening", "expected a scene name, found " + kind_of(doc["opening"]));
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail("/objects", "expected a list of objects");
     const json& objects = doc["objects"];
@@ -115,7 +99,7 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
   if (depth > kMaxDepth) fail(where, "objects nested deeper than 64 levels");
   if (++object_count_ > kMaxObjects) fail(where, "more than 100000 objects");
   if (!j.is_object()) fail(where, "expected an object, found " + kind_of(j));
-  if (j.contains("prefab")) return build_prefab_instance(j, parent, where, depth);
+  if (j.contains("prefab")) return build_prefab_instance(j, parent, where, scope, depth);
 
   static const char* kKeys[] = {"name",     "tag",   "layer",      "active",   "position",
                                 "rotation", "scale", "components", "children", "comment"};
@@ -140,10 +124,11 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
 }
 
 SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* parent,
-                                                 const std::string& where, int depth) {
-  static const char* kKeys[] = {"prefab",    "name",       "tag",      "layer",
-                                "active",    "position",   "rotation", "scale",
-                                "overrides", "components", "children", "comment"};
+                                                 const std::string& where, SceneObject* scope,
+                                                 int depth) {
+  static const char* kKeys[] = {"prefab",     "with",     "name",     "tag",   "layer",
+                                "active",     "position", "rotation", "scale", "overrides",
+                                "components", "children", "comment"};
   for (auto& [key, value] : j.items()) {
     bool known = false;
     for (auto* k : kKeys) known |= key == k;
@@ -162,12 +147,20 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
   file_ = label_for(*path);
   prefab_stack_.push_back(name);
   json prefab = parse_file(*path, file_);
+  apply_prefab_parameters(
+      prefab, j.value("with", json()), name, where,
+      [&](const std::string& w, const std::string& problem) {
+        file_ = outer_file;
+        fail(w, problem);
+      },
+      [this](const std::string& w, const std::string& problem) { fail(w, problem); });
   // The prefab's root is the scope of the "./" references inside it.
   SceneObject* o = build_object(prefab, parent, "", nullptr, depth);
   prefab_stack_.pop_back();
   file_ = outer_file;
 
-  SceneObject* scope = o;
+  // What the use adds is written where the use is: its "./" paths mean the enclosing root.
+  if (!scope) scope = o;
   apply_object_keys(j, o, where, true);
   if (j.contains("overrides")) {
     const json& overrides = j["overrides"];
@@ -384,13 +377,7 @@ SceneObject* SceneBuilder::resolve_object(const std::string& path, SceneObject* 
   if (path == "." || path.starts_with("./")) {
     if (!scope) fail(where, "\"./\" paths are for prefabs");
     if (path == ".") return scope;
-    // "./../" climbs out of an included prefab to the object that holds it.
-    std::string rest = path.substr(2);
-    for (; rest == ".." || rest.starts_with("../"); rest = rest.substr(std::min<size_t>(3, rest.size()))) {
-      scope = scope->parent();
-      if (!scope) fail(where, "no object at path \"" + path + "\": it climbs above the scene");
-    }
-    SceneObject* o = rest.empty() ? scope : scope->find_child(rest);
+    SceneObject* o = scope->find_child(path.substr(2));
     if (!o) fail(where, "no object at path \"" + path + "\" in the prefab");
     return o;
   }

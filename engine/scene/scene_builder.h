@@ -36,7 +36,7 @@ class SceneBuilder {
   SceneObject* build_object(const nlohmann::json& j, SceneObject* parent, const std::string& where,
                             SceneObject* scope, int depth);
   SceneObject* build_prefab_instance(const nlohmann::json& j, SceneObject* parent,
-                                     const std::string& where, int depth);
+                                     const std::string& where, SceneObject* scope, int depth);
   void apply_object_keys(const nlohmann::json& j, SceneObject* o, const std::string& where,
                          bool instance);
   void add_components(const nlohmann::json& list, SceneObject* o, const std::string& where,

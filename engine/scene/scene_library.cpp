@@ -40,6 +40,21 @@ std::string SceneLibrary::build(std::string_view name, World& world) {
   return build_file(it->second, world);
 }
 
+std::string SceneLibrary::opening(std::string_view name) const {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) return {};
+  auto known = openings_.find(name);
+  if (known != openings_.end()) return known->second;
+  std::string opening;
+  if (auto text = read_file(it->second)) {
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_object() && doc.contains("opening") && doc["opening"].is_string())
+      opening = doc["opening"].get<std::string>();
+  }
+  openings_.emplace(std::string(name), opening);
+  return opening;
+}
+
 std::string SceneLibrary::build_file(const fs::path& file, World& world) {
   SceneBuilder builder(world, resources_);
   return builder.build_scene_file(file);
@@ -51,6 +66,13 @@ std::vector<std::string> SceneLibrary::check_all() {
     World scratch;
     std::string error = build_file(path, scratch);
     if (!error.empty()) errors.push_back(error);
+    std::string first = opening(name);
+    if (first.empty()) continue;
+    std::string where = "scenes/" + name + ".json: /opening: ";
+    if (!has(first))
+      errors.push_back(where + "no scene \"" + first + "\" in the catalogue");
+    else if (!opening(first).empty())
+      errors.push_back(where + "\"" + first + "\" has an opening of its own");
   }
   return errors;
 }

@@ -24,16 +24,20 @@ class SceneLibrary : public SceneSource {
 
   bool has(std::string_view name) const override;
   std::string build(std::string_view name, World& world) override;
+  std::string opening(std::string_view name) const override;
   std::vector<std::string> names() const;
 
   // Builds a scene file from any path into `world` (checks and tests); same rules as build().
   std::string build_file(const std::filesystem::path& file, World& world);
-  // Loads every scene of the catalogue into a scratch world and reports each error.
+  // Loads every scene of the catalogue into a scratch world and reports each error, and each
+  // opening that names no scene of the catalogue or has an opening of its own.
   std::vector<std::string> check_all();
 
  private:
   const Resources& resources_;
   std::map<std::string, std::filesystem::path, std::less<>> scenes_;
+  // Read once per scene: the catalogue does not change while the game runs.
+  mutable std::map<std::string, std::string, std::less<>> openings_;
 };
 
 }  // namespace veldt

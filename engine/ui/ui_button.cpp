@@ -8,6 +8,7 @@ void UiButton::describe(Describe<UiButton>& d) {
   d.field("onClick", &UiButton::onClick)
       .field("interactable", &UiButton::interactable)
       .field("click_sound", &UiButton::click_sound)
+      .field("key", &UiButton::key)
       .method("click", &UiButton::click);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/ui_events.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -46,6 +49,24 @@ class Router {
   void cancel(int pointer) {
     for (UiButton* b : world_.find_components<UiButton>(true)) b->pointer_cancel(pointer);
   }
+  void keys() {
+    const Input& in = world_.input();
+    std::vector<std::string> taken;
+    bool any = false;
+    for (UiButton* b : world_.find_components<UiButton>())
+      any = any || (!b->key.empty() && in.get_key_down(b->key));
+    if (!any) return;
+    const std::vector<UiNode>& order = nodes();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      auto* b = it->object->get_component<UiButton>();
+      if (!b || b->key.empty() || !in.get_key_down(b->key) || !b->interactable) continue;
+      if (std::find(taken.begin(), taken.end(), b->key) != taken.end()) continue;
+      const Rect r = it->rect;
+      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
+      taken.push_back(b->key);
+      b->click();
+    }
+  }
 
  private:
   // Laid out once per frame, and only when a pointer went down or up.
@@ -86,6 +107,7 @@ void UiEvents::process(World& world) {
   }
   if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
   if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  router.keys();
 }
 
 UiButton* UiEvents::button_at(World& world, Vec2 point) {

@@ -4,7 +4,9 @@
 // top-most raycast target under it (a button, or an image with raycast_target that covers what lies
 // below); when that target belongs to an interactable button (its own object or the nearest parent
 // with one), the button is pressed. Releasing the same pointer over the same button clicks it once;
-// a release elsewhere, or a cancelled touch, only lets go.
+// a release elsewhere, or a cancelled touch, only lets go. A key pressed this frame clicks the
+// top-most button that carries it and that a tap at its centre would reach, so a panel over a
+// button also keeps its key away, and one press is one click.
 
 #include "engine/core/math.h"
 
@@ -15,7 +17,7 @@ class World;
 
 class UiEvents {
  public:
-  // Routes this frame's touches and left mouse button.
+  // Routes this frame's touches, left mouse button and button keys.
   static void process(World& world);
   // The button a press at `point` (bottom-left pixels) reaches on the world's screen, or null
   // when nothing or a plain image is on top there.

@@ -8,7 +8,7 @@
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/host/reward_controller.h"
 #include "game/i18n/localization_manager.h"
 #include "game/state/keys.h"
@@ -53,7 +53,7 @@ void LevelSelectBtn::start() {
   }
   if (auto* button = object().get_component<UiButton>())
     button->onClick.add_listener([this] { LoadSelectScene(); });
-  // Once now as well: a menu entered from a frozen result screen runs no physics steps.
+  // Once now as well, for a menu entered frozen.
   follow_store();
 }
 
@@ -79,6 +79,8 @@ void LevelSelectBtn::LoadSelectScene() {
         bridge->openVideo(*this, [this] {
           log_line("解锁新关卡");
           world().prefs().set_int(keys::kUnlockLevel, levelName);
+          // At once too: a menu entered from a frozen result screen runs no physics steps.
+          follow_store();
         });
       }
     } else {

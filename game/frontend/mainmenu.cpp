@@ -3,8 +3,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
+#include "game/bridge/constant.h"
 #include "game/frontend/link_opener.h"
-#include "game/host/constant.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 

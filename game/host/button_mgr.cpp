@@ -8,7 +8,7 @@
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/ui/ui_image.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/i18n/localization_manager.h"
 #include "game/state/keys.h"
 

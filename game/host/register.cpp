@@ -1,7 +1,6 @@
 #include "engine/core/reflect.h"
 #include "game/host/admobdemo.h"
 #include "game/host/button_mgr.h"
-#include "game/host/constant.h"
 #include "game/host/game_reward.h"
 #include "game/host/reward_canvas.h"
 #include "game/host/reward_controller.h"
@@ -13,7 +12,6 @@ namespace veldt::game {
 
 // Every component type of this folder, for the scene loader.
 void register_host_types(Registry& registry) {
-  registry.add<Constant>();
   registry.add<RewardNode>();
   registry.add<ButtonMgr>();
   registry.add<RewardController>();

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/res/log.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/host/reward_controller.h"
 #include "game/host/reward_panel.h"
 

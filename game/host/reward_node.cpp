@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::game {
 

@@ -6,7 +6,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {

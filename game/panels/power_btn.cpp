@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/ui_button.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::game {
 

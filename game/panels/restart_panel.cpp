@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/state/game_data_manager.h"
 
 namespace veldt::game {

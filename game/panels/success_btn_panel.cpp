@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::game {
 

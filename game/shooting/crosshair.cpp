@@ -1,6 +1,6 @@
 #include "game/shooting/crosshair.h"
 
-#include "engine/ui/overlay.h"
+#include "engine/core/overlay.h"
 
 namespace veldt::game {
 

@@ -8,6 +8,11 @@
 
 namespace veldt::game {
 
+void FPSInputController::describe(Describe<FPSInputController>& d) {
+  d.field("gunHanddle", &FPSInputController::gunHanddle)
+      .field("FPSmotor", &FPSInputController::FPSmotor);
+}
+
 void FPSInputController::awake() {
   FPSmotor = object().get_component<FPSController>();
   gunHanddle = object().get_component<GunHanddle>();

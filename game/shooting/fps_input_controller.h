@@ -17,10 +17,7 @@ class FPSInputController : public Component {
   GunHanddle* gunHanddle = nullptr;
   FPSController* FPSmotor = nullptr;
 
-  static void describe(Describe<FPSInputController>& d) {
-    d.field("gunHanddle", &FPSInputController::gunHanddle)
-        .field("FPSmotor", &FPSInputController::FPSmotor);
-  }
+  static void describe(Describe<FPSInputController>& d);
 
   void awake() override;
   void start() override;

@@ -25,7 +25,8 @@ void FPSInputControllerMobile::awake() {
 void FPSInputControllerMobile::update() {
   if (!FPSmotor) return;
   if (touchAim) {
-    Vec2 d = touchAim->OnDragDirection(true);
+    // The drag in the input layer's aim pixels, so a thumb's sweep turns alike on every screen.
+    Vec2 d = world().input().aim_drag(touchAim->OnDragDirection(true));
     FPSmotor->mouseDirection = Vec2{d.x, -d.y} * TouchSensMult;
   }
   if (touchMove) {

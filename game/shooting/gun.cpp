@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/clip_player.h"
+#include "engine/core/overlay.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ui/overlay.h"
 #include "engine/view/audio_source.h"
 #include "engine/view/camera.h"
 #include "game/shooting/fps_controller.h"

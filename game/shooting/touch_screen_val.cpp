@@ -1,7 +1,7 @@
 #include "game/shooting/touch_screen_val.h"
 
+#include "engine/core/overlay.h"
 #include "engine/core/world.h"
-#include "engine/ui/overlay.h"
 
 namespace veldt::game {
 

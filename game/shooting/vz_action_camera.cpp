@@ -80,6 +80,7 @@ void Vz_ActionCamera::start() {
   if (MainCamera) fovTemp = MainCamera->field_of_view;
   initialFixedTimeStep = world().time().fixed_delta;
   cameraPosition = object().position();
+  scale_written_ = world().time().time_scale;
 }
 
 Vz_ActionPreset* Vz_ActionCamera::GetPresets() {
@@ -164,6 +165,7 @@ void Vz_ActionCamera::SetFOV(float target, bool blend) {
 }
 
 void Vz_ActionCamera::Slowmotion(float timescale, float slowduration) {
+  if (gives_way_to_a_freeze()) return;
   timeScaleTarget = timescale;
   timeSetByVzK = true;
   SlowTimeDuration = slowduration;
@@ -175,18 +177,21 @@ void Vz_ActionCamera::SlowmotionOnce(float timescale, float slowduration) {
 }
 
 void Vz_ActionCamera::SlowmotionNow(float timescale, float slowduration) {
+  if (gives_way_to_a_freeze()) return;
   Slowmotion(timescale, slowduration);
-  world().time().time_scale = timescale;
+  write_scale(timescale);
 }
 
 void Vz_ActionCamera::TimeSet(float scale) {
+  if (gives_way_to_a_freeze()) return;
   timeScaleTarget = scale;
   timeSetByVzK = true;
 }
 
 void Vz_ActionCamera::TimeSetNow(float scale) {
+  if (gives_way_to_a_freeze()) return;
   TimeSet(scale);
-  world().time().time_scale = scale;
+  write_scale(scale);
 }
 
 void Vz_ActionCamera::update() {
@@ -199,15 +204,36 @@ void Vz_ActionCamera::update() {
 }
 
 void Vz_ActionCamera::time_control() {
+  if (gives_way_to_a_freeze()) return;
   // Without another time system the camera drives the time scale every frame, idle or not.
   if (!timeSetByVzK && HaveAnotherTimeSytem) return;
-  Time& time = world().time();
-  time.time_scale = (time.time_scale + timeScaleTarget) / 2;
-  time.fixed_delta = initialFixedTimeStep * time.time_scale;
-  if (real_clock() >= slowtimeTemp + SlowTimeDuration) {
-    timeScaleTarget = 1;
+  float scale = (world().time().time_scale + timeScaleTarget) / 2;
+  if (real_clock() >= slowtimeTemp + SlowTimeDuration) timeScaleTarget = 1;
+  // The camera lets go of the time scale only once it is back at 1: with another time system
+  // nothing else would bring a slow motion back to normal speed.
+  if (timeScaleTarget == 1 && scale > 1 - kBackToNormal) {
+    scale = 1;
     timeSetByVzK = false;
   }
+  write_scale(scale);
+}
+
+void Vz_ActionCamera::write_scale(float scale) {
+  Time& time = world().time();
+  time.time_scale = scale_written_ = scale;
+  time.fixed_delta = initialFixedTimeStep * scale;
+}
+
+bool Vz_ActionCamera::gives_way_to_a_freeze() {
+  Time& time = world().time();
+  if (!HaveAnotherTimeSytem || time.time_scale == scale_written_) return false;
+  // Another system wrote the scale since the camera did: its word ends the camera's slow motion.
+  timeScaleTarget = 1;
+  timeSetByVzK = false;
+  time.fixed_delta = initialFixedTimeStep;
+  if (time.time_scale == 0) return true;  // a freeze holds until its owner lifts it
+  scale_written_ = time.time_scale;       // a running scale the camera may slow again
+  return false;
 }
 
 void Vz_ActionCamera::fixed_update() {

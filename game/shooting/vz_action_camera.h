@@ -82,9 +82,18 @@ class Vz_ActionCamera : public Component {
 
  private:
   void time_control();
+  void write_scale(float scale);
+  // With another time system (pause and result panels), a scale the camera did not write is
+  // that system's: the camera's slow motion ends, and while it holds the game frozen at 0 the
+  // camera writes nothing. True while frozen so.
+  bool gives_way_to_a_freeze();
   void camera_update();
   void wall_test();
   float real_clock() const;
+
+  // How close to 1 an easing-out scale counts as back to normal speed.
+  static constexpr float kBackToNormal = 1e-3f;
+  float scale_written_ = 1;  // the time scale the camera last left
 };
 
 }  // namespace veldt::game

@@ -1,7 +1,7 @@
 #include "game/shooting/weapon_zoom.h"
 
+#include "engine/core/overlay.h"
 #include "engine/core/world.h"
-#include "engine/ui/overlay.h"
 #include "engine/view/camera.h"
 #include "engine/view/visual.h"
 #include "game/shooting/crosshair.h"

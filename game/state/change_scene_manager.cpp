@@ -1,6 +1,6 @@
 #include "game/state/change_scene_manager.h"
 
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 
 namespace veldt::game {
 

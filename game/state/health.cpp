@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -12,18 +12,22 @@ void Health::describe(Describe<Health>& d) {
   d.field("health", &Health::health).method("DownHealth", &Health::DownHealth);
 }
 
+// The language follows the channel at every launch; a choice made in the menu lasts one run.
+// Written on waking, before any label of the screen starts and fixes the manager's language.
+void Health::awake() {
+  channel_ = Constant::instance ? Constant::instance->getChannel() : std::string();
+  if (world().has_prefs())
+    world().prefs().set_string(keys::kLang, channel_ == "overseas" ? "en" : "zh");
+}
+
 void Health::start() {
-  std::string channel = Constant::instance ? Constant::instance->getChannel() : std::string();
-  if (channel == "none" || channel == "overseas" || channel == "hwedu") {
+  if (channel_ == "none" || channel_ == "overseas" || channel_ == "hwedu") {
     if (health) health->set_active(false);
     DownHealth();
   } else {
     if (health) health->set_active(true);
     invoke("DownHealth", 3);
   }
-  // The language follows the channel at every launch; a choice made in the menu lasts one run.
-  if (world().has_prefs())
-    world().prefs().set_string(keys::kLang, channel == "overseas" ? "en" : "zh");
 }
 
 void Health::DownHealth() {

@@ -1,6 +1,8 @@
 #pragma once
 // The health-advice screen "health" and the start-up hook that opens it once per process.
 
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace veldt {
@@ -16,6 +18,7 @@ class Health : public Component {
   SceneObject* health = nullptr;  // the advice panel
 
   static void describe(Describe<Health>& d);
+  void awake() override;
   void start() override;
 
   // Loads "Menu"; scheduled by name.
@@ -23,6 +26,9 @@ class Health : public Component {
 
   // The start-up hook: right after the app's first scene, opens "health" unless it is active.
   static void Initialize(World& world);
+
+ private:
+  std::string channel_;  // asked once, when the screen wakes
 };
 
 // Installs the game's start-up hooks in a world that boots the app.

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   for (const SoundRecipe& recipe : recipes) {
     Samples samples = recipe.make();
-    finish(samples, -1.0f);
+    finish(samples, recipe.loudness);
     std::string error = write_wav(dir / (std::string(recipe.name) + ".wav"), samples);
     if (!error.empty()) {
       std::fprintf(stderr, "soundgen: %s\n", error.c_str());

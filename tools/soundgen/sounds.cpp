@@ -3,19 +3,21 @@
 namespace veldt::soundgen {
 
 std::span<const SoundRecipe> sound_recipes() {
+  // Balanced by loudness: the shot strongest, then the hit and the lion close by, the other
+  // animals at a distance, the rifle's handling, and the interface quietest.
   static const SoundRecipe recipes[] = {
-      {"shot", make_shot},
-      {"bolt", make_bolt},
-      {"reload", make_reload},
-      {"hit", make_hit},
-      {"scope", make_scope},
-      {"lion_roar", make_lion_roar},
-      {"wolf_howl", make_wolf_howl},
-      {"zebra", make_zebra},
-      {"cow", make_cow},
-      {"sheep", make_sheep},
-      {"goat", make_goat},
-      {"click", make_click},
+      {"shot", make_shot, -6},
+      {"hit", make_hit, -10},
+      {"lion_roar", make_lion_roar, -10},
+      {"wolf_howl", make_wolf_howl, -14},
+      {"zebra", make_zebra, -15},
+      {"cow", make_cow, -16},
+      {"sheep", make_sheep, -16},
+      {"goat", make_goat, -16},
+      {"bolt", make_bolt, -18},
+      {"reload", make_reload, -19},
+      {"scope", make_scope, -21},
+      {"click", make_click, -23},
   };
   return recipes;
 }

@@ -11,6 +11,7 @@ namespace veldt::soundgen {
 struct SoundRecipe {
   std::string_view name;
   Samples (*make)();
+  float loudness;  // dBFS over the loudest 100 ms (see loudness_db)
 };
 
 std::span<const SoundRecipe> sound_recipes();

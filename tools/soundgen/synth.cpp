@@ -145,14 +145,49 @@ void add_echo(Samples& s, float delay, float gain, float lowpass_freq) {
   mix(s, copy, delay, gain);
 }
 
-void finish(Samples& s, float peak_db) {
+float loudness_db(const Samples& s) {
+  const size_t window = std::min(s.size(), static_cast<size_t>(samples_for(0.1f)));
+  if (window == 0) return -200;
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    sum += double(s[i]) * s[i];
+    if (i >= window) sum -= double(s[i - window]) * s[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum / double(window));
+  }
+  return loudest > 0 ? float(10 * std::log10(loudest)) : -200;
+}
+
+namespace {
+
+// Leaves quiet samples alone and bends the loud ones smoothly under the ceiling.
+float limit(float v) {
+  constexpr float knee = 0.5f, room = kPeakCeiling - knee;
+  const float a = std::abs(v);
+  if (a <= knee) return v;
+  return std::copysign(knee + room * std::tanh((a - knee) / room), v);
+}
+
+Samples with_gain(const Samples& s, float gain_db) {
+  Samples out(s);
+  const float g = std::pow(10.0f, gain_db / 20.0f);
+  for (float& v : out) v = limit(v * g);
+  return out;
+}
+
+}  // namespace
+
+void finish(Samples& s, float loudness) {
   size_t fade = std::min(s.size(), static_cast<size_t>(samples_for(0.005f)));
   for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
-  float peak = 0;
-  for (float v : s) peak = std::max(peak, std::abs(v));
-  if (peak <= 0) return;
-  float scale = std::pow(10.0f, peak_db / 20.0f) / peak;
-  for (float& v : s) v *= scale;
+  if (loudness_db(s) <= -200) return;
+  // The limiter takes back some of the gain, so the gain is found by bisection: louder input
+  // never comes out quieter.
+  float low = -60, high = 40;
+  for (int i = 0; i < 40; ++i) {
+    const float mid = (low + high) / 2;
+    (loudness_db(with_gain(s, mid)) < loudness ? low : high) = mid;
+  }
+  s = with_gain(s, low);
 }
 
 }  // namespace veldt::soundgen

@@ -100,7 +100,11 @@ Samples burst(uint32_t seed, float freq, float q, float attack, float tau, float
 void mix(Samples& dst, const Samples& src, float at, float gain);
 // A low-passed, delayed copy of the whole sound, as off a distant slope.
 void add_echo(Samples& s, float delay, float gain, float lowpass_freq);
-// Fades the last few milliseconds to zero and scales the peak to `peak_db` dBFS.
-void finish(Samples& s, float peak_db);
+// Loudness as the ear takes a short sound: the RMS of its loudest 100 ms, in dBFS.
+float loudness_db(const Samples& s);
+// Fades the last few milliseconds to zero and brings the sound to `loudness` dBFS (as above),
+// its peaks held under kPeakCeiling by a soft limiter where the target needs more.
+void finish(Samples& s, float loudness);
+constexpr float kPeakCeiling = 0.89f;
 
 }  // namespace veldt::soundgen

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/math.h"
-#include "engine/input/input.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "web/page.h"

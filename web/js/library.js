@@ -38,6 +38,12 @@ mergeInto(LibraryManager.library, {
     else out('veldt-page: notice "' + title + '"');
   },
 
+  veldt_page_speak: function (language, title, note, close) {
+    if (typeof veldtPage !== 'object') return;
+    veldtPage.speak(UTF8ToString(language), UTF8ToString(title), UTF8ToString(note),
+                    UTF8ToString(close));
+  },
+
   veldt_page_set_aspect: function (width, height) {
     if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
   },

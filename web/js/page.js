@@ -31,6 +31,11 @@
       }
     }
     args.push('--data-dir', '/data');  // the folder js/module.js keeps in IndexedDB
+    // The browser's language picks the game's language unless the address names a channel.
+    const language = navigator.language || '';
+    if (/^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8}){0,4}$/.test(language)) {
+      args.push('--system-language', language);
+    }
     for (const [name, rule] of Object.entries(accepted)) {
       const value = params.get(name);
       if (value === null) continue;
@@ -65,6 +70,15 @@
     if (canvas.width !== pixelWidth) canvas.width = pixelWidth;
     if (canvas.height !== pixelHeight) canvas.height = pixelHeight;
     requestAnimationFrame(fit);
+  }
+
+  // The prompt of a phone held upright speaks the browser's language until the game speaks.
+  const turn = document.getElementById('turn');
+  if (/^zh\b/i.test(navigator.language || '')) {
+    document.getElementById('turn-text').textContent = '请把手机横过来玩';
+  }
+  function upright() {
+    return getComputedStyle(turn).display !== 'none';
   }
 
   // Fullscreen and pointer lock need a user gesture: the wishes are kept and granted at the next
@@ -173,7 +187,21 @@
     notice.hidden = true;
   });
 
+  // The host's sheets speak the game's current language.
+  function speak(language, videoTitle, videoNote, close) {
+    document.documentElement.lang = language;
+    document.getElementById('turn-text').textContent =
+        language === 'zh' ? '请把手机横过来玩' : 'Turn your phone sideways to play';
+    video.querySelector('h1').textContent = videoTitle;
+    video.setAttribute('aria-label', videoTitle);
+    document.getElementById('video-note').textContent = videoNote;
+    document.getElementById('notice-close').textContent = close;
+    document.getElementById('video-close').setAttribute('aria-label', close);
+  }
+
   window.veldtPage = {
+    upright: upright,
+    speak: speak,
     toast: toast,
     rewardedVideo: rewardedVideo,
     notice: showNotice,

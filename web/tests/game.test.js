@@ -133,7 +133,8 @@ test('with rewards off no video plays, and the host\'s notice pages open in the 
   await h.tapButton(page, 'closeUnlock');
   await h.tapButton(page, 'privacy');
   await page.locator('#notice').waitFor({state: 'visible'});
-  assert.equal(await page.locator('#notice-title').textContent(), '隐私政策 / Privacy policy');
+  // The channel's language is Chinese, and the host's page speaks it.
+  assert.equal(await page.locator('#notice-title').textContent(), '隐私政策');
   await h.saveScreenshot(page, 'menu-notice-390x844');
   await page.locator('#notice-close').tap();
   await page.locator('#notice').waitFor({state: 'hidden'});

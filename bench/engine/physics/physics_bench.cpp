@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/physics/physics_world.h"
-#include "engine/physics/ray_shapes.h"
+#include "engine/physics/world/physics_world.h"
+#include "engine/physics/world/ray_shapes.h"
 
 namespace veldt::physics {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/bullet_physics.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/world/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/shooting/vz_bullet.h"
 

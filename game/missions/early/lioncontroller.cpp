@@ -152,7 +152,10 @@ void Lioncontroller::Deadlion() {
   movebool = true;
   show(blood, true);
   if (auto* box = object().get_component<BoxCollider>()) {
-    box->size = {1, 0.1f, 1};
+    // The flattened box keeps its bottom face, so the carcass lies on the ground, not in it.
+    Vec3 carcass{1, 0.1f, 1};
+    box->center.y -= (box->size.y - carcass.y) / 2;
+    box->size = carcass;
     box->refresh();
   }
   path_mover(false);

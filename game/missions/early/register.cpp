@@ -1,6 +1,13 @@
 #include "engine/core/reflect.h"
 #include "game/missions/early/cutscenelion.h"
+#include "game/missions/early/l3movelion2.h"
+#include "game/missions/early/l3movelion3.h"
+#include "game/missions/early/l6movelion.h"
 #include "game/missions/early/lioncontroller.h"
+#include "game/missions/early/movel1.h"
+#include "game/missions/early/movel2.h"
+#include "game/missions/early/movel3.h"
+#include "game/missions/early/movelion3.h"
 
 namespace veldt::game {
 
@@ -8,6 +15,13 @@ namespace veldt::game {
 void register_missions_early_types(Registry& registry) {
   registry.add<Lioncontroller>();
   registry.add<cutscenelion>();
+  registry.add<l3movelion3>();
+  registry.add<l3movelion2>();
+  registry.add<movelion3>();
+  registry.add<movel1>();
+  registry.add<movel2>();
+  registry.add<movel3>();
+  registry.add<l6movelion>();
 }
 
 }  // namespace veldt::game

@@ -34,10 +34,10 @@ void humancontroller::update() {
   if (!Lion || !target || !ltarget) return;
   SceneObject& self = object();
   des = distance(self.position(), Lion->position());
-  if (des < 3) stride(*this, self, Lion->position(), target->position(), 2);
+  if (des < 3) stride(self, Lion->position(), target->position(), 2);
   // Kept: only a lion standing exactly where the man stands counts.
   if (des == 0) show(dead, true);
-  stride(*this, *Lion, ltarget->position(), ltarget->position(), 2);
+  stride(*Lion, ltarget->position(), ltarget->position(), 2);
 }
 
 }  // namespace veldt::game

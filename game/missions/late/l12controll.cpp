@@ -46,7 +46,7 @@ void l12controll::update() {
   if (!third) {
     des = distance(lion->object().position(), Human1->position());
     // Kept: nothing sets t1, t2 or t3, so the first chase always runs.
-    if (!t1 && !t2 && !t3) stride(*this, *Lion, Human1->position(), Human1->position(), lionspeed);
+    if (!t1 && !t2 && !t3) stride(*Lion, Human1->position(), Human1->position(), lionspeed);
     if (des >= 4) return;
     if (h1) {
       h1->set_bool("idle", false);
@@ -54,14 +54,14 @@ void l12controll::update() {
       h1->set_bool("fire", true);
     }
     // The first man falls back toward the second while he fires.
-    stride(*this, *Human1, Lion->position(), Human2->position(), lionspeed);
+    stride(*Human1, Lion->position(), Human2->position(), lionspeed);
     if (des >= 2) return;
     Human1->set_active(false);
     Human2->set_active(false);
     Human3->look_at(Lion->position());
     third = true;
   }
-  stride(*this, *Lion, Human3->position(), Human3->position(), lionspeed);
+  stride(*Lion, Human3->position(), Human3->position(), lionspeed);
 }
 
 void l12controll::death() {

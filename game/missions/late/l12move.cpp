@@ -22,7 +22,7 @@ void l12move::start() {
 void l12move::update() {
   if (reach || !target) return;
   mag = distance(object().position(), target->position());
-  stride(*this, object(), target->position(), target->position(), 2);
+  stride(object(), target->position(), target->position(), 2);
 }
 
 }  // namespace veldt::game

@@ -33,7 +33,7 @@ void MoveWolf::start() {
 
 void MoveWolf::update() {
   if (!wolf1cube || !wolf2tar) return;
-  stride(*this, object(), wolf1cube->position(), wolf2tar->position(), speed);
+  stride(object(), wolf1cube->position(), wolf2tar->position(), speed);
 }
 
 void MoveWolf::on_trigger_enter(Collider& other) {

@@ -48,7 +48,7 @@ void movewolf2::move() {
     invoke("stop", 0);
     return;
   }
-  stride(*this, object(), wolf->position(), target->position(), speed);
+  stride(object(), wolf->position(), target->position(), speed);
   invoke("move", 0);
 }
 
@@ -69,7 +69,7 @@ void movewolf2::goback() {
     invoke("move", 1);
     return;
   }
-  stride(*this, object(), wolft->position(), target2->position(), speed);
+  stride(object(), wolft->position(), target2->position(), speed);
   invoke("goback", 0);
 }
 

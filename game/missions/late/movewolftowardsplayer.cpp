@@ -34,7 +34,7 @@ void movewolftowardsplayer::update() {
   if (d < 2.5f) log_line("less than 2.50");
   if (fordead) return;
   if (d > 2.7f) {
-    stride(*this, self, goal, goal, 5);
+    stride(self, goal, goal, 5);
     return;
   }
   if (wolf) {
@@ -43,7 +43,7 @@ void movewolftowardsplayer::update() {
     wolf->set_bool("howl", true);
     wolf->speed = 0.2f;
   }
-  stride(*this, self, goal, goal, 0.1f);
+  stride(self, goal, goal, 0.1f);
 }
 
 void movewolftowardsplayer::DeadWolf() {

@@ -12,7 +12,7 @@ void pace(const Component& script, PacingState s) {
   bool outward = !s.targ2;
   SceneObject& end = outward ? *s.target2 : *s.target1;
   float before = outward ? s.dis2 : s.dis1;
-  stride(script, self, end.position(), end.position(), 2);
+  stride(self, end.position(), end.position(), 2);
   // Kept: the animal turns only once a frame has begun with it standing exactly on the end.
   if (before != 0) return;
   s.targ2 = outward;

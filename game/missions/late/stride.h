@@ -1,22 +1,14 @@
 #pragma once
-// The one move every walker of the later missions makes: face a point, then step in a straight
-// line toward a goal by at most speed × frame time, landing on it when it is closer.
+// The move the wildlife makes: face one point, then step toward another (often the same) at
+// `speed` units per game second, landing on it when it is closer than one step.
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/world.h"
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
-inline void stride(const Component& script, SceneObject& walker, Vec3 facing, Vec3 goal,
-                   float speed) {
+inline void stride(SceneObject& walker, Vec3 facing, Vec3 goal, float speed) {
   walker.look_at(facing);
-  walker.set_position(
-      move_towards(walker.position(), goal, speed * script.world().time().delta_time()));
-}
-
-inline void show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
+  step_towards(walker, goal, speed, false);
 }
 
 }  // namespace veldt::game

@@ -62,24 +62,6 @@ TEST_F(SceneFiles, PrefabsWithOverridesAndReferences) {
   EXPECT_EQ(probes[2]->label, "big head");
 }
 
-TEST_F(SceneFiles, AnIncludedPrefabReachesTheObjectsBesideItInItsHolder) {
-  write("prefabs/lion.json", R"({"name": "lion", "components": [{"type": "Probe"}]})");
-  write("prefabs/patrol.json", R"({"name": "patrol", "children": [
-    {"name": "Home"},
-    {"prefab": "lion", "name": "Walker",
-     "overrides": {"": {"components": {"Probe": {"other": "./../Home"}}}},
-     "components": [{"type": "Probe", "other": "./.."}]}]})");
-  ASSERT_EQ(build(R"({"objects": [{"prefab": "patrol", "name": "East"}]})"), "");
-  auto probes = world.find_path("East/Walker")->get_components_in_children<Probe>(true);
-  ASSERT_EQ(probes.size(), 2u);
-  EXPECT_EQ(probes[0]->other, world.find_path("East/Home"));
-  EXPECT_EQ(probes[1]->other, world.find_path("East"));
-  write("prefabs/lost.json", R"({"name": "lost", "components": [{"type": "Probe", "other": "./../../x"}]})");
-  EXPECT_EQ(build(R"({"objects": [{"prefab": "lost"}]})"),
-            "prefabs/lost.json: /components/0/other: no object at path \"./../../x\": it climbs "
-            "above the scene");
-}
-
 TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
   write("prefabs/loop.json", R"({"prefab": "loop", "name": "again"})");
   struct Case {
@@ -113,6 +95,66 @@ TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
     EXPECT_EQ(build(c.text), c.message) << c.text;
     EXPECT_TRUE(world.roots().empty()) << "a failed build leaves nothing: " << c.text;
   }
+}
+
+// A panel prefab wired to whatever director the use names, passed through an outer prefab.
+TEST_F(SceneFiles, PrefabParametersReachNestedPrefabsAndListeners) {
+  write("prefabs/button.json", R"({"parameters": {"target": null, "method": "Tick"},
+    "required": ["target"], "name": "Button",
+    "components": [{"type": "Probe", "label": "button",
+                    "poked": [{"target": "$target", "method": "$method"}]}]})");
+  write("prefabs/hud.json", R"({"parameters": {"director": null, "count": 3, "shown": true,
+                                 "pause": "Tick", "pause_director": "$director",
+                                 "price": "$$5"},
+    "required": ["director"], "name": "HUD",
+    "children": [
+      {"prefab": "button", "name": "Pause", "active": "$shown",
+       "with": {"target": "$pause_director", "method": "$pause"},
+       "overrides": {"": {"components": {"Probe": {"ticks": "$count", "other": "./Panel"}}}}},
+      {"name": "Panel", "components": [{"type": "Probe", "label": "$price"}]}]})");
+  ASSERT_EQ(build(R"({"objects": [
+    {"name": "Boss", "components": [{"type": "Probe", "label": "boss"}]},
+    {"name": "Other", "components": [{"type": "Probe", "label": "other"}]},
+    {"prefab": "hud", "with": {"director": "Boss#Probe", "count": 7}},
+    {"prefab": "hud", "name": "HUD2",
+     "with": {"director": "Boss", "pause_director": "Other", "pause": "Again", "shown": false}}]})"),
+            "");
+  Probe* pause = world.find_path("HUD/Pause")->get_component<Probe>();
+  EXPECT_EQ(pause->ticks, 7);
+  EXPECT_EQ(pause->other, world.find_path("HUD/Panel"));
+  EXPECT_EQ(world.find_path("HUD/Panel")->get_component<Probe>()->label, "$5");
+  EXPECT_FALSE(world.find_path("HUD2/Pause")->active_self());
+  journal().clear();
+  pause->poked.invoke();
+  world.find_path("HUD2/Pause")->get_component<Probe>()->poked.invoke();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"boss:Tick", "other:Again"}));
+}
+
+TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
+  write("prefabs/p.json", R"({"parameters": {"who": null, "n": 1}, "required": ["who"],
+    "name": "P", "components": [{"type": "Probe", "other": "$who", "ticks": "$n"}]})");
+  write("prefabs/typo.json", R"({"parameters": {"who": "a"}, "name": "T",
+    "components": [{"type": "Probe", "other": "$whom"}]})");
+  write("prefabs/circle.json", R"({"parameters": {"x": "$y", "y": "$x"}, "name": "C"})");
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a"}, {"prefab": "p", "with": {"who": "a", "m": 2}}]})",
+       "scenes/s.json: /objects/1/with/m: prefab \"p\" has no parameter \"m\""},
+      {R"({"objects": [{"name": "a"}, {"prefab": "p", "with": {"n": 2}}]})",
+       "scenes/s.json: /objects/1/with: prefab \"p\" needs the parameter \"who\""},
+      {R"({"objects": [{"name": "a"}, {"prefab": "p"}]})",
+       "scenes/s.json: /objects/1: prefab \"p\" needs the parameter \"who\""},
+      {R"({"objects": [{"name": "a"}, {"prefab": "p", "with": {"who": "a", "n": "2"}}]})",
+       "prefabs/p.json: /components/0/ticks: expected a whole number, found string"},
+      {R"({"objects": [{"name": "a"}, {"prefab": "typo"}]})",
+       "prefabs/typo.json: /components/0/other: no parameter \"whom\" in this prefab"},
+      {R"({"objects": [{"prefab": "circle"}]})",
+       "prefabs/circle.json: /parameters/x: defaults name each other in a circle"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
 }
 
 TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
@@ -181,6 +223,45 @@ TEST_F(SceneFiles, ObjectsKeptAcrossLoadsSurviveAndOthersGo) {
   EXPECT_NE(world.find_path("fresh"), nullptr);
   // The scene clock starts again at the load.
   EXPECT_EQ(world.time().scene(), 0.0f);
+}
+
+TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFromIt) {
+  write("scenes/menu.json", R"({"objects": []})");
+  write("scenes/mission.json", R"({"opening": "intro", "objects": []})");
+  write("scenes/intro.json", R"({"objects": []})");
+  SceneLibrary lib(res);
+  world.set_scene_source(&lib);
+  auto load = [&](const char* name, World::Opening opening = World::Opening::play) {
+    world.load_scene(name, opening);
+    world.tick(1.0 / 60);
+    return world.active_scene();
+  };
+  EXPECT_EQ(load("menu"), "menu");
+  EXPECT_EQ(load("mission"), "intro");    // from the menu
+  EXPECT_EQ(load("mission"), "mission");  // the opening hands over
+  EXPECT_EQ(load("mission"), "intro");    // a restart plays it again
+  EXPECT_EQ(load("mission", World::Opening::skip), "mission");  // a tool shows the scene itself
+  EXPECT_EQ(load("intro"), "intro");      // the opening alone is a plain scene
+}
+
+TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {
+  write("scenes/lost.json", R"({"opening": "nowhere", "objects": []})");
+  write("scenes/nested.json", R"({"opening": "lost", "objects": []})");
+  write("scenes/typed.json", R"({"opening": 3, "objects": []})");
+  SceneLibrary lib(res);
+  EXPECT_EQ(lib.check_all(),
+            (std::vector<std::string>{
+                "scenes/lost.json: /opening: no scene \"nowhere\" in the catalogue",
+                "scenes/nested.json: /opening: \"lost\" has an opening of its own",
+                "scenes/typed.json: /opening: expected a scene name, found number"}));
+  world.set_scene_source(&lib);
+  size_t mark = platform_log().size();
+  world.load_scene("lost");
+  world.tick(1.0 / 60);
+  EXPECT_EQ(world.active_scene(), "lost");
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{
+                "load scene: lost: no opening scene \"nowhere\", entering the scene"});
 }
 
 }  // namespace

@@ -131,6 +131,44 @@ TEST_F(UiEventsTest, TheTopMostTargetTakesThePress) {
   EXPECT_EQ(heard.back(), "behind");
 }
 
+// Esc pauses and resumes: the pause button and the panel's resume button share the key, and
+// each press reaches only the top-most one that a tap would reach.
+TEST_F(UiEventsTest, AKeyClicksTheTopMostButtonThatCarriesIt) {
+  UiButton* pause = button("pause", {1200, 650});
+  pause->key = "escape";
+  SceneObject* panel = world.create_object("Panel");
+  panel->add_component<Canvas>()->sort_order = 1;
+  UiButton* resume = button("resume", {640, 360}, {100, 100}, panel);
+  resume->key = "escape";
+  panel->set_active(false);
+  pause->onClick.add_listener([&] { panel->set_active(true); });
+  resume->onClick.add_listener([&] { panel->set_active(false); });
+  auto press = [&] {
+    world.input().press_key("escape");
+    frame();
+    frame();
+  };
+
+  press();  // the panel opens in the click, but this press is spent
+  press();
+  press();
+  EXPECT_EQ(heard, (std::vector<std::string>{"pause", "resume", "pause"}));
+
+  // A shade over the pause button keeps the key away, as it keeps taps away.
+  panel->set_active(false);
+  SceneObject* cover = world.create_object("Cover");
+  cover->add_component<Canvas>()->sort_order = 2;
+  SceneObject* shade = world.create_object("Shade", cover);
+  auto* r = shade->add_component<UiRect>();
+  r->anchor_min = {0, 0};
+  r->anchor_max = {1, 1};
+  r->size_delta = {0, 0};
+  shade->add_component<UiImage>();
+  heard.clear();
+  press();
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(UiEventsTest, OffOrInactiveButtonsDoNotClick) {
   struct Case {
     const char* what;

@@ -179,6 +179,15 @@ TEST_F(LevelButtons, TheVideoOpensTheNextLevel) {
   EXPECT_EQ(world().active_scene(), "Menu");  // the player presses again to start
 }
 
+// Every "main" of a result panel leaves the menu at TimeScale 0, where no physics step runs.
+TEST_F(LevelButtons, APaidUnlockShowsInAFrozenMenu) {
+  open({}, 1);
+  world().time().time_scale = 0;
+  press(2);
+  watch_video();
+  EXPECT_FALSE(level(2)->find_child("Lock")->active_self());
+}
+
 // The pulse on a button of its own, in a scene built by the test.
 class Pulse : public GameFixture {
  protected:

@@ -1,5 +1,5 @@
 #pragma once
-// The game booted on the simulated host (tests/game/host/bridge_fixture.h), with empty
+// The game booted on the simulated host (tests/game/bridge/bridge_fixture.h), with empty
 // stand-in scenes under the mission names, so a test sees which mission a handler loads
 // without building the mission. "level9gameplay" is left out on purpose: a name that no scene
 // has.
@@ -14,7 +14,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {

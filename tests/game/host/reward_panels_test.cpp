@@ -9,7 +9,7 @@
 #include "game/host/reward_panel.h"
 #include "game/host/showads.h"
 #include "game/state/game_data_manager.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {

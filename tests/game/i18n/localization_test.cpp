@@ -14,7 +14,7 @@
 #include "game/i18n/localization_text.h"
 #include "game/i18n/setlang.h"
 #include "tests/engine/prefs/temp_folder.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/view/camera.h"
 #include "game/shooting/ap_fast_hit.h"
 #include "game/shooting/ap_hit_slow_preset.h"
@@ -9,6 +12,7 @@
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
 #include "game/shooting/vz_action_camera.h"
+#include "game/shooting/vz_action_preset.h"
 #include "tests/game/shooting/range.h"
 
 namespace veldt::game::testing {
@@ -47,14 +51,65 @@ TEST_F(BulletCamera, WithAnotherTimeSystemAFreezeStays) {
   EXPECT_EQ(world.time().time_scale, 0);
 }
 
-TEST_F(BulletCamera, SlowMotionShrinksThePhysicsStepAndEndsOnTheRealClock) {
+TEST_F(BulletCamera, SlowMotionShrinksThePhysicsStepAndEasesBackByHalvesOnTheRealClock) {
   action->HaveAnotherTimeSytem = true;
   action->SlowmotionNow(0.02f, 1);
   frames(1);
   EXPECT_NEAR(world.time().fixed_delta, 0.02f * 0.02f, 1e-6f);
-  frames(60);  // one real second, however slow the game runs
-  EXPECT_FALSE(action->timeSetByVzK);
+  frames(59);  // one real second, however slow the game runs
+  EXPECT_NEAR(world.time().time_scale, 0.02f, 1e-6f);
+  frames(1);
   EXPECT_FLOAT_EQ(action->timeScaleTarget, 1);
+  EXPECT_NEAR(world.time().time_scale, 0.51f, 1e-6f);  // halfway back each frame
+  frames(10);
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_EQ(world.time().fixed_delta, 0.02f);
+  EXPECT_FALSE(action->timeSetByVzK);
+}
+
+// Pause and result panels freeze the game with TimeScale 0; with another time system the
+// camera's slow motion gives way to them, and nothing the presets do thaws the freeze.
+TEST_F(BulletCamera, WithAnotherTimeSystemNothingThawsAFreeze) {
+  struct Case {
+    const char* what;
+    bool slow_motion_under_way;                  // before the freeze
+    std::function<void(Vz_ActionCamera&)> then;  // in the frame of the freeze or after it
+  };
+  const std::vector<Case> cases = {
+      {"a missed bullet ends as the pause lands", false,
+       [](Vz_ActionCamera& a) { a.ActionPresets[0]->OnBulletDestroy(); }},
+      {"the mission is won in slow motion", true, [](Vz_ActionCamera&) {}},
+      {"a hit zone is seen while frozen", false,
+       [](Vz_ActionCamera& a) { a.SlowmotionNow(0.1f, 3); }},
+      {"a time request while frozen", false, [](Vz_ActionCamera& a) { a.TimeSet(0.5f); }},
+  };
+  for (const Case& c : cases) {
+    action->HaveAnotherTimeSytem = true;
+    world.time().time_scale = 1;
+    frames(1);
+    if (c.slow_motion_under_way) action->SlowmotionNow(0.1f, 3);
+    frames(1);
+    world.time().time_scale = 0;
+    c.then(*action);
+    frames(30);
+    EXPECT_EQ(world.time().time_scale, 0) << c.what;
+    EXPECT_FALSE(action->timeSetByVzK) << c.what;
+  }
+}
+
+TEST_F(BulletCamera, AfterAResumeTheCameraSlowsTimeAgainAtFullPhysicsStep) {
+  action->HaveAnotherTimeSytem = true;
+  action->SlowmotionNow(0.1f, 3);
+  frames(1);
+  world.time().time_scale = 0;  // paused in slow motion
+  frames(5);
+  world.time().time_scale = 1;  // resumed: normal speed, not the rest of the slow motion
+  frames(5);
+  EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_EQ(world.time().fixed_delta, 0.02f);
+  action->SlowmotionNow(0.2f, 1);
+  frames(1);
+  EXPECT_LT(world.time().time_scale, 0.25f);
 }
 
 TEST_F(BulletCamera, AMissRestoresNormalSpeed) {

@@ -5,10 +5,11 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/i18n/localization_manager.h"
 #include "game/state/change_scene_manager.h"
 #include "game/state/load_scene.h"
 #include "game/state/music_manager.h"
-#include "tests/game/host/bridge_fixture.h"
+#include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
 namespace {
@@ -90,6 +91,19 @@ TEST_F(BootScreensTest, TheStartUpHookOpensHealthOncePerProcess) {
   rt.world().load_scene("health");
   rt.run_frames(3 * 60 + 2);
   EXPECT_EQ(rt.world().active_scene(), "Menu");  // back, and not sent to "health" again
+}
+
+// The shipped launch: boot, health, menu. The key is reset before any label asks for a text.
+TEST_F(BootScreensTest, ARelaunchStartsInTheChannelsLanguageWhateverTheLastRunChose) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.channel = "hw";
+  Runtime rt(options);
+  rt.prefs().set_string("lang", "en");  // chosen in the menu last run
+  rt.start("boot");
+  rt.run_frames(5);
+  EXPECT_EQ(game::LocalizationManager::GetInstance()->language, "zh");
+  EXPECT_EQ(rt.prefs().get_string("lang"), "zh");
 }
 
 TEST_F(BootScreensTest, TheHookLeavesAFirstHealthSceneAlone) {

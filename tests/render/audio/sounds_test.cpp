@@ -1,5 +1,6 @@
 // The generated sound set, as the game loads it: every name the scripts play is there, with a
-// plausible length, audible, and peaking just under full scale without clipping.
+// plausible length, audible, and peaking under the generator's ceiling (-1 dBFS) without
+// clipping. How they balance by loudness is the generator's test.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(Sounds, EachIsMonoPlausiblyLongAudibleAndUnclipped) {
     }
     double rms = std::sqrt(energy / wav.samples.size());
     EXPECT_LT(peak, 32767) << "clipped";
-    EXPECT_NEAR(dbfs(peak), -1.0, 0.5);
+    EXPECT_LE(dbfs(peak), -1.0 + 0.05);
     EXPECT_GT(dbfs(rms), -30.0) << "too quiet to hear";
   }
 }

@@ -10,6 +10,8 @@
 #include "game/missions/early/lioncontroller.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/gun.h"
+#include "game/shooting/vz_action_camera.h"
+#include "game/shooting/vz_action_preset.h"
 #include "game/state/game_data_manager.h"
 
 namespace veldt::game {
@@ -72,6 +74,15 @@ TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
   EXPECT_TRUE(world.active_scene() == "level2gameplay" ||
               world.last_load_error().find("\"level2gameplay\"") != std::string::npos)
       << world.last_load_error();
+}
+
+TEST_F(Mission1, TheCarcassLiesOnTheGround) {
+  seconds(1);
+  aim_at_lion();
+  click("Player/HUD/Fire");
+  seconds(0.95);  // the body has fallen and settled; the success freezes it at 1 s
+  ASSERT_EQ(lion().killed, 1);
+  EXPECT_NEAR(object("LION").position().y, 0, 0.05f);
 }
 
 TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSeconds) {
@@ -154,6 +165,19 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_TRUE(failed());
 }
 
+TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
+  seconds(1);
+  miss();
+  seconds(0.5);
+  click("UI/PauseButton");
+  for (Vz_ActionPreset* preset : world.find_component<Vz_ActionCamera>()->ActionPresets)
+    preset->OnBulletDestroy();
+  Vec3 at = object("LION").position();
+  seconds(5);
+  EXPECT_EQ(world.time().time_scale, 0);
+  EXPECT_EQ(object("LION").position(), at);
+}
+
 TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
   runtime.prefs().set_int("Selection", 2);
   seconds(1);
@@ -161,6 +185,9 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
   seconds(1);
   click("UI/PauseButton");
   click("UI/PausePanel/Box/Restart");
+  seconds(0.1);
+  EXPECT_EQ(world.active_scene(), "LionMission1Intro");  // a restart plays the opening again
+  click("OpeningUI/Skip");
   seconds(0.1);
   EXPECT_EQ(world.active_scene(), "LionMission1");
   EXPECT_FALSE(lion().shoot);

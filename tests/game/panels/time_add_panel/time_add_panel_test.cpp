@@ -7,7 +7,7 @@
 #include "engine/engine_types.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
-#include "game/host/constant.h"
+#include "game/bridge/constant.h"
 #include "game/panels/time_add_panel.h"
 #include "game/state/game_data_manager.h"
 

@@ -1,0 +1,97 @@
+#pragma once
+// Input as the scripts read it: touches with phases, mouse, keys pressed this frame and held,
+// the virtual axes and buttons, device tilt. Everything is injectable: the window, the web page,
+// the sim and tests feed it between frames.
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace veldt {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+const char* touch_phase_name(TouchPhase phase);
+bool parse_touch_phase(std::string_view name, TouchPhase& out);
+
+// Screen positions are pixels with the origin at the bottom left, as touch scripts expect.
+struct Touch {
+  int finger_id = 0;
+  Vec2 position;
+  Vec2 delta;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Injection, between frames.
+  void touch(int finger_id, Vec2 position, TouchPhase phase);
+  void key_down(std::string_view key);
+  void key_up(std::string_view key);
+  void press_key(std::string_view key);  // down for one frame, released at the next
+  void mouse_move(Vec2 position);        // absolute; the delta feeds "Mouse X"/"Mouse Y"
+  void mouse_delta(Vec2 delta);          // relative motion (pointer locked)
+  void mouse_button(int button, bool down);
+  void scroll(float amount);
+  void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
+  void set_screen(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
+  void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
+
+  // Queries.
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touch_count() const { return static_cast<int>(touches_.size()); }
+  bool get_key(std::string_view key) const;
+  bool get_key_down(std::string_view key) const;
+  bool get_key_up(std::string_view key) const;
+  bool get_mouse_button(int button) const;
+  bool get_mouse_button_down(int button) const;
+  bool get_mouse_button_up(int button) const;
+  Vec2 mouse_position() const { return mouse_; }
+  // "Horizontal", "Vertical" (smoothed keyboard axes), "Mouse X", "Mouse Y",
+  // "Mouse ScrollWheel"; an unknown axis reads 0. "Mouse X" and "Mouse Y" count the motion in
+  // screen heights (see kMouseUnitsPerScreenHeight), so a sweep turns the view alike in a
+  // window of any size.
+  float get_axis(std::string_view axis) const;
+  float get_axis_raw(std::string_view axis) const;
+  // "Jump" (space), "Fire1" (left mouse or left ctrl), "Fire2", "Submit", "Cancel".
+  bool get_button(std::string_view button) const;
+  bool get_button_down(std::string_view button) const;
+  bool get_button_up(std::string_view button) const;
+  Vec3 acceleration() const { return tilt_; }
+  float aim_sensitivity() const { return aim_sensitivity_; }
+  // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
+  // tall, times the player's setting, so a thumb turns the view alike on every screen and
+  // density.
+  Vec2 aim_drag(Vec2 screen_pixels) const;
+  int screen_width() const { return width_; }
+  int screen_height() const { return height_; }
+
+  // Frame boundaries, called by the world.
+  void begin_frame(float unscaled_dt);
+  void end_frame();
+
+ private:
+  std::vector<std::string> keys_for_button(std::string_view button) const;
+  float raw_key_axis(std::string_view axis) const;
+
+  std::vector<Touch> touches_;
+  std::vector<std::pair<int, TouchPhase>> pending_end_;  // taps that lifted before a frame saw them
+  std::set<std::string, std::less<>> held_, down_, up_, release_next_;
+  std::set<int> mouse_held_, mouse_down_, mouse_up_;
+  Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
+  bool have_mouse_ = false;
+  float scroll_ = 0, pending_scroll_ = 0;
+  Vec3 tilt_{0, 0, -1};
+  int width_ = 1280, height_ = 720;
+  float aim_sensitivity_ = 1;
+  std::map<std::string, float, std::less<>> smoothed_;
+};
+
+}  // namespace veldt

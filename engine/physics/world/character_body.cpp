@@ -1,0 +1,58 @@
+// The character motor: an upright convex shape (a capsule, normally) on a Bullet ghost object,
+// walked by Bullet's kinematic character controller.
+
+#include "engine/physics/world/world_impl.h"
+
+namespace veldt::physics {
+
+namespace {
+
+btKinematicCharacterController* controller_of(const PhysicsWorld::Impl& w, BodyId id) {
+  Body* body = w.find(id);
+  return body ? body->controller.get() : nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::create_character(Body& body, const Pose& pose) {
+  if (!body.ghost) {
+    body.ghost = std::make_unique<btPairCachingGhostObject>();
+    body.ghost->setUserPointer(&body);
+    // Never without contact response: a ghost that ignores contacts falls through the ground.
+    body.ghost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+    body.trigger = false;
+  }
+  auto* shape = static_cast<btConvexShape*>(body.bullet.shape.get());
+  body.ghost->setCollisionShape(shape);
+  const CharacterDef& def = body.character_def;
+  body.controller = std::make_unique<btKinematicCharacterController>(
+      body.ghost.get(), shape, def.step_height, btVector3(0, 1, 0));
+  body.controller->setGravity(world.getGravity());
+  body.controller->setJumpSpeed(def.jump_speed);
+  body.controller->setFallSpeed(def.fall_speed);
+  body.controller->setMaxSlope(def.max_slope_deg * kDeg2Rad);
+  // The controller turns its ghost when it sets its up axis (a Y capsule would lie down);
+  // the ghost stays upright and unrotated.
+  body.ghost->setWorldTransform(
+      btTransform(btQuaternion::getIdentity(), to_bt(pose.position + body.center)));
+  body.character_rotation = pose.rotation;
+  body.step_start = body.ghost->getWorldTransform().getOrigin();
+}
+
+void PhysicsWorld::move_character(BodyId id, Vec3 displacement) {
+  if (auto* controller = controller_of(*impl_, id))
+    controller->setWalkDirection(to_bt(displacement));
+}
+
+bool PhysicsWorld::jump_character(BodyId id) {
+  if (!is_grounded(id)) return false;
+  impl_->find(id)->controller->jump(btVector3(0, 0, 0));  // zero: the configured jump speed
+  return true;
+}
+
+bool PhysicsWorld::is_grounded(BodyId id) const {
+  Body* body = impl_->find(id);
+  return body && body->controller && body->character_stepped && body->controller->onGround();
+}
+
+}  // namespace veldt::physics

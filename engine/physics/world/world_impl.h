@@ -1,0 +1,137 @@
+#pragma once
+// Inside of PhysicsWorld: the Bullet objects behind each body. Private to engine/physics/world (it
+// pulls in Bullet's headers); code outside this folder includes physics_world.h only.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/world/physics_world.h"
+
+namespace veldt::physics {
+
+inline btVector3 to_bt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vec3 from_bt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion to_bt(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quat from_bt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// The Bullet shape made from a Shape, with what it needs to stay alive (mesh arrays).
+struct BulletShape {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleIndexVertexArray> mesh_arrays;
+};
+// `shape` must outlive the result when it is a mesh (the arrays point into it).
+BulletShape make_bullet_shape(const Shape& shape);
+// The shape's centre in the body's frame (where the collision object sits).
+Vec3 shape_center(const Shape& shape);
+bool is_always_static(const Shape& shape);
+
+struct Body {
+  BodyId id;
+  void* user = nullptr;
+  BodyKind kind = BodyKind::Static;
+  int layer = 0;
+  bool trigger = false;
+  bool enabled = true;
+  bool in_world = false;
+
+  Shape shape;
+  Vec3 center;
+  BulletShape bullet;
+  btDbvtNode* ray_leaf = nullptr;      // in the ray tree, unless unbounded
+  std::unique_ptr<btRigidBody> rigid;  // every kind but Character
+  RigidBodyDef rigid_def;
+  Vec3 force;
+  Vec3 torque;
+
+  std::unique_ptr<btPairCachingGhostObject> ghost;  // Character
+  std::unique_ptr<btKinematicCharacterController> controller;
+  CharacterDef character_def;
+  Quat character_rotation;  // kept for pose(); the capsule itself stays upright
+  btVector3 step_start{0, 0, 0};  // where a character or dynamic body began the last step
+  Vec3 character_velocity;
+  bool character_stepped = false;  // Bullet counts a motor that never stepped as grounded
+
+  btCollisionObject* object() const {
+    return ghost ? static_cast<btCollisionObject*>(ghost.get()) : rigid.get();
+  }
+};
+
+inline Body* body_of(const btCollisionObject* object) {
+  return static_cast<Body*>(object->getUserPointer());
+}
+
+// Keeps broadphase pairs that can matter: the layers meet, and one of the two moves by itself,
+// or one is a trigger and not both are static. Kinematic-on-static contacts cost time and do
+// nothing.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(const PhysicsSettings& settings);
+  ~Impl();
+
+  Body* find(BodyId id) const;
+  void add_to_world(Body& body);
+  void remove_from_world(Body& body);
+  // Remove, apply `change`, add back: the way to change what Bullet caches at insertion.
+  template <class F>
+  void reinsert(Body& body, F change) {
+    bool was_in = body.in_world;
+    if (was_in) remove_from_world(body);
+    change();
+    if (was_in) add_to_world(body);
+  }
+  void configure_rigid(Body& body);
+  void create_character(Body& body, const Pose& pose);
+  btTransform object_transform(const Body& body, const Pose& pose) const;
+  void forget_trigger_pairs(const Body& body);
+  void ray_tree_add(Body& body);
+  void ray_tree_remove(Body& body);
+  void ray_tree_update(Body& body);
+  void pre_tick(float dt);
+  // `rays` is the world that owns this, whose rays find what fast bodies swept through.
+  void scan_triggers(const PhysicsWorld& rays);
+  void sweep_fast_bodies(const PhysicsWorld& rays, std::vector<std::uint64_t>& now) const;
+
+  // Declared before the broadphase, which points at them, so they go last.
+  btGhostPairCallback ghost_pairs;
+  PairFilter pair_filter;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  // Rays walk a tree of their own: in the broadphase's tree an unbounded plane (or a terrain
+  // as large as the scene) sits above much of the tree, and every ray then visits that part.
+  // Planes and meshes are tested one by one instead; they are few.
+  btDbvt ray_tree;
+  std::vector<Body*> unbounded;
+  mutable btAlignedObjectArray<const btDbvtNode*> ray_stack;
+
+  LayerMask layer_masks[kLayerCount];
+  std::vector<std::unique_ptr<Body>> slots;
+  std::vector<std::uint32_t> generations;
+  std::vector<std::uint32_t> free_slots;
+
+  // Trigger pairs touching after the last step, as sorted (trigger slot, other slot) keys.
+  std::vector<std::uint64_t> touching;
+  std::vector<std::uint64_t> touching_scratch;
+  std::vector<TriggerPair> enters;
+  std::vector<TriggerPair> exits;
+};
+
+}  // namespace veldt::physics

@@ -1,0 +1,41 @@
+#pragma once
+// The small moves every mission script repeats: showing a panel, freezing the game, writing
+// the success marker or an unlock, and stepping an animal toward a point.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "game/bridge/constant.h"
+
+namespace veldt::game {
+
+// Missing optional references skip the step.
+inline void show(SceneObject* o, bool on) {
+  if (o) o->set_active(on);
+}
+
+inline void store_int(World& world, const std::string& key, int value) {
+  if (world.has_prefs()) world.prefs().set_int(key, value);
+}
+
+// Moves `self` toward `point` at `pace` units per game second, turning to face it first when
+// `face` is set; lands exactly on the point when it is closer than one step.
+inline void step_towards(SceneObject& self, Vec3 point, float pace, bool face) {
+  if (face) self.look_at(point);
+  self.set_position(move_towards(self.position(), point, pace * self.world().time().delta_time()));
+}
+
+// A rewarded video through the bridge; `paid` runs once the player has watched it. Without a
+// bridge (no host at all) nothing is offered.
+inline void play_rewarded(const Component& requester, std::function<void()> paid) {
+  if (Constant::instance) Constant::instance->openVideo(requester, std::move(paid));
+}
+
+inline bool stands_on(const SceneObject& self, const SceneObject* point) {
+  return point && coincide(self.position(), point->position());
+}
+
+}  // namespace veldt::game

@@ -1,0 +1,98 @@
+#include "game/missions/late/afterzebra.h"
+
+#include "engine/anim/animator_rig.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "game/missions/late/movezebra.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+namespace {
+constexpr float kLungeRange = 5;
+constexpr float kLungeSpeed = 7;
+}  // namespace
+
+void afterzebra::describe(Describe<afterzebra>& d) {
+  describe_lion(d);
+  d.field("Zebra", &afterzebra::Zebra)
+      .field("pause", &afterzebra::pause)
+      .field("pausep", &afterzebra::pausep)
+      .field("succ", &afterzebra::succ)
+      .field("Player", &afterzebra::Player);
+  describe_lion_calls(d);
+  d.method("pauseon", &afterzebra::pauseon)
+      .method("resume", &afterzebra::resume)
+      .method("restart", &afterzebra::restart)
+      .method("mainp", &afterzebra::mainp)
+      .method("next", &afterzebra::next);
+}
+
+void afterzebra::start() {
+  s = false;
+  show(succ, false);
+  world().time().time_scale = 1;
+  show(pause, true);
+  show(pausep, false);
+  reset_lion();
+}
+
+// Also after the lion's path is complete, so in such a frame the lion moves twice.
+void afterzebra::after_walk() {
+  if (!Zebra || distance(object().position(), Zebra->position()) >= kLungeRange) return;
+  if (int(target.size()) < kWaypoints || !target[kWaypoints - 1]) return;
+  object().look_at(Zebra->position());
+  object().set_position(move_towards(object().position(), target[kWaypoints - 1]->position(),
+                                     kLungeSpeed * world().time().delta_time()));
+}
+
+void afterzebra::gethit1() {
+  ++count;
+  if (!isdead) {
+    set_pose(true, false, false);
+    invoke("run", 0.3f);
+  }
+  // Exactly the 3rd: later hits on the carcass show nothing.
+  if (count == 3) {
+    isdead = true;
+    invoke("dead", 0);
+  }
+}
+
+void afterzebra::success() {
+  s = true;
+  if (movezebra::d) return;
+  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 7);
+  show(succ, true);
+  show(Player, false);
+  world().time().time_scale = 0;
+}
+
+void afterzebra::pauseon() {
+  show(Player, false);
+  show(pause, false);
+  show(pausep, true);
+  world().time().time_scale = 0;
+}
+
+void afterzebra::resume() {
+  world().time().time_scale = 1;
+  show(Player, true);
+  show(pause, true);
+  show(pausep, false);
+}
+
+void afterzebra::restart() {
+  world().load_scene("level7gameplay");
+}
+
+void afterzebra::mainp() {
+  world().load_scene(scenes::kMenu);
+}
+
+void afterzebra::next() {
+  if (world().has_prefs()) world().prefs().set_int(keys::Selection(6), 1);
+  world().load_scene("level8gameplay");
+}
+
+}  // namespace veldt::game

@@ -1,0 +1,54 @@
+#include "game/missions/late/liontowardzebra.h"
+
+#include "engine/anim/animator_rig.h"
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "game/missions/late/z8move.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+void liontowardzebra::describe(Describe<liontowardzebra>& d) {
+  describe_lion(d);
+  d.field("scucc", &liontowardzebra::scucc).field("Player", &liontowardzebra::Player);
+  describe_lion_calls(d);
+  d.method("next", &liontowardzebra::next).method("home", &liontowardzebra::home);
+}
+
+void liontowardzebra::start() {
+  s = false;
+  world().time().time_scale = 1;
+  show(scucc, false);
+  reset_lion();
+}
+
+void liontowardzebra::gethit1() {
+  ++count;
+  set_pose(true, false, false);
+  invoke("run", 0.3f);
+  if (count > 3) {
+    isdead = true;
+    invoke("dead", 0);
+  }
+}
+
+void liontowardzebra::success() {
+  s = true;
+  if (z8move::f) return;
+  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 8);
+  show(scucc, true);
+  show(Player, false);
+  world().time().time_scale = 0;
+}
+
+void liontowardzebra::next() {
+  if (world().has_prefs()) world().prefs().set_int(keys::Selection(7), 1);
+  world().load_scene("level10gameplay");
+}
+
+void liontowardzebra::home() {
+  if (world().has_prefs()) world().prefs().set_int(keys::Selection(7), 1);
+  world().load_scene(scenes::kMenu);
+}
+
+}  // namespace veldt::game

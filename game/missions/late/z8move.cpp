@@ -1,0 +1,61 @@
+#include "game/missions/late/z8move.h"
+
+#include "engine/anim/animator_rig.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_text.h"
+#include "game/missions/late/liontowardzebra.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+void z8move::describe(Describe<z8move>& d) {
+  describe_zebra(d);
+  describe_zebra_end(d);
+  d.field("pauseb", &z8move::pauseb)
+      .field("pausep", &z8move::pausep)
+      .field("Player", &z8move::Player)
+      .method("pause", &z8move::pause)
+      .method("resume", &z8move::resume)
+      .method("restart", &z8move::restart)
+      .method("mainon", &z8move::mainon);
+}
+
+void z8move::start() {
+  show(pauseb, true);
+  show(pausep, false);
+  world().time().time_scale = 1;
+  f = false;
+  reset_zebra();
+}
+
+void z8move::fail() {
+  f = true;
+  if (liontowardzebra::s) return;
+  show(failp, true);
+  show(Player, false);
+  world().time().time_scale = 0;
+}
+
+void z8move::pause() {
+  show(Player, false);
+  show(pauseb, false);
+  show(pausep, true);
+  world().time().time_scale = 0;
+}
+
+void z8move::resume() {
+  world().time().time_scale = 1;
+  show(Player, true);
+  show(pauseb, true);
+  show(pausep, false);
+}
+
+void z8move::restart() {
+  world().load_scene("level8gameplay");
+}
+
+void z8move::mainon() {
+  world().load_scene(scenes::kMenu);
+}
+
+}  // namespace veldt::game

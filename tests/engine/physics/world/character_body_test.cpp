@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/world/physics_world.h"
+
+namespace veldt::physics {
+namespace {
+
+constexpr float kDt = 0.02f;
+
+// A capsule 2 units tall dropped from 3 units above a ground plane.
+struct CharacterScene : ::testing::Test {
+  void SetUp() override {
+    BodyDef ground;
+    ground.shape = PlaneShape{};
+    world.add_body(ground);
+    BodyDef def;
+    def.kind = BodyKind::Character;
+    def.shape = CapsuleShape{0.5f, 2, {0, 1, 0}};  // the object's origin at the feet
+    def.pose.position = {0, 3, 0};
+    def.character.jump_speed = 5;
+    player = world.add_body(def);
+  }
+
+  void run(int steps) {
+    for (int i = 0; i < steps; ++i) world.step(kDt);
+  }
+
+  PhysicsWorld world;
+  BodyId player;
+};
+
+TEST_F(CharacterScene, FallsAndLandsStandingOnTheGround) {
+  EXPECT_FALSE(world.is_grounded(player));
+  EXPECT_FALSE(world.jump_character(player));  // no jump from mid-air before the first step
+  run(1);
+  EXPECT_FALSE(world.is_grounded(player));
+  run(100);
+  EXPECT_TRUE(world.is_grounded(player));
+  Pose pose = world.pose(player);
+  EXPECT_NEAR(pose.position.y, 0, 0.1);
+  // Upright: a ray down through the capsule's middle meets it at its top cap.
+  Ray down;
+  down.origin = {0, 5, 0};
+  down.direction = {0, -1, 0};
+  std::optional<RayHit> hit = world.raycast(down);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->body, player);
+  EXPECT_NEAR(hit->point.y, pose.position.y + 2, 0.01);
+}
+
+TEST_F(CharacterScene, JumpsOnlyFromTheGround) {
+  run(100);
+  ASSERT_TRUE(world.jump_character(player));
+  run(1);
+  EXPECT_FALSE(world.is_grounded(player));
+  EXPECT_GT(world.velocity(player).y, 4);
+  EXPECT_FALSE(world.jump_character(player));  // no second jump in the air
+  float peak = 0;
+  for (int i = 0; i < 100; ++i) {
+    run(1);
+    peak = std::max(peak, world.pose(player).position.y);
+  }
+  EXPECT_NEAR(peak, 5 * 5 / (2 * 9.81f), 0.15);  // v² / 2g
+  EXPECT_TRUE(world.is_grounded(player));
+}
+
+TEST_F(CharacterScene, WalksByItsDisplacementPerStepAndIsStoppedByWalls) {
+  run(100);
+  world.move_character(player, {0.1f, 0, 0});  // 5 units/s at 50 steps/s
+  run(10);
+  EXPECT_NEAR(world.pose(player).position.x, 1, 0.01);
+  EXPECT_NEAR(world.velocity(player).x, 5, 0.01);
+  EXPECT_TRUE(world.is_grounded(player));
+
+  BodyDef wall;
+  wall.shape = BoxShape{{0.5f, 3, 5}};
+  wall.pose.position = {3, 3, 0};
+  world.add_body(wall);
+  run(50);
+  EXPECT_LT(world.pose(player).position.x, 2.5f - 0.45f);
+}
+
+TEST_F(CharacterScene, EntersAStaticTrigger) {
+  BodyDef zone;
+  zone.shape = BoxShape{{1, 1, 1}};
+  zone.pose.position = {3, 1, 0};
+  zone.trigger = true;
+  BodyId trigger = world.add_body(zone);
+  run(100);
+  world.move_character(player, {0.1f, 0, 0});
+  int enters = 0;
+  for (int i = 0; i < 60; ++i) {
+    run(1);
+    for (const TriggerPair& p : world.trigger_enters()) {
+      EXPECT_EQ(p.trigger, trigger);
+      EXPECT_EQ(p.other, player);
+      ++enters;
+    }
+  }
+  EXPECT_EQ(enters, 1);
+  EXPECT_GT(world.pose(player).position.x, 5);  // a trigger does not block
+}
+
+}  // namespace
+}  // namespace veldt::physics
