@@ -82,22 +82,16 @@ TEST_F(MainMenu, OnlyOneCountsAsUnlocked) {
   EXPECT_EQ(start_mission(), "Menu");
 }
 
-TEST_F(MainMenu, MissionSelectIndexSevenFormsLevel9WhileTheOldButtonLoadsLevel10) {
-  open_menu({{"Selection7", 1}, {"Selection9", 1}});
+TEST_F(MainMenu, MissionSelectIndexSevenAndTheOldButtonBothStartMission9) {
+  open_menu({{"Selection7", 1}});
   menu->LevelOpen(7);
-  mark();
-  // No scene has that name: the load does not happen and the menu stays.
-  EXPECT_EQ(start_mission(), "Menu");
-  EXPECT_TRUE(logged("load scene: scene \"level9gameplay\" is not in the catalogue"));
+  EXPECT_EQ(start_mission(), "level9gameplay");
   EXPECT_EQ(data->namber, 9);
-  // A second press without a new choice works from the increased number.
-  EXPECT_EQ(start_mission(), "level11gameplay");
-  EXPECT_EQ(data->namber, 11);
 
   open_menu({{"Selection7", 1}});
   menu->level9();
   frames(1);
-  EXPECT_EQ(world().active_scene(), "level10gameplay");
+  EXPECT_EQ(world().active_scene(), "level9gameplay");
   EXPECT_EQ(data->index, 7);
 }
 
@@ -115,7 +109,7 @@ TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
       {[](game::mainmenu& m) { m.level6(); }, 4, "level6gameplay"},
       {[](game::mainmenu& m) { m.level7(); }, 5, "level7gameplay"},
       {[](game::mainmenu& m) { m.level8(); }, 6, "level8gameplay"},
-      {[](game::mainmenu& m) { m.level9(); }, 7, "level10gameplay"},
+      {[](game::mainmenu& m) { m.level9(); }, 7, "level9gameplay"},
       {[](game::mainmenu& m) { m.level10(); }, 8, "level10gameplay"},
   };
   for (const Case& c : cases) {
