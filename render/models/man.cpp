@@ -23,6 +23,7 @@ ManJoints man_joints(const Pose& pose) {
   switch (action_of(pose.state)) {
     case Action::idle:
     case Action::howl:
+    case Action::roar:
     case Action::eat:
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;

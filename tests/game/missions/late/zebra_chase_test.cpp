@@ -160,6 +160,10 @@ TEST_P(ZebraChase, RestartClearsBothClassWideFlags) {
   ASSERT_TRUE(lost());
   click("UI/FailPanel/Box/Restart");
   seconds(0.1);
+  // A restart plays the opening again.
+  EXPECT_EQ(world.active_scene(), "level" + std::to_string(GetParam().mission) + "opening");
+  click("OpeningUI/Skip");
+  seconds(0.1);
   EXPECT_EQ(world.active_scene(), GetParam().scene);
   EXPECT_FALSE(lost());
   EXPECT_EQ(world.time().time_scale, 1);
