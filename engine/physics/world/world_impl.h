@@ -58,7 +58,7 @@ struct Body {
   std::unique_ptr<btPairCachingGhostObject> ghost;  // Character
   std::unique_ptr<btKinematicCharacterController> controller;
   CharacterDef character_def;
-  Quat character_rotation;  // kept for pose(); the capsule itself stays upright
+  Quat character_rotation;        // kept for pose(); the capsule itself stays upright
   btVector3 step_start{0, 0, 0};  // where a character or dynamic body began the last step
   Vec3 character_velocity;
   bool character_stepped = false;  // Bullet counts a motor that never stepped as grounded

@@ -9,8 +9,8 @@ namespace {
 
 const char* kCreatures[] = {"lion", "zebra", "wolf", "crocodile", "pig",
                             "man",  "sheep", "cow",  "goat"};
-const char* kStates[] = {"idle", "walk", "run",    "attack", "lunge", "hit",  "howl",
-                         "death", "eat", "gethit", "fire",  "runback", "pace", "limp"};
+const char* kStates[] = {"idle",  "walk", "run",    "attack", "lunge",   "hit",  "howl",
+                         "death", "eat",  "gethit", "fire",   "runback", "pace", "limp"};
 
 struct Bounds {
   Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};

@@ -150,7 +150,7 @@ TEST_F(InPlay, Mission12sLionTakesOnTheRiflemenOneAfterAnother) {
   EXPECT_EQ(played("shot", &man) - shots, 2);
   EXPECT_GE(flashing, 2);
   EXPECT_LE(flashing, 14);  // a tenth of a second each
-  shoot("Hunters/Lion");  // only logged: the lion runs on
+  shoot("Hunters/Lion");    // only logged: the lion runs on
   Vec3 lion = object("Hunters/Lion").position();
   seconds(0.5);
   EXPECT_TRUE(platform_log().contains("hamd"));
