@@ -7,9 +7,11 @@
 #include "app/dump.h"
 #include "app/runtime.h"
 #include "app/sim_actions.h"
+#include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_values.h"
 
 namespace veldt {
 
@@ -43,16 +45,20 @@ Settings read_settings(const json& s, const SimArgs& args) {
       out.options.host = v.get<std::string>();
     } else if (key == "test_mode" || key == "rewards" || key == "boot") {
       if (!v.is_boolean()) throw StepError("settings." + key + ": expected true or false");
-      (key == "test_mode" ? out.options.test_mode
-       : key == "rewards" ? out.options.rewards
-                          : out.options.boot) = v.get<bool>();
+      bool on = v.get<bool>();
+      if (key == "test_mode") {
+        out.options.test_mode = on;
+      } else {
+        (key == "rewards" ? out.options.rewards : out.options.boot) = on;
+      }
     } else if (key == "channel") {
       if (!v.is_string() || v.get<std::string>().size() > 64)
         throw StepError("settings.channel: expected a channel name");
       out.options.channel = v.get<std::string>();
     } else if (key == "age") {
-      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 200)
-        throw StepError("settings.age: expected a whole number of years");
+      if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
+          v.get<int64_t>() > SimulatedHostSettings::kMaxAge)
+        throw StepError("settings.age: expected a whole number of years from 0 to 18");
       out.options.age = v.get<int>();
     } else {
       throw StepError("settings." + key + ": unknown setting");
@@ -126,7 +132,7 @@ class Runner {
 
  private:
   void run(int64_t frames) {
-    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) world_.tick(frame_dt_);
+    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) rt_.tick(frame_dt_);
   }
 
   void call(const json& v) {
@@ -153,33 +159,17 @@ class Runner {
     const MethodInfo* m = target->type_info().method(method);
     if (!m) throw StepError("call: " + type + " has no method " + method);
     Arg arg;
-    if (v.contains("arg")) {
-      const json& a = v["arg"];
-      if (a.is_boolean())
-        arg = a.get<bool>();
-      else if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
-               a.get<int64_t>() <= INT32_MAX)
-        arg = a.get<int>();
-      else if (a.is_number_float())
-        arg = a.get<float>();
-      else if (a.is_string()) {
-        if (m->arg == ArgKind::Object || m->arg == ArgKind::Component) {
-          SceneObject* o = world_.find_path(a.get<std::string>());
-          if (!o) throw StepError("call.arg: no object at path \"" + a.get<std::string>() + "\"");
-          if (m->arg == ArgKind::Object)
-            arg = o;
-          else {
-            Component* c = o->get_component(m->arg_type);
-            if (!c) throw StepError("call.arg: " + o->path() + " has no component " + m->arg_type);
-            arg = c;
-          }
-        } else {
-          arg = a.get<std::string>();
-        }
-      } else {
-        throw StepError("call.arg: expected a number, bool or string");
-      }
-    }
+    if (v.contains("arg"))
+      arg = json_to_arg(
+          v["arg"], *m, "call.arg",
+          [&](const std::string& path) {
+            SceneObject* o = world_.find_path(path);
+            if (!o) throw StepError("call.arg: no object at path \"" + path + "\"");
+            return o;
+          },
+          [](const std::string& where, const std::string& problem) {
+            throw StepError(where + ": " + problem);
+          });
     if (!target->call_method(method, arg))
       throw StepError("call: " + type + "." + method + " takes a " + arg_kind_name(m->arg) +
                       " argument");

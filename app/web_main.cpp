@@ -76,10 +76,13 @@ class WebGame {
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
     touches_->deliver(world.input());
+    // A phone held upright shows the page's prompt to turn it; the game waits under it.
+    loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();
     loop_->frame(dt);
-    // A scene entered (or entered again) this frame; a failed load leaves its error.
-    if (loading && world.last_load_error().empty())
+    // A scene entered (or entered again) this frame; a failed load leaves its error, and a
+    // paused game leaves the load pending.
+    if (loading && !world.load_pending() && world.last_load_error().empty())
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
     if (host_page_) host_page_->update();
     return !world.quit_requested();

@@ -1,5 +1,6 @@
 #include "render/world_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/models/models.h"
@@ -112,34 +113,47 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
   }
   const float span = std::max(hi - lo, 0.01f);
   const Colour green = mix(t.low, Colour{0.42f, 0.5f, 0.22f, 1}, 0.6f);
+  auto height = [&](int x, int z) {
+    x = std::clamp(x, 0, t.columns - 1);
+    z = std::clamp(z, 0, t.rows - 1);
+    return t.heights[static_cast<size_t>(z) * t.columns + x];
+  };
+  // Colour and normal belong to the grid's points, shared by every triangle that meets there,
+  // so the ground shades smoothly: colours or normals per facet gave hard-edged patches, and
+  // the grid lines straight ahead and across showed as seams along the screen's centre line.
+  struct Point {
+    Vec3 position;
+    std::uint32_t rgba, normal;
+  };
+  std::vector<Point> points(static_cast<size_t>(t.columns) * t.rows);
+  for (int z = 0; z < t.rows; ++z) {
+    for (int x = 0; x < t.columns; ++x) {
+      Vec3 p = t.origin + Vec3{x * t.spacing, height(x, z), z * t.spacing};
+      Colour base = mix(t.low, t.high, (height(x, z) - lo) / span);
+      float patch = patches(p.x, p.z, 23);
+      if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
+      Colour c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
+      Vec3 n = normalized(Vec3{height(x - 1, z) - height(x + 1, z), 2 * t.spacing,
+                               height(x, z - 1) - height(x, z + 1)});
+      points[static_cast<size_t>(z) * t.columns + x] = {p, pack(c), pack_normal(n)};
+    }
+  }
   auto corner = [&](int x, int z) {
-    return t.origin +
-           Vec3{x * t.spacing, t.heights[static_cast<size_t>(z) * t.columns + x], z * t.spacing};
+    const Point& p = points[static_cast<size_t>(z) * t.columns + x];
+    return Vertex{p.position, p.rgba, p.normal};
   };
   out.reserve(out.size() + static_cast<size_t>(t.columns - 1) * (t.rows - 1) * 6);
   for (int z = 0; z + 1 < t.rows; ++z) {
     for (int x = 0; x + 1 < t.columns; ++x) {
-      Vec3 a = corner(x, z), b = corner(x + 1, z), c = corner(x, z + 1), d = corner(x + 1, z + 1);
+      Vertex a = corner(x, z), b = corner(x + 1, z), c = corner(x, z + 1), d = corner(x + 1, z + 1);
       // Alternate the diagonal so the facets do not line up in rows.
-      bool flip = (x + z) % 2 == 0;
-      Vec3 tris[2][3] = {{a, c, b}, {b, c, d}};
-      if (flip) {
-        tris[0][0] = a, tris[0][1] = c, tris[0][2] = d;
-        tris[1][0] = a, tris[1][1] = d, tris[1][2] = b;
-      }
-      for (auto& tri : tris) {
-        Vec3 m = (tri[0] + tri[1] + tri[2]) / 3;
-        float height = (m.y - t.origin.y - lo) / span;
-        Colour base = mix(t.low, t.high, height);
-        float patch = patches(m.x, m.z, 23);
-        if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
-        Colour c = shade(base, 0.94f + 0.12f * hash(m.x * 3.1f, m.z * 2.7f));
-        std::uint32_t rgba = pack(c);
-        for (Vec3 p : tri) out.push_back({p, rgba});
+      if ((x + z) % 2 == 0) {
+        out.insert(out.end(), {a, c, d, a, d, b});
+      } else {
+        out.insert(out.end(), {a, c, b, b, c, d});
       }
     }
   }
-  set_face_normals(out);
 }
 
 void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vector<Vertex>& out) {

@@ -30,6 +30,9 @@ void veldt_page_speak(const char* language, const char* video_title, const char*
 // The aspect (width:height) the scenes are laid out for; 0, 0 fills the screen.
 void veldt_page_set_aspect(int width, int height);
 
+// 1 while the page asks for a phone held upright to be turned sideways (the game waits).
+int veldt_page_upright(void);
+
 // Pointer lock on (granted at the next click or key press) or off.
 void veldt_page_want_pointer_lock(int on);
 }

@@ -36,6 +36,7 @@ struct FieldInfo {
   std::string name;
   FieldKind kind;
   bool is_list = false;
+  size_t exact_size = 0;  // a list the script needs with exactly this many entries (0: any)
   // Address of the member in a component: T* for a value, std::vector<T>* for a list.
   // For Component references use the ops below instead.
   std::function<void*(Component*)> address;
@@ -176,6 +177,12 @@ class Describe {
       }
     }
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // The field described last is a list that scenes must give with exactly `n` entries.
+  Describe& exactly(size_t n) {
+    info_.fields.back().exact_size = n;
     return *this;
   }
 

@@ -9,20 +9,25 @@
 
 namespace veldt {
 
-World* World::current_ = nullptr;
+// Live worlds in construction order: a scratch world (a scene check) that comes and goes
+// leaves the real one current.
+std::vector<World*>& World::live() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 World::World() : recorded_audio_(std::make_unique<RecordingAudio>()) {
   audio_ = recorded_audio_.get();
-  current_ = this;
+  live().push_back(this);
 }
 
 World::~World() {
   sequences_.clear();
-  if (current_ == this) current_ = nullptr;
+  std::erase(live(), this);
 }
 
 World* World::current() {
-  return current_;
+  return live().empty() ? nullptr : live().back();
 }
 
 void World::set_audio(AudioOut* a) {
@@ -211,8 +216,11 @@ bool World::resume_due(Sequence::promise_type& p) const {
 void World::resume(Running& r) {
   using Clock = Sequence::promise_type::Clock;
   auto h = r.sequence.handle();
+  r.resuming = true;
   h.resume();
-  if (h.done()) return;
+  r.resuming = false;
+  if (r.stopped) r.sequence.reset();
+  if (r.sequence.done()) return;
   auto& p = h.promise();
   p.after_frame = time_.frame;
   p.until_ns = (p.clock == Clock::Real ? time_.real_ns : time_.game_ns) + to_ns(p.seconds);
@@ -221,26 +229,31 @@ void World::resume(Running& r) {
 void World::start_sequence(Component& owner, Sequence sequence) {
   if (sequence.done()) return;
   if (!owner.object().active_in_hierarchy() || owner.object().destroyed()) return;
-  sequences_.push_back({&owner, std::move(sequence)});
-  // Runs at once up to its first wait. Index: resuming may start more sequences.
-  resume(sequences_.back());
+  sequences_.push_back(std::make_unique<Running>(Running{&owner, std::move(sequence)}));
+  // Runs at once up to its first wait.
+  resume(*sequences_.back());
 }
 
 void World::stop_sequences(const Component& owner) {
-  for (auto& r : sequences_)
-    if (r.owner == &owner) r.sequence.reset();
+  for (auto& r : sequences_) {
+    if (r->owner != &owner) continue;
+    // A sequence stopping itself is still on the stack: destroyed when its step returns.
+    if (r->resuming) {
+      r->stopped = true;
+    } else {
+      r->sequence.reset();
+    }
+  }
 }
 
 void World::run_sequences() {
+  // Index loop: resuming may start more sequences; one already due runs in this pass too.
   for (size_t i = 0; i < sequences_.size(); ++i) {
-    if (sequences_[i].sequence.done()) continue;
-    if (!resume_due(sequences_[i].sequence.handle().promise())) continue;
-    // resume() may push to sequences_: work on a moved-out copy, then put it back.
-    Running r = std::move(sequences_[i]);
+    Running& r = *sequences_[i];
+    if (r.sequence.done() || !resume_due(r.sequence.handle().promise())) continue;
     resume(r);
-    sequences_[i] = std::move(r);
   }
-  std::erase_if(sequences_, [](const Running& r) { return r.sequence.done(); });
+  std::erase_if(sequences_, [](const auto& r) { return r->sequence.done(); });
 }
 
 void World::overlay_pass() {

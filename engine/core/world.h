@@ -117,9 +117,14 @@ class World {
   void discard_dormant(SceneObject* root) { remove_now(root); }
 
  private:
+  // A started sequence. Its slot stays put while it runs (resuming may start more sequences),
+  // so a stop from inside its own step finds it; that stop only marks it, and the world
+  // destroys it once the step has returned.
   struct Running {
     Component* owner;
     Sequence sequence;
+    bool resuming = false;
+    bool stopped = false;
   };
   struct Removal {
     SceneObject* object;
@@ -138,7 +143,7 @@ class World {
   bool resume_due(Sequence::promise_type& p) const;
   void resume(Running& r);
 
-  static World* current_;
+  static std::vector<World*>& live();
 
   PhysicsBackend* physics_ = nullptr;
   std::function<void(World&)> pointer_phase_;
@@ -158,7 +163,7 @@ class World {
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // creation order: the stable update order
   bool components_dirty_ = false;
-  std::vector<Running> sequences_;
+  std::vector<std::unique_ptr<Running>> sequences_;
   std::vector<Removal> removals_;
   std::vector<SceneObject*> destroy_now_;
 

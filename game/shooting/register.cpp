@@ -14,6 +14,7 @@
 #include "game/shooting/hit_body.h"
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
+#include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_action_camera.h"
@@ -36,6 +37,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<FPSInputController>();
   registry.add<FPSInputControllerMobile>();
   registry.add<TouchScreenVal>();
+  registry.add<ImpactCue>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();
   registry.add<Vz_Bullet>();

@@ -246,6 +246,8 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
     particle_life = zone->ParticleLifeTime;
     flow_life = zone->ParticleParticleFlowLifeTime;
     if (zone->ParticleHit) {
+      // Kept on purpose, odd as it is: a hit on a zone with its own particle writes this very
+      // line to the platform log, which the scenario dumps carry.
       log_line("djsabidsabduasbdoua");
       particle = spawn(*zone->ParticleHit, hit.point, struck.rotation());
     }
@@ -258,6 +260,7 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
   }
   if (has_text(struck.name, "Human")) react(struck, "movewolftowardsplayer", "DeadWolf");
   log_line(struck.name);
+  last_strike_ = {&struck, hit.point, hit.normal};
   struck.send_message_upwards(DamageMethodName, float(Damage));
   object().send_message_upwards(DoHitMethodName);
 

@@ -69,6 +69,14 @@ class Vz_Bullet : public Component {
   int hitcount = 0;
   bool targetdetected = false;
 
+  // Where the bullet struck last: the object, the point and the surface normal. Set before
+  // DoHit is sent, for the impact cue; none of the bullet's rules reads it.
+  struct Strike {
+    SceneObject* object = nullptr;
+    Vec3 point, normal;
+  };
+  const Strike& last_strike() const { return last_strike_; }
+
   static void describe(Describe<Vz_Bullet>& d);
 
   void awake() override;
@@ -77,6 +85,8 @@ class Vz_Bullet : public Component {
   void update() override;
 
  private:
+  Strike last_strike_;
+
   bool hit_ray(bool first);
   void strike(const RaycastHit& hit, Vec3 direction, bool first);
   void dispatch(const RaycastHit& hit, SceneObject*& particle);

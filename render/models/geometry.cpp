@@ -52,16 +52,19 @@ Colour shade(Colour c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-void set_face_normals(std::vector<Vertex>& vertices, size_t first) {
+std::uint32_t pack_normal(Vec3 n) {
   auto byte = [](float v) {
     return static_cast<std::uint32_t>(
         static_cast<std::uint8_t>(static_cast<std::int8_t>(std::floor(v * 127 + 0.5f))));
   };
+  return byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
+}
+
+void set_face_normals(std::vector<Vertex>& vertices, size_t first) {
   for (size_t i = first; i + 2 < vertices.size(); i += 3) {
     Vec3 n = normalized(cross(vertices[i + 1].position - vertices[i].position,
                               vertices[i + 2].position - vertices[i].position));
-    std::uint32_t packed = byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
-    vertices[i].normal = vertices[i + 1].normal = vertices[i + 2].normal = packed;
+    vertices[i].normal = vertices[i + 1].normal = vertices[i + 2].normal = pack_normal(n);
   }
 }
 

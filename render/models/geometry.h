@@ -45,6 +45,8 @@ struct Vertex {
   std::uint32_t normal = 0;          // the face's, as signed bytes x, y, z (see set_face_normals)
 };
 
+// A unit normal as Vertex::normal holds it.
+std::uint32_t pack_normal(Vec3 unit);
 // Gives every triangle from `first` on its face normal (outward, as the triangle is wound).
 void set_face_normals(std::vector<Vertex>& vertices, size_t first = 0);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the age-rating badges content/res/My/Textrues/<age>.png (8, 12, 16, 18).
+"""Writes the age-rating badges content/res/My/Textrues/<age>.png, one for every age the host may
+report (0 to 18; engine/host/simulated_host.h holds the same bound).
 
 Each badge is a coloured rounded square with the age and a plus sign in white, drawn from a
 small built-in digit font, so the script needs nothing beyond Python's standard library.
@@ -14,15 +15,22 @@ import zlib
 
 SIZE = 128
 RADIUS = 24
-COLOURS = {8: (46, 160, 67), 12: (33, 118, 199), 16: (230, 162, 20), 18: (206, 45, 45)}
+MAX_AGE = 18
+# The rating bands, from the youngest age of each: green, blue, orange, red.
+BANDS = [(0, (46, 160, 67)), (12, (33, 118, 199)), (16, (230, 162, 20)), (18, (206, 45, 45))]
 
 # 5 x 7 glyphs, one string per row, '#' set.
 GLYPHS = {
     "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
     "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
     "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": [" ### ", "#   #", "    #", "  ## ", "    #", "#   #", " ### "],
+    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
     "6": ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
+    "7": ["#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "],
     "8": [" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "],
+    "9": [" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "],
     "+": ["     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "],
 }
 
@@ -33,8 +41,12 @@ def inside_rounded_square(x, y):
     return (x - cx) ** 2 + (y - cy) ** 2 <= RADIUS ** 2
 
 
+def band_colour(age):
+    return [colour for youngest, colour in BANDS if age >= youngest][-1]
+
+
 def badge(age):
-    colour = COLOURS[age]
+    colour = band_colour(age)
     pixels = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):
@@ -71,7 +83,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "../../content/res/My/Textrues")
     os.makedirs(out, exist_ok=True)
-    for age in COLOURS:
+    for age in range(MAX_AGE + 1):
         with open(os.path.join(out, f"{age}.png"), "wb") as f:
             f.write(png(badge(age)))
 

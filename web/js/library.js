@@ -44,6 +44,10 @@ mergeInto(LibraryManager.library, {
                     UTF8ToString(close));
   },
 
+  veldt_page_upright: function () {
+    return typeof veldtPage === 'object' && veldtPage.upright() ? 1 : 0;
+  },
+
   veldt_page_set_aspect: function (width, height) {
     if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
   },

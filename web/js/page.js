@@ -205,7 +205,10 @@
     toast: toast,
     rewardedVideo: rewardedVideo,
     notice: showNotice,
-    setAspect: function (width, height) { aspect = width > 0 && height > 0 ? width / height : 0; },
+    setAspect: function (width, height) {
+      aspect = width > 0 && height > 0 ? width / height : 0;
+      document.body.classList.toggle('landscape', aspect > 1);
+    },
     wantFullscreen: function (on) { wantFullscreen = on; },
     wantPointerLock: function (on) {
       wantPointerLock = on;

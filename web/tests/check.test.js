@@ -77,12 +77,15 @@ test('a tap reaches the engine\'s input at the canvas pixel it was aimed at', as
 
 test('address parameters become arguments, and odd values never reach the program', async () => {
   const cases = [
+    // The browser's language (the test phone's: zh-CN) always goes along.
     {query: '?channel=vivo&age=12&rewards=off',
-     args: ['--data-dir', '/data', '--channel', 'vivo', '--age', '12', '--rewards', 'off']},
+     args: ['--data-dir', '/data', '--system-language', 'zh-CN', '--channel', 'vivo', '--age',
+            '12', '--rewards', 'off']},
     {query: '?scenario=win_mission-1',
-     args: ['sim', '/scenarios/win_mission-1.json', '--data-dir', '/data']},
+     args: ['sim', '/scenarios/win_mission-1.json', '--data-dir', '/data', '--system-language',
+            'zh-CN']},
     {query: '?scenario=../../etc/passwd&channel=a%20b&age=-1&rewards=maybe&other=x',
-     args: ['--data-dir', '/data'], ignored: 4},
+     args: ['--data-dir', '/data', '--system-language', 'zh-CN'], ignored: 4},
   ];
   for (const {query, args, ignored = 0} of cases) {
     const {log, context} = await openCheck(env.browser, query);

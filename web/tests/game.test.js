@@ -26,22 +26,67 @@ function pageErrors(log) {
                                  !l.startsWith('veldt: scene') && !l.startsWith('veldt: sim'));
 }
 
-test('the game page loads and its canvas is not blank at 390x844', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
+test('the game page loads and its canvas is not blank at 844x390', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
-  // The scenes are laid out for 16:9: a portrait phone shows them letterboxed, full width.
+  // The scenes are laid out for 16:9: a phone held sideways shows them full height.
   const g = await h.canvasGeometry(page);
-  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [390, 219, 780, 438]);
+  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [693, 390, 1386, 780]);
   assert.equal(h.isBlank(await h.canvasImage(page)), false);
   assert.deepEqual(pageErrors(log), []);
+  assert.equal(await page.locator('#turn').isVisible(), false);
+  await h.saveScreenshot(page, 'menu-844x390');
+  await context.close();
+});
+
+test('a phone held upright is asked to turn, and the game waits until it does', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
+  await page.locator('#turn').waitFor({state: 'visible'});
+  assert.equal(await page.locator('#turn-text').textContent(), '请把手机横过来玩');
+  await h.nextFrames(page, 60);
+  assert.equal(log.lines.some((l) => l.startsWith('veldt: scene')), false, log.lines.join('\n'));
   await h.saveScreenshot(page, 'menu-390x844');
+  await page.setViewportSize({width: 844, height: 390});
+  await log.waitFor('veldt: scene Menu');
+  assert.equal(await page.locator('#turn').isVisible(), false);
+  assert.deepEqual(pageErrors(log), []);
+  await context.close();
+});
+
+test('a browser in another language than Chinese starts the game in English', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                {...h.phoneSideways, locale: 'en-GB'});
+  await log.waitFor('log: getChannel：overseas');
+  await log.waitFor('veldt: scene Menu');
+  await h.nextFrames(page, 5);
+  await h.saveScreenshot(page, 'menu-en-844x390');
+  await context.close();
+});
+
+test('a window of 1280x720 shows the menu, mission 1 and the scope', async () => {
+  const desktop = {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'};
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'), desktop);
+  await log.waitFor('veldt: scene Menu');
+  await h.nextFrames(page, 5);
+  await h.saveScreenshot(page, 'menu-1280x720');
+  await h.tapToMission1(page, log);
+  await h.nextFrames(page, 30);
+  await h.saveScreenshot(page, 'mission1-1280x720');
+  const g = await h.canvasGeometry(page);
+  await h.tapCanvas(page, g.width - 330 * g.width / 1280, 110 * g.width / 1280);
+  await h.nextFrames(page, 40);
+  await h.saveScreenshot(page, 'mission1-scope-1280x720');
+  assert.deepEqual(pageErrors(log), []);
   await context.close();
 });
 
 test('taps lead from the health screen to the menu and on to mission select', async () => {
   // A channel that shows the health advice first, for a few seconds.
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html?channel=xiaomi'));
+  const {page, log, context} = await h.openPage(env.browser,
+                                                env.server.url('index.html?channel=xiaomi'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene health');
   await h.nextFrames(page, 3);
   // One background colour; the advice text, in many shades, covers a few per cent of it.
@@ -56,12 +101,17 @@ test('taps lead from the health screen to the menu and on to mission select', as
   assert.equal(h.isBlank(mission), false);
   assert.notDeepEqual(mission.rgba, menu.rgba);
   assert.deepEqual(pageErrors(log), []);
+  await h.saveScreenshot(page, 'mission1-844x390');
+  // Turned upright in the middle of the mission, the phone asks to be turned back.
+  await page.setViewportSize({width: 390, height: 844});
+  await page.locator('#turn').waitFor({state: 'visible'});
   await h.saveScreenshot(page, 'mission1-390x844');
   await context.close();
 });
 
 test('a finger on the fire button shoots in mission 1', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapToMission1(page, log);
@@ -76,39 +126,89 @@ test('a finger on the fire button shoots in mission 1', async () => {
   await context.close();
 });
 
-test('a finger turns the view on the aim area, and the scope button zooms in', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
+// How far the scene moved sideways between two images, in CSS pixels: the shift of a band of
+// rows (fractions of the height from the top) that makes the two agree best. The band about
+// the horizon holds trees, rocks and hills; under the scope, the reticle's line along the
+// horizon stays put, so the band above it (the hills' edge, tree tops) is taken. Shifts up to 160 px are tried.
+function sceneShift(a, b, [from, to] = [0.4, 0.6]) {
+  let best = 0;
+  let bestError = Infinity;
+  const top = Math.round(a.height * from);
+  const bottom = Math.round(a.height * to);
+  for (let shift = -160; shift <= 160; shift++) {
+    let error = 0;
+    let count = 0;
+    for (let y = top; y < bottom; y += 2) {
+      // The middle of the screen, clear of the scope's dark rim.
+      for (let x = Math.round(a.width * 0.25); x < Math.round(a.width * 0.75); x += 2) {
+        if (x - shift < 0 || x - shift >= a.width) continue;
+        const i = (y * a.width + x) * 4;
+        const j = (y * a.width + x - shift) * 4;
+        error += Math.abs(a.rgba[j] - b.rgba[i]) + Math.abs(a.rgba[j + 1] - b.rgba[i + 1]);
+        count++;
+      }
+    }
+    if (count > 0 && error / count < bestError) {
+      bestError = error / count;
+      best = shift;
+    }
+  }
+  return best;
+}
+
+test('a finger turns the view on the aim area by about its own length, scope up or not', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapToMission1(page, log);
   await h.nextFrames(page, 60);
   const g = await h.canvasGeometry(page);
+  const cssPerPixel = g.cssWidth / g.width;
   const before = await h.canvasImage(page);
   await h.nextFrames(page, 20);
   const still = await h.canvasImage(page);
-  // Left of the screen is the aim area (prefabs/player_rig.json): a drag to the right turns.
-  await h.dragCanvas(page, [g.width * 0.2, g.height * 0.5], [g.width * 0.4, g.height * 0.5]);
-  await h.nextFrames(page, 5);
+  // The right part of the screen is the aim area (prefabs/player_rig.json): a drag to the
+  // right of 40 CSS pixels.
+  const drag = 40 / cssPerPixel;
+  const y = g.height * 0.55;
+  await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
+  await h.nextFrames(page, 40);
   const turned = await h.canvasImage(page);
   const idle = h.imageDifference(before, still);
   const turn = h.imageDifference(still, turned);
   assert.ok(turn > 2 && turn > 3 * idle, `the view did not turn (${turn}; idle ${idle})`);
+  const shift = Math.abs(sceneShift(still, turned));
+  console.log(`aim: a 40 px drag moved the scene ${shift} px, unscoped`);
+  assert.ok(shift >= 30 && shift <= 100, `the scene moved ${shift} px for a 40 px drag`);
+
   const unit = g.width / 1280;
   await h.tapCanvas(page, g.width - 330 * unit, 110 * unit);
-  await h.nextFrames(page, 20);
-  const zoom = h.imageDifference(turned, await h.canvasImage(page));
+  await h.nextFrames(page, 40);
+  const zoomed = await h.canvasImage(page);
+  const zoom = h.imageDifference(turned, zoomed);
   assert.ok(zoom > 3 * idle && zoom > turn, `the scope did not zoom in (${zoom})`);
+  await h.saveScreenshot(page, 'mission1-scope-844x390');
+  await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
+  await h.nextFrames(page, 40);
+  const scopedShift = Math.abs(sceneShift(zoomed, await h.canvasImage(page), [0.36, 0.48]));
+  console.log(`aim: a 40 px drag moved the scene ${scopedShift} px, scoped`);
+  assert.ok(scopedShift >= 20 && scopedShift <= 120,
+            `scoped, the scene moved ${scopedShift} px for a 40 px drag`);
+  await page.setViewportSize({width: 390, height: 844});
+  await page.locator('#turn').waitFor({state: 'visible'});
   await h.saveScreenshot(page, 'mission1-scope-390x844');
   await context.close();
 });
 
 test('a rewarded video in the page unlocks every mission when its countdown ends', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'));
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'unlockAll');
   await page.locator('#video').waitFor({state: 'visible'});
-  await h.saveScreenshot(page, 'menu-rewarded-video-390x844');
+  await h.saveScreenshot(page, 'menu-rewarded-video-844x390');
   // The stand-in counts down for real (the game's frames run on the page's clock).
   await log.waitFor('log: host: video paid', {timeout: 10000});
   await page.locator('#video').waitFor({state: 'hidden'});
@@ -124,7 +224,8 @@ test('a rewarded video in the page unlocks every mission when its countdown ends
 test('with rewards off no video plays, and the host\'s notice pages open in the page', async () => {
   // A channel that has a privacy page (after its health advice).
   const {page, log, context} = await h.openPage(env.browser,
-                                                env.server.url('index.html?rewards=off&channel=oppo'));
+                                                env.server.url('index.html?rewards=off&channel=oppo'),
+                                                h.phoneSideways);
   await log.waitFor('veldt: scene Menu', {timeout: 10000});
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'unlockAll');
@@ -135,7 +236,7 @@ test('with rewards off no video plays, and the host\'s notice pages open in the 
   await page.locator('#notice').waitFor({state: 'visible'});
   // The channel's language is Chinese, and the host's page speaks it.
   assert.equal(await page.locator('#notice-title').textContent(), '隐私政策');
-  await h.saveScreenshot(page, 'menu-notice-390x844');
+  await h.saveScreenshot(page, 'menu-notice-844x390');
   await page.locator('#notice-close').tap();
   await page.locator('#notice').waitFor({state: 'hidden'});
   await context.close();

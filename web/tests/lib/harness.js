@@ -1,5 +1,5 @@
 // Helpers for the browser tests: serve the web build on this machine, drive Debian's Chromium
-// headless as a phone (390x844, touch), follow the page console, tap the canvas, and look at
+// headless as a phone (390x844 upright or 844x390 sideways, touch), follow the page console, tap the canvas, and look at
 // and keep screenshots.
 import {spawn, execFileSync} from 'node:child_process';
 import {mkdirSync, writeFileSync} from 'node:fs';
@@ -21,12 +21,16 @@ export const chromiumFlags = [
   '--autoplay-policy=no-user-gesture-required',
 ];
 
+// A phone held upright, and the same phone held sideways as the game asks. Its language is
+// Chinese, so a page without a channel plays on the default one, as scenarios do.
 export const phone = {
   viewport: {width: 390, height: 844},
   deviceScaleFactor: 3,
   hasTouch: true,
   isMobile: true,
+  locale: 'zh-CN',
 };
+export const phoneSideways = {...phone, viewport: {width: 844, height: 390}};
 
 function chromiumPath() {
   if (process.env.VELDT_CHROMIUM) return process.env.VELDT_CHROMIUM;
@@ -139,10 +143,10 @@ export class ConsoleLog {
   }
 }
 
-// Opens `url` in a new phone-shaped page of `browserOrContext`.
-export async function openPage(browserOrContext, url) {
+// Opens `url` in a new page of `browserOrContext` (in a new context shaped as `device`).
+export async function openPage(browserOrContext, url, device = phone) {
   const context = typeof browserOrContext.newContext === 'function'
-      ? await browserOrContext.newContext(phone) : browserOrContext;
+      ? await browserOrContext.newContext(device) : browserOrContext;
   const page = await context.newPage();
   const log = new ConsoleLog(page);
   await page.goto(url);
