@@ -227,8 +227,7 @@ void BulletPhysics::step(float dt) {
   for (auto* c : colliders_) {
     auto* motor = dynamic_cast<CharacterMotor*>(c);
     if (!motor || !motor->is_active_and_enabled()) continue;
-    world_->move_character(
-        c->body_, motor->inputMoveDirection * (motor->maxSpeed * motor->speedMultiplier * dt));
+    world_->move_character(c->body_, motor->take_step(dt));
     if (motor->inputJump) world_->jump_character(c->body_);
   }
   for (size_t i = 0; i < rigidbodies_.size(); ++i)
