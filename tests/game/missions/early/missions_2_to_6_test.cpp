@@ -322,8 +322,9 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
                    {"seconds": 18.5}, )" +
                 R"({"dump": "won", "objects": ["UI/SuccessPanel", "UI/FailPanel"],
                    "components": ["Gameplay/Line#over6"]},
-                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
-                dump("next", ""));
+                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                dump("next", "") + R"(, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+                dump("skipped", ""));
   EXPECT_EQ(d["start"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "20");
   EXPECT_EQ(d["cleared"]["components"]["Gameplay/Line#over6"]["killed"]["text"], "7");
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
@@ -331,6 +332,7 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
   EXPECT_EQ(pref(d["won"], "Selection"), 6);
   EXPECT_EQ(pref(d["next"], "Selection5"), 1);
   EXPECT_EQ(d["next"]["scene"], "level7opening");  // mission 7 opens with its sequence
+  EXPECT_EQ(d["skipped"]["scene"], "level7gameplay");
 }
 
 TEST(Mission6, ALionThroughTheLineLosesTheMission) {
