@@ -163,12 +163,12 @@ class Bot {
         frames(20);
       }
     }
-    // A target that has gone (a carcass removed) died too.
-    std::set<uint64_t> present;
-    for (SceneObject* t : targets(plan)) {
-      present.insert(t->id());
+    // A target that has gone from the scene (a carcass removed) died too; one only switched
+    // off (a lion that has mauled the player) did not.
+    for (SceneObject* t : targets(plan))
       if (!alive(*t)) dead.insert(t->id());
-    }
+    std::set<uint64_t> present;
+    for (SceneObject* o : world_.all_objects()) present.insert(o->id());
     for (uint64_t id : seen)
       if (!present.count(id)) dead.insert(id);
     frames(30);

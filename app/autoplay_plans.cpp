@@ -6,8 +6,6 @@ namespace veldt {
 
 namespace {
 
-// Rows not yet tuned to their mission shoot at every animal, nearest first.
-const std::vector<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
 const std::vector<std::string> kFailViews = {"UI/FailPanel"};
 const std::vector<std::string> kMauledViews = {"UI/FailPanel", "UI/DeadView"};
 
@@ -25,12 +23,14 @@ const MissionPlan kPlans[] = {
     {5, "level5gameplay", {"5l3", "5l2"}},
     // Survived by shooting the runners before they cross the line.
     {6, "level6gameplay", {"ins"}},
-    {7, "level7gameplay", kAnyGame},
-    {8, "level8gameplay", kAnyGame},
-    {9, "level9gameplay", kAnyGame},
-    {10, "level10gameplay", kAnyGame},
-    {11, "level11gameplay", kAnyGame},
-    {12, "level12gameplay", kAnyGame},
+    // The zebra chases: the lion only; the zebra is never shot, nor shot through.
+    {7, "level7gameplay", {"lion7"}},
+    {8, "level8gameplay", {"L8"}},
+    // Survived by stopping every lion out of the gate before the line.
+    {9, "level9gameplay", {"ins"}},
+    {10, "level10gameplay", {"ins"}},
+    {11, "level11gameplay", {"ins"}},
+    {12, "level12gameplay", {"ins"}},
 };
 // clang-format on
 

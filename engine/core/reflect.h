@@ -283,5 +283,8 @@ class Registry {
   const ::veldt::TypeInfo& type_info() const override {        \
     return *type_info_;                                        \
   }                                                            \
+  std::uint8_t entries() const override {                      \
+    return ::veldt::entries_of<Class>();                       \
+  }                                                            \
                                                                \
  private:

@@ -140,6 +140,7 @@ class World {
   void run_removals();
   void deliver_messages();
   void remove_now(SceneObject* object);
+  void forget_destroyed_components();
   bool resume_due(Sequence::promise_type& p) const;
   void resume(Running& r);
 
@@ -162,6 +163,9 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // owns live and destroyed objects
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // creation order: the stable update order
+  // The same order, each phase's list holding only the components whose type writes its entry.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updaters_, late_updaters_, fixed_updaters_, overlay_drawers_;
   bool components_dirty_ = false;
   std::vector<std::unique_ptr<Running>> sequences_;
   std::vector<Removal> removals_;

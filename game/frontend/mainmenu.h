@@ -60,6 +60,9 @@ class mainmenu : public Component {
  private:
   // The lock image of `lock_index` is showing (a missing entry counts as locked).
   bool locked(int lock_index) const;
+  // The last choice was lock index 10 (mission 12) through LevelOpen, not mission 1 through
+  // level1: both leave 10 in `namber`.
+  bool chose_lock_ten_ = false;
   void start_direct(int lock_index, const char* scene);
 };
 

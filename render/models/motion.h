@@ -35,9 +35,11 @@ inline float flinch(const Pose& pose, float rest = 0.3f) {
 enum class Action { idle, walk, run, attack, lunge, hit, howl, roar, death, eat };
 
 inline Action action_of(const std::string& state) {
-  if (state == "walk") return Action::walk;
-  if (state == "run" || state == "flee" || state == "charge") return Action::run;
-  if (state == "attack" || state == "attck" || state == "bite" || state == "shoot")
+  if (state == "walk" || state == "pace" || state == "limp") return Action::walk;
+  if (state == "run" || state == "runback" || state == "flee" || state == "charge")
+    return Action::run;
+  if (state == "attack" || state == "attck" || state == "bite" || state == "shoot" ||
+      state == "fire")
     return Action::attack;
   if (state == "lunge" || state == "jump") return Action::lunge;
   if (state == "hit" || state == "gethit") return Action::hit;

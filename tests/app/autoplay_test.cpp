@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,26 @@ TEST(Autoplay, HoldingFireLosesEveryMissionStartedFromTheMissionSelect) {
     EXPECT_EQ(m["started_by"], "menu");
     EXPECT_EQ(m["shots"], 0);
   }
+}
+
+// The zebra chases are won by killing the lion and never the zebra, the survival missions by
+// stopping every lion before the line, each reached by the last one's next button; holding
+// fire, each of them is lost, started from the mission select.
+TEST(Autoplay, WinsMissionsSevenToTwelveByNextAndLosesThemHoldingFire) {
+  auto played = autoplay({"--missions", "7-12"}, "late-win");
+  auto held = autoplay({"--missions", "7-12", "--hold-fire"}, "late-hold");
+  ASSERT_EQ(played["missions"].size(), 6u);
+  ASSERT_EQ(held["missions"].size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(7 + i);
+    EXPECT_EQ(played["missions"][i]["outcome"], "won");
+    EXPECT_EQ(played["missions"][i]["started_by"], i == 0 ? "menu" : "next");
+    EXPECT_EQ(held["missions"][i]["outcome"], "lost");
+    EXPECT_EQ(held["missions"][i]["started_by"], "menu");
+    EXPECT_EQ(held["missions"][i]["shots"], 0);
+  }
+  EXPECT_EQ(played["missions"][0]["kills"], 1);  // the lion alone
+  EXPECT_EQ(played["missions"][1]["kills"], 1);
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   EXPECT_TRUE(shows("Canvas/Title"));
   EXPECT_FALSE(shows("Canvas/MissionSelect"));
 
-  // 10 is never passed to LevelOpen: it stands for mission 1.
-  for (int i = 0; i <= 9; ++i) {
+  for (int i = 0; i <= 10; ++i) {
     menu->LevelOpen(i);
     EXPECT_FALSE(menu->mission->active_self()) << "lock index " << i;
     EXPECT_EQ(start_mission(), "Menu") << "lock index " << i;
@@ -57,6 +56,20 @@ TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   menu->level1();
   EXPECT_TRUE(menu->mission->active_self());
   EXPECT_EQ(data->namber, 10);
+  EXPECT_EQ(start_mission(), "LionMission1");
+}
+
+// Lock index 10 and mission 1's marker are the same number; the choice tells them apart.
+TEST_F(MainMenu, MissionTwelvesCellStartsMissionTwelveAndMissionOnesCellMissionOne) {
+  open_menu({{"Selection10", 1}});
+  menu->LevelOpen(10);
+  EXPECT_TRUE(menu->mission->active_self());
+  EXPECT_EQ(start_mission(), "level12gameplay");
+  EXPECT_EQ(data->namber, 12);
+
+  open_menu({{"Selection10", 1}});
+  menu->LevelOpen(10);
+  menu->level1();
   EXPECT_EQ(start_mission(), "LionMission1");
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +27,8 @@ std::map<std::string, json> play(const std::string& steps) {
   SimArgs args;
   // By suite and name: two suites have a test of the same name, and the tests run in parallel.
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  args.data_dir = fs::temp_directory_path() / ("veldt-missions-" + std::string(test->test_suite_name()) +
-                                               "-" + test->name());
+  args.data_dir = fs::temp_directory_path() /
+                  ("veldt-missions-" + std::string(test->test_suite_name()) + "-" + test->name());
   fs::remove_all(args.data_dir);
   std::ostringstream out, err;
   std::string scenario =
@@ -41,6 +42,11 @@ std::map<std::string, json> play(const std::string& steps) {
     dumps[d["label"]] = d;
   }
   return dumps;
+}
+
+// The lock index of mission k's scene "levelKgameplay": k - 2.
+int lock_index_of_scene(const std::string& scene) {
+  return std::stoi(scene.substr(5)) - 2;
 }
 
 bool active(const json& dump, const std::string& path) {
@@ -70,12 +76,13 @@ TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMi
   for (bool lion1_first : {true, false}) {
     SCOPED_TRACE(lion1_first ? "lion 1 first" : "lion 2 first");
     GameDataManager::Instance()->index = 0;  // as when started from the mission select
-    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
-                  (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
-                  dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" +
-                  dump("2.1 s later", kPanels) +
-                  R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+    auto d = play(
+        R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
+        (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
+        dump("1.9 s later", kPanels) + R"(, {"seconds": 0.2}, )" + dump("2.1 s later", kPanels) +
+        R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+        dump("next", ""));
     EXPECT_FALSE(active(d["1.9 s later"], "UI/SuccessPanel"));
     EXPECT_TRUE(active(d["2.1 s later"], "UI/SuccessPanel"));
     EXPECT_EQ(d["2.1 s later"]["time_scale"], 0);
@@ -162,9 +169,11 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
   for (const char* lion : {"Gameplay/Lion2", "Gameplay/Lion2", "Gameplay/Lion1", "Gameplay/Lion1",
                            "Gameplay/Lion3", "Gameplay/Lion3", "Gameplay/Lion3"})
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
-  auto d = play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
-                dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
+      dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
@@ -214,10 +223,12 @@ TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
 // ---------------------------------------------------------------------------------- mission 4
 
 TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
-  auto d = play(R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level4gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion33") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion44") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion44") + R"(, {"seconds": 0.5}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
@@ -269,11 +280,13 @@ TEST(Mission4, AScenePatrolNeedsExactlyEightWaypoints) {
 // ---------------------------------------------------------------------------------- mission 5
 
 TEST(Mission5, KillingTheTwoMarkedLionsWinsAndNextUnlocksMission6) {
-  auto d = play(R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
-                R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
-                shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
-                R"(, {"seconds": 1}, )" + dump("won", kPanels) +
-                R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" + dump("next", ""));
+  auto d = play(
+      R"({"load": "level5gameplay"}, {"seconds": 1}, )" + shoot("Gameplay/Lion3") +
+      R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion3") + R"(, {"seconds": 1.8}, )" +
+      shoot("Gameplay/Lion2") + R"(, {"seconds": 1.8}, )" + shoot("Gameplay/Lion2") +
+      R"(, {"seconds": 1}, )" + dump("won", kPanels) +
+      R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+      dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level6gameplay");
@@ -309,15 +322,17 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
                    {"seconds": 18.5}, )" +
                 R"({"dump": "won", "objects": ["UI/SuccessPanel", "UI/FailPanel"],
                    "components": ["Gameplay/Line#over6"]},
-                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
-                dump("next", ""));
+                   {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                dump("next", "") + R"(, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
+                dump("skipped", ""));
   EXPECT_EQ(d["start"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "20");
   EXPECT_EQ(d["cleared"]["components"]["Gameplay/Line#over6"]["killed"]["text"], "7");
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(d["won"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "0");
   EXPECT_EQ(pref(d["won"], "Selection"), 6);
   EXPECT_EQ(pref(d["next"], "Selection5"), 1);
-  EXPECT_EQ(d["next"]["scene"], "level7gameplay");
+  EXPECT_EQ(d["next"]["scene"], "level7opening");  // mission 7 opens with its sequence
+  EXPECT_EQ(d["skipped"]["scene"], "level7gameplay");
 }
 
 TEST(Mission6, ALionThroughTheLineLosesTheMission) {
@@ -325,6 +340,106 @@ TEST(Mission6, ALionThroughTheLineLosesTheMission) {
   EXPECT_TRUE(active(d["lost"], "UI/FailPanel"));
   EXPECT_FALSE(active(d["lost"], "UI/SuccessPanel"));
   EXPECT_EQ(d["lost"]["time_scale"], 0);
+}
+
+}  // namespace
+}  // namespace veldt::game
+
+namespace veldt::game {
+namespace {
+
+// ------------------------------------------------------------------- the rewarded variants
+
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
+
+struct Rewarded {
+  const char* scene;
+  std::string win;   // calls that show the success panel
+  std::string lose;  // a call that shows the fail panel, if one does
+  const char* next_scene;
+  const char* unlock;  // the key the rewarded next writes, from a start at the mission select
+};
+
+TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPaidRetryReloads) {
+  GameDataManager::Instance()->killIndex = 3;
+  const Rewarded rows[] = {
+      {"level2gameplay", call("moveline2", "Gameplay/Lion2", "missionsuccess"),
+       call("level2lion1controller", "Gameplay/Lion1", "missionfailpanel"), "level3gameplay",
+       "Selection1"},
+      {"level3gameplay", call("movelion3", "Gameplay/Lion3", "missionsuccess"),
+       call("movelion3", "Gameplay/Lion3", "failp"), "level4gameplay", "Selection2"},
+      {"level4gameplay", call("l4lion3", "Gameplay/Lion33", "Missionsuccess"),
+       call("l4lion4", "Gameplay/Lion44", "failp"), "level5gameplay", "Selection3"},
+      {"level5gameplay",
+       call("movel3", "Gameplay/Lion3", "dead") + ", " + call("movel2", "Gameplay/Lion2", "dead"),
+       call("movel1", "Gameplay/Lion1", "dead"), "level6gameplay", "Selection4"},
+      // Mission 6 is lost only by a lion through its line (Mission6 above).
+      {"level6gameplay", call("over6", "Gameplay/Line", "succ"), "", "level7gameplay",
+       "Selection5"},
+  };
+  for (const Rewarded& row : rows) {
+    SCOPED_TRACE(row.scene);
+    GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
+    std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
+    auto d = play(load + row.win + R"(, {"frames": 2}, )" +
+                  call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") +
+                  R"(, {"frames": 1}, )" + dump("unpaid", "") +
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("paid", ""));
+    EXPECT_EQ(d["unpaid"]["scene"], row.scene);
+    EXPECT_EQ(d["paid"]["scene"], row.next_scene);
+    EXPECT_EQ(pref(d["paid"], row.unlock), 1);
+    if (row.lose.empty()) continue;
+    auto r = play(load + row.lose + R"(, {"frames": 2}, )" +
+                  call("UiButton", "UI/FailPanel/Box/RetryVideo", "click") +
+                  R"(, {"reward": "pay"}, {"frames": 2}, )" + kSkipOpening + dump("retried", ""));
+    EXPECT_EQ(r["retried"]["scene"], row.scene);
+    // The paid 30 s on top of the 30, less the moments the countdown has run.
+    EXPECT_NEAR(r["retried"]["game_data"]["time"].get<float>(), 60, 1);
+  }
+}
+
+}  // namespace
+}  // namespace veldt::game
+
+namespace veldt::game {
+namespace {
+
+// ------------------------------------------------------------------------- the briefings
+
+// The language is chosen once per process, so each language is its own test.
+void each_cell_shows_its_own_briefing(const std::string& lang) {
+  std::string steps = R"({"set_prefs": {"lang": ")" + lang +
+                      R"(", "Selection0": 1, "Selection1": 1, "Selection2": 1, "Selection3": 1,
+                        "Selection4": 1}}, {"load": "Menu"}, {"frames": 2},
+                        {"click": "Canvas/Title/Play"}, {"frames": 2}, )";
+  for (int m = 1; m <= 6; ++m) {
+    std::string cell = "Canvas/MissionSelect/Mission" + std::to_string(m);
+    steps += R"({"click": ")" + cell + R"("}, {"frames": 2}, {"dump": "m)" + std::to_string(m) +
+             R"(", "components": ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]}, )" +
+             R"({"click": "Canvas/MissionSelect/MissionInfo/Box/Close"}, {"frames": 2}, )";
+  }
+  auto d = play(steps + R"({"frames": 1})");
+  std::set<std::string> texts;
+  for (int m = 1; m <= 6; ++m) {
+    std::string text = d["m" + std::to_string(m)]["components"]
+                        ["Canvas/MissionSelect/MissionInfo/Box/Text#UiText"]["text"];
+    texts.insert(text);
+    EXPECT_EQ(text.find("lion") != std::string::npos || text.find("Lion") != std::string::npos,
+              lang == "en")
+        << text;
+  }
+  EXPECT_EQ(texts.size(), 6u);
+  std::string spare = lang == "en" ? "spare the lioness" : "母狮";
+  EXPECT_NE(d["m5"].dump().find(spare), std::string::npos);
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInChinese) {
+  each_cell_shows_its_own_briefing("zh");
+}
+
+TEST(Briefings, EachMissionsCellPutsItsOwnBriefingOnThePanelInEnglish) {
+  each_cell_shows_its_own_briefing("en");
 }
 
 }  // namespace

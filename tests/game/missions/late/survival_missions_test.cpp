@@ -3,22 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/runtime.h"
 #include "engine/prefs/prefs_store.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/l6movelion.h"
+#include "tests/game/missions/late/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 struct Survival {
   int mission;
@@ -31,22 +22,8 @@ void PrintTo(const Survival& s, std::ostream* os) {
   *os << "mission " << s.mission;
 }
 
-struct SurvivalMission : ::testing::TestWithParam<Survival> {
-  Runtime runtime{options()};
-  World& world = runtime.world();
-
-  void SetUp() override {
-    runtime.start(GetParam().scene);
-    ASSERT_EQ(world.active_scene(), GetParam().scene) << world.last_load_error();
-  }
-  SceneObject& object(const char* path) {
-    SceneObject* o = world.find_path(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
-  bool shown(const char* path) { return object(path).active_self(); }
-  void click(const char* path) { object(path).get_component<UiButton>()->click(); }
-  void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
+struct SurvivalMission : ::testing::TestWithParam<Survival>, ShippedMission {
+  void SetUp() override { enter(GetParam().scene); }
   std::vector<SceneObject*> lions() {
     std::vector<SceneObject*> out;
     for (SceneObject* o : world.all_objects())
@@ -64,7 +41,6 @@ struct SurvivalMission : ::testing::TestWithParam<Survival> {
   }
   bool won() { return shown("UI/SuccessPanel"); }
   bool lost() { return shown("UI/FailPanel"); }
-  int marker() { return runtime.prefs().get_int("Selection"); }
 };
 
 TEST_P(SurvivalMission, ALionEveryFourSecondsFromTheGateRunsAtTheRespawnPoint) {
