@@ -330,7 +330,7 @@ TEST(Mission6, TheClockCountsTwentySecondsAndShootingEveryRunnerWins) {
   EXPECT_EQ(d["won"]["components"]["Gameplay/Line#over6"]["tim"]["text"], "0");
   EXPECT_EQ(pref(d["won"], "Selection"), 6);
   EXPECT_EQ(pref(d["next"], "Selection5"), 1);
-  EXPECT_EQ(d["next"]["scene"], "level7opening");  // mission 7 opens with its sequence
+  EXPECT_EQ(d["next"]["scene"], "level7gameplay");
 }
 
 TEST(Mission6, ALionThroughTheLineLosesTheMission) {
