@@ -26,15 +26,39 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
-// Tags of what the bot shoots at.
-const std::set<std::string> kGameTags = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
-std::string mission_scene(int mission) {
-  if (mission == 1) return game::scenes::kMission1;
-  if (mission == 9) return "level10gameplay";
-  return game::scenes::level_gameplay(mission);
+// What the bot must know of each mission: the scene the mission-select cell opens, and the
+// tags of the colliders it shoots at (the mission's targets, never an animal it must spare).
+struct MissionPlan {
+  int mission;
+  std::string scene;
+  std::set<std::string> targets;
+};
+// Rows not yet tuned to their mission shoot at every animal.
+const std::set<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
+// clang-format off: one row per mission
+const MissionPlan kPlans[] = {
+    {1, game::scenes::kMission1, {"lion"}},
+    {2, "level2gameplay", kAnyGame},
+    {3, "level3gameplay", kAnyGame},
+    {4, "level4gameplay", kAnyGame},
+    {5, "level5gameplay", kAnyGame},
+    {6, "level6gameplay", kAnyGame},
+    {7, "level7gameplay", kAnyGame},
+    {8, "level8gameplay", kAnyGame},
+    {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
+    {10, "level10gameplay", kAnyGame},
+    {11, "level11gameplay", kAnyGame},
+    {12, "level12gameplay", kAnyGame},
+};
+// clang-format on
+
+const MissionPlan* plan_of(int mission) {
+  for (const auto& p : kPlans)
+    if (p.mission == mission) return &p;
+  return nullptr;
 }
 
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
@@ -117,8 +141,10 @@ class Bot {
     int kills = 0;
   };
 
-  Result play_mission(int mission, double limit_seconds) {
+  Result play_mission(const MissionPlan& plan, double limit_seconds) {
     Result result;
+    target_tags_ = &plan.targets;
+    int mission = plan.mission;
     bullets_.clear();
     std::set<uint64_t> dead;
     frames(60);  // the opening moments: the director starts its animals
@@ -182,7 +208,7 @@ class Bot {
   std::vector<SceneObject*> targets() const {
     std::vector<SceneObject*> out;
     for (SceneObject* o : world_.all_objects())
-      if (kGameTags.count(o->tag) && o->active_in_hierarchy() && o->get_component<Collider>())
+      if (target_tags_->count(o->tag) && o->active_in_hierarchy() && o->get_component<Collider>())
         out.push_back(o);
     return out;
   }
@@ -271,6 +297,7 @@ class Bot {
   render::HeadlessContext* context_;
   std::string shots_;
   std::set<uint64_t> bullets_;
+  const std::set<std::string>* target_tags_ = &kAnyGame;
 };
 
 }  // namespace
@@ -303,9 +330,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   nlohmann::ordered_json report = {{"missions", nlohmann::ordered_json::array()}};
   int won = 0, played = 0;
   for (int m = command.first_mission; m <= command.last_mission; ++m) {
-    std::string scene = mission_scene(m);
+    const MissionPlan* plan = plan_of(m);
+    std::string scene = plan ? plan->scene : "";
     nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
-    if (!rt.scenes().has(scene)) {
+    if (!plan || !rt.scenes().has(scene)) {
       entry["outcome"] = "no scene";
       report["missions"].push_back(entry);
       continue;
@@ -315,7 +343,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
       report["missions"].push_back(entry);
       continue;
     }
-    Bot::Result r = bot.play_mission(m, 180);
+    Bot::Result r = bot.play_mission(*plan, 180);
     ++played;
     won += r.outcome == "won";
     entry["outcome"] = r.outcome;

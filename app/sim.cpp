@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_values.h"
 
 namespace veldt {
 
@@ -153,33 +154,17 @@ class Runner {
     const MethodInfo* m = target->type_info().method(method);
     if (!m) throw StepError("call: " + type + " has no method " + method);
     Arg arg;
-    if (v.contains("arg")) {
-      const json& a = v["arg"];
-      if (a.is_boolean())
-        arg = a.get<bool>();
-      else if (a.is_number_integer() && a.get<int64_t>() >= INT32_MIN &&
-               a.get<int64_t>() <= INT32_MAX)
-        arg = a.get<int>();
-      else if (a.is_number_float())
-        arg = a.get<float>();
-      else if (a.is_string()) {
-        if (m->arg == ArgKind::Object || m->arg == ArgKind::Component) {
-          SceneObject* o = world_.find_path(a.get<std::string>());
-          if (!o) throw StepError("call.arg: no object at path \"" + a.get<std::string>() + "\"");
-          if (m->arg == ArgKind::Object)
-            arg = o;
-          else {
-            Component* c = o->get_component(m->arg_type);
-            if (!c) throw StepError("call.arg: " + o->path() + " has no component " + m->arg_type);
-            arg = c;
-          }
-        } else {
-          arg = a.get<std::string>();
-        }
-      } else {
-        throw StepError("call.arg: expected a number, bool or string");
-      }
-    }
+    if (v.contains("arg"))
+      arg = json_to_arg(
+          v["arg"], *m, "call.arg",
+          [&](const std::string& path) {
+            SceneObject* o = world_.find_path(path);
+            if (!o) throw StepError("call.arg: no object at path \"" + path + "\"");
+            return o;
+          },
+          [](const std::string& where, const std::string& problem) {
+            throw StepError(where + ": " + problem);
+          });
     if (!target->call_method(method, arg))
       throw StepError("call: " + type + "." + method + " takes a " + arg_kind_name(m->arg) +
                       " argument");

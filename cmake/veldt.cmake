@@ -22,12 +22,20 @@ macro(veldt_add_subdirectories)
   endforeach()
 endmacro()
 
-# veldt_test(NAME [GPU] SOURCES ... DEPS ...): a GoogleTest executable; every test runs in its
+# veldt_test(NAME [GPU] [SOURCES ...] DEPS ...): a GoogleTest executable, by default of every
+# *_test.cpp in the calling folder (so a new test file needs no list); every test runs in its
 # own process, so process-wide state (shared records, statics) starts fresh in each. GPU tests
 # draw with Mesa's software rasteriser, whose driver keeps allocations past exit: the leak
 # checker is off for them (the address checks stay on).
 function(veldt_test name)
   cmake_parse_arguments(ARG "GPU" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
+  if(NOT ARG_SOURCES)
+    message(STATUS "${name}: no tests yet, skipped")
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "engine/scene/json_pointer.h"
 
@@ -19,33 +20,73 @@ bool valid_parameter_name(const std::string& name) {
   });
 }
 
-// The parameter a string names ("$director" names "director"); "" for any other string, and
-// for "$$...", which is the text "$..." written out.
-std::string reference_in(const json& v) {
-  if (!v.is_string()) return "";
-  const auto& s = v.get_ref<const std::string&>();
-  return s.size() > 1 && s[0] == '$' && s[1] != '$' ? s.substr(1) : "";
-}
+// The parameters' values: a use's as given, a default with its own references substituted
+// (a default may name other parameters, "$director"), each worked out once.
+class Values {
+ public:
+  Values(const std::map<std::string, json>& defaults, const json& with, const FailAt& fail)
+      : defaults_(defaults), with_(with), fail_(fail) {}
 
-void unescape(json& v) {
-  if (v.is_string() && v.get_ref<const std::string&>().starts_with("$$"))
-    v = v.get<std::string>().substr(1);
-}
-
-void substitute(json& node, const std::map<std::string, json>& values, const std::string& where,
-                const FailAt& fail) {
-  if (std::string name = reference_in(node); !name.empty()) {
-    auto it = values.find(name);
-    if (it == values.end()) fail(where, "no parameter \"" + name + "\" in this prefab");
-    node = it->second;
-  } else if (node.is_string()) {
-    unescape(node);
-  } else if (node.is_object()) {
-    for (auto& [key, value] : node.items()) substitute(value, values, at(where, key), fail);
-  } else if (node.is_array()) {
-    for (size_t i = 0; i < node.size(); ++i) substitute(node[i], values, at(where, i), fail);
+  const json& get(const std::string& name, const std::string& where) {
+    if (with_.is_object() && with_.contains(name)) return with_[name];
+    if (auto done = resolved_.find(name); done != resolved_.end()) return done->second;
+    auto fallback = defaults_.find(name);
+    if (fallback == defaults_.end()) fail_(where, "no parameter \"" + name + "\" in this prefab");
+    if (!in_progress_.insert(name).second) fail_(where, "defaults name each other in a circle");
+    json value = fallback->second;
+    substitute(value, at("/parameters", name));
+    in_progress_.erase(name);
+    return resolved_[name] = std::move(value);
   }
-}
+
+  // Replaces "$NAME" by the value, "${NAME}" inside a text by the value's text, "$$" by "$".
+  void substitute(json& node, const std::string& where) {
+    if (node.is_object()) {
+      for (auto& [key, value] : node.items()) substitute(value, at(where, key));
+    } else if (node.is_array()) {
+      for (size_t i = 0; i < node.size(); ++i) substitute(node[i], at(where, i));
+    } else if (node.is_string()) {
+      const std::string s = node.get<std::string>();
+      if (s.size() > 1 && s[0] == '$' && s[1] != '$' && s[1] != '{') {
+        node = get(s.substr(1), where);
+        return;
+      }
+      if (s.find('$') != std::string::npos) node = interpolate(s, where);
+    }
+  }
+
+ private:
+  std::string interpolate(const std::string& s, const std::string& where) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != '$') {
+        out += s[i];
+      } else if (s.compare(i, 2, "$$") == 0) {
+        out += '$';
+        ++i;
+      } else if (size_t close = s.find('}', i); s.compare(i, 2, "${") == 0 && close != s.npos) {
+        const json& v = get(s.substr(i + 2, close - i - 2), where);
+        if (v.is_string())
+          out += v.get<std::string>();
+        else if (v.is_number_integer())
+          out += std::to_string(v.get<int64_t>());
+        else
+          fail_(where, "only a text or a whole number can stand inside a text");
+        i = close;
+      } else {
+        fail_(where,
+              "a \"$\" starts a parameter (\"$NAME\", \"${NAME}\"); write \"$$\" for the sign");
+      }
+    }
+    return out;
+  }
+
+  const std::map<std::string, json>& defaults_;
+  const json& with_;
+  const FailAt& fail_;
+  std::map<std::string, json> resolved_;
+  std::set<std::string> in_progress_;
+};
 
 }  // namespace
 
@@ -53,7 +94,6 @@ void apply_prefab_parameters(json& prefab, const json& with, const std::string& 
                              const std::string& use_where, const FailAt& fail_use,
                              const FailAt& fail_prefab) {
   std::map<std::string, json> defaults;
-  std::vector<std::string> required;
   if (prefab.is_object() && prefab.contains("parameters")) {
     const json& declared = prefab["parameters"];
     if (!declared.is_object())
@@ -65,54 +105,31 @@ void apply_prefab_parameters(json& prefab, const json& with, const std::string& 
     }
     prefab.erase("parameters");
   }
+  std::string with_where = at(use_where, "with");
+  if (!with.is_null() && !with.is_object())
+    fail_use(with_where, "expected an object of parameter values");
   if (prefab.is_object() && prefab.contains("required")) {
     const json& names = prefab["required"];
     if (!names.is_array()) fail_prefab("/required", "expected a list of parameter names");
     for (size_t i = 0; i < names.size(); ++i) {
       if (!names[i].is_string() || !defaults.count(names[i].get<std::string>()))
         fail_prefab(at("/required", i), "expected the name of a parameter of this prefab");
-      required.push_back(names[i].get<std::string>());
+      if (!with.is_object() || !with.contains(names[i].get<std::string>()))
+        fail_use(with.is_object() ? with_where : use_where, "prefab \"" + prefab_name +
+                                                                "\" needs the parameter \"" +
+                                                                names[i].get<std::string>() + "\"");
     }
     prefab.erase("required");
   }
-
-  std::map<std::string, json> values;
-  std::string with_where = at(use_where, "with");
-  if (!with.is_null() && !with.is_object())
-    fail_use(with_where, "expected an object of parameter values");
-  for (const auto& name : required)
-    if (!with.is_object() || !with.contains(name))
-      fail_use(with.is_object() ? with_where : use_where,
-               "prefab \"" + prefab_name + "\" needs the parameter \"" + name + "\"");
   if (with.is_object())
-    for (auto& [name, value] : with.items()) {
+    for (auto& [name, value] : with.items())
       if (!defaults.count(name))
         fail_use(at(with_where, name),
                  "prefab \"" + prefab_name + "\" has no parameter \"" + name + "\"");
-      values[name] = value;
-    }
-  // A default may name another parameter ("$director"): it takes that parameter's value.
-  for (const auto& [name, fallback] : defaults) {
-    if (values.count(name)) continue;
-    json value = fallback;
-    bool literal = true;  // as written in the prefab, so "$$" is still to unescape
-    size_t hops = 0;
-    for (std::string next = reference_in(value); !next.empty(); next = reference_in(value)) {
-      if (!defaults.count(next))
-        fail_prefab(at("/parameters", name), "no parameter \"" + next + "\" in this prefab");
-      if (++hops > defaults.size())
-        fail_prefab(at("/parameters", name), "defaults name each other in a circle");
-      if (auto given = values.find(next); given != values.end()) {
-        value = given->second;  // already a value: a use's, or a default followed earlier
-        literal = false;
-        break;
-      }
-      value = defaults[next];
-    }
-    if (literal) unescape(value);
-    values[name] = value;
-  }
-  substitute(prefab, values, "", fail_prefab);
+
+  Values values(defaults, with, fail_prefab);
+  for (const auto& [name, fallback] : defaults) values.get(name, at("/parameters", name));
+  values.substitute(prefab, "");
 }
 
 }  // namespace veldt

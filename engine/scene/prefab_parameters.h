@@ -3,15 +3,13 @@
 // values under "with", and every string "$NAME" in the prefab becomes the value. Private to
 // engine/scene.
 
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-namespace veldt {
+#include "engine/scene/json_values.h"
 
-// Reports a problem at a JSON pointer; does not return.
-using FailAt = std::function<void(const std::string& where, const std::string& problem)>;
+namespace veldt {
 
 // Substitutes the parameters of `prefab` (a parsed prefab file) in place and removes its
 // "parameters" key. `with` is the use's "with" object or null; problems with it go to

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
 #include "engine/scene/json_pointer.h"
+#include "engine/scene/json_values.h"
 #include "engine/scene/prefab_parameters.h"
 
 namespace veldt {
@@ -72,7 +73,8 @@ std::string SceneBuilder::build_scene_file(const fs::path& file) {
     json doc = parse_file(file, file_);
     if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
     for (auto& [key, value] : doc.items())
-      if (key != "objects" && key != "comment" && key != "opening") fail(at("", key), "unknown key");
+      if (key != "objects" && key != "comment" && key != "opening")
+        fail(at("", key), "unknown key");
     if (doc.contains("opening") && !doc["opening"].is_string())
       fail("/opening", "expected a scene name, found " + kind_of(doc["opening"]));
     if (!doc.contains("objects") || !doc["objects"].is_array())
@@ -114,12 +116,8 @@ SceneObject* SceneBuilder::build_object(const json& j, SceneObject* parent,
   apply_object_keys(j, o, where, false);
   if (j.contains("components"))
     add_components(j["components"], o, at(where, "components"), own_scope);
-  if (j.contains("children")) {
-    const json& children = j["children"];
-    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
-    for (size_t i = 0; i < children.size(); ++i)
-      build_object(children[i], o, at(at(where, "children"), i), own_scope, depth + 1);
-  }
+  if (j.contains("children"))
+    build_children(j["children"], o, at(where, "children"), own_scope, depth);
   return o;
 }
 
@@ -162,43 +160,46 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
   // What the use adds is written where the use is: its "./" paths mean the enclosing root.
   if (!scope) scope = o;
   apply_object_keys(j, o, where, true);
-  if (j.contains("overrides")) {
-    const json& overrides = j["overrides"];
-    std::string ow = at(where, "overrides");
-    if (!overrides.is_object()) fail(ow, "expected an object of paths");
-    for (auto& [rel, change] : overrides.items()) {
-      std::string w = at(ow, rel);
-      SceneObject* target = (rel.empty() || rel == ".") ? o : o->find_child(rel);
-      if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
-      if (!change.is_object()) fail(w, "expected an object");
-      for (auto& [key, value] : change.items()) {
-        if (key == "components") {
-          if (!value.is_object()) fail(at(w, key), "expected an object of component types");
-          for (auto& [type, fields] : value.items()) {
-            Component* c = target->get_component(type);
-            if (!c) fail(at(at(w, key), type), "the object has no component " + type);
-            if (!fields.is_object()) fail(at(at(w, key), type), "expected an object of fields");
-            set_fields(fields, c, at(at(w, key), type), scope, false);
-          }
-        } else if (key == "add_components") {
-          add_components(value, target, at(w, key), scope);
-        } else if (key == "name" || key == "tag" || key == "layer" || key == "active" ||
-                   key == "position" || key == "rotation" || key == "scale") {
-          apply_object_keys(json{{key, value}}, target, w, true);
-        } else {
-          fail(at(w, key), "unknown key");
+  if (j.contains("overrides")) apply_overrides(j["overrides"], o, at(where, "overrides"), scope);
+  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), scope);
+  if (j.contains("children")) build_children(j["children"], o, at(where, "children"), scope, depth);
+  return o;
+}
+
+void SceneBuilder::build_children(const json& children, SceneObject* parent,
+                                  const std::string& where, SceneObject* scope, int depth) {
+  if (!children.is_array()) fail(where, "expected a list of objects");
+  for (size_t i = 0; i < children.size(); ++i)
+    build_object(children[i], parent, at(where, i), scope, depth + 1);
+}
+
+void SceneBuilder::apply_overrides(const json& overrides, SceneObject* instance,
+                                   const std::string& where, SceneObject* scope) {
+  if (!overrides.is_object()) fail(where, "expected an object of paths");
+  for (auto& [rel, change] : overrides.items()) {
+    std::string w = at(where, rel);
+    SceneObject* target = (rel.empty() || rel == ".") ? instance : instance->find_child(rel);
+    if (!target) fail(w, "the prefab has no child at \"" + rel + "\"");
+    if (!change.is_object()) fail(w, "expected an object");
+    for (auto& [key, value] : change.items()) {
+      if (key == "components") {
+        if (!value.is_object()) fail(at(w, key), "expected an object of component types");
+        for (auto& [type, fields] : value.items()) {
+          Component* c = target->get_component(type);
+          if (!c) fail(at(at(w, key), type), "the object has no component " + type);
+          if (!fields.is_object()) fail(at(at(w, key), type), "expected an object of fields");
+          set_fields(fields, c, at(at(w, key), type), scope, false);
         }
+      } else if (key == "add_components") {
+        add_components(value, target, at(w, key), scope);
+      } else if (key == "name" || key == "tag" || key == "layer" || key == "active" ||
+                 key == "position" || key == "rotation" || key == "scale") {
+        apply_object_keys(json{{key, value}}, target, w, true);
+      } else {
+        fail(at(w, key), "unknown key");
       }
     }
   }
-  if (j.contains("components")) add_components(j["components"], o, at(where, "components"), scope);
-  if (j.contains("children")) {
-    const json& children = j["children"];
-    if (!children.is_array()) fail(at(where, "children"), "expected a list of objects");
-    for (size_t i = 0; i < children.size(); ++i)
-      build_object(children[i], o, at(at(where, "children"), i), scope, depth + 1);
-  }
-  return o;
 }
 
 void SceneBuilder::apply_object_keys(const json& j, SceneObject* o, const std::string& where,
@@ -268,32 +269,9 @@ void SceneBuilder::set_fields(const json& fields, Component* c, const std::strin
   }
 }
 
-namespace {
-
-float to_float(const json& v, const std::string& where,
-               const std::function<void(const std::string&, const std::string&)>& fail) {
-  if (!v.is_number()) fail(where, "expected a number, found " + std::string(v.type_name()));
-  double d = v.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > 3.0e38) fail(where, "number out of range");
-  return float(d);
-}
-
-int to_int(const json& v, const std::string& where,
-           const std::function<void(const std::string&, const std::string&)>& fail) {
-  if (!v.is_number_integer())
-    fail(where, "expected a whole number, found " + std::string(v.type_name()));
-  if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
-                             : (v.get<int64_t>() < std::numeric_limits<int>::min() ||
-                                v.get<int64_t>() > std::numeric_limits<int>::max()))
-    fail(where, "number out of range for a 32-bit integer");
-  return v.get<int>();
-}
-
-}  // namespace
-
 void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
                              const std::string& where, SceneObject* scope) {
-  auto failer = [this](const std::string& w, const std::string& p) { fail(w, p); };
+  const FailAt failer = [this](const std::string& w, const std::string& p) { fail(w, p); };
   if (f.kind == FieldKind::Object || f.kind == FieldKind::Component || f.kind == FieldKind::Event) {
     // References wait for every object to exist; check their shape now.
     if (f.kind == FieldKind::Event ? !v.is_array()
@@ -311,10 +289,10 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         *static_cast<bool*>(dst) = e.get<bool>();
         break;
       case FieldKind::Int:
-        *static_cast<int*>(dst) = to_int(e, w, failer);
+        *static_cast<int*>(dst) = json_to_int(e, w, failer);
         break;
       case FieldKind::Float:
-        *static_cast<float*>(dst) = to_float(e, w, failer);
+        *static_cast<float*>(dst) = json_to_float(e, w, failer);
         break;
       case FieldKind::String:
         if (!e.is_string()) fail(w, "expected a string, found " + std::string(e.type_name()));
@@ -322,20 +300,20 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         break;
       case FieldKind::Vec2:
         if (!e.is_array() || e.size() != 2) fail(w, "expected [x, y]");
-        *static_cast<Vec2*>(dst) = {to_float(e[0], at(w, 0), failer),
-                                    to_float(e[1], at(w, 1), failer)};
+        *static_cast<Vec2*>(dst) = {json_to_float(e[0], at(w, 0), failer),
+                                    json_to_float(e[1], at(w, 1), failer)};
         break;
       case FieldKind::Vec3:
         if (!e.is_array() || e.size() != 3) fail(w, "expected [x, y, z]");
-        *static_cast<Vec3*>(dst) = {to_float(e[0], at(w, 0), failer),
-                                    to_float(e[1], at(w, 1), failer),
-                                    to_float(e[2], at(w, 2), failer)};
+        *static_cast<Vec3*>(dst) = {json_to_float(e[0], at(w, 0), failer),
+                                    json_to_float(e[1], at(w, 1), failer),
+                                    json_to_float(e[2], at(w, 2), failer)};
         break;
       case FieldKind::Quat:
         if (!e.is_array() || e.size() != 3) fail(w, "expected Euler angles [x, y, z] in degrees");
-        *static_cast<Quat*>(dst) =
-            Quat::euler({to_float(e[0], at(w, 0), failer), to_float(e[1], at(w, 1), failer),
-                         to_float(e[2], at(w, 2), failer)});
+        *static_cast<Quat*>(dst) = Quat::euler({json_to_float(e[0], at(w, 0), failer),
+                                                json_to_float(e[1], at(w, 1), failer),
+                                                json_to_float(e[2], at(w, 2), failer)});
         break;
       default:
         break;
@@ -406,114 +384,104 @@ Component* SceneBuilder::resolve_component(const std::string& ref, SceneObject* 
 void SceneBuilder::resolve_references() {
   for (auto& p : pending_) {
     file_ = p.file;
-    const FieldInfo& f = *p.field;
-    Component* c = p.component;
-    if (f.kind == FieldKind::Object) {
-      auto get = [&](const json& e, const std::string& w) -> SceneObject* {
-        if (e.is_null()) return nullptr;
-        if (!e.is_string()) fail(w, "expected an object path or null");
-        return resolve_object(e.get<std::string>(), p.scope, w);
-      };
-      if (f.is_list) {
-        auto& list = *static_cast<std::vector<SceneObject*>*>(f.address(c));
-        list.clear();
-        for (size_t i = 0; i < p.value.size(); ++i) list.push_back(get(p.value[i], at(p.where, i)));
-      } else {
-        *static_cast<SceneObject**>(f.address(c)) = get(p.value, p.where);
-      }
-    } else if (f.kind == FieldKind::Component) {
-      auto get = [&](const json& e, const std::string& w) -> Component* {
-        if (e.is_null()) return nullptr;
-        if (!e.is_string()) fail(w, "expected an object path or null");
-        std::string ref = e.get<std::string>();
-        if (ref.find('#') == std::string::npos) {
-          SceneObject* o = resolve_object(ref, p.scope, w);
-          for (const auto& comp : o->components())
-            if (f.ref->accepts(comp.get())) return comp.get();
-          fail(w, "object \"" + ref + "\" has no component " + f.ref->type_name);
-        }
-        Component* found = resolve_component(ref, p.scope, w, "");
-        if (!f.ref->accepts(found)) fail(w, found->type_name() + " is not a " + f.ref->type_name);
-        return found;
-      };
-      size_t n = f.is_list ? p.value.size() : 1;
-      f.ref->resize(c, n);
-      if (f.is_list) {
-        for (size_t i = 0; i < n; ++i) f.ref->set(c, i, get(p.value[i], at(p.where, i)));
-      } else {
-        Component* target = get(p.value, p.where);
-        if (target) {
-          f.ref->resize(c, 1);
-          f.ref->set(c, 0, target);
-        } else {
-          f.ref->resize(c, 0);
-        }
-      }
-    } else if (f.kind == FieldKind::Event) {
-      auto& event = *static_cast<Event*>(f.address(c));
-      event = Event{};
-      for (size_t i = 0; i < p.value.size(); ++i) {
-        const json& b = p.value[i];
-        std::string w = at(p.where, i);
-        if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
-            !b.contains("method") || !b["method"].is_string())
-          fail(w, "expected {\"target\": PATH, \"method\": NAME, \"arg\": VALUE}");
-        for (auto& [key, value] : b.items())
-          if (key != "target" && key != "method" && key != "arg") fail(at(w, key), "unknown key");
-        std::string target = b["target"].get<std::string>();
-        std::string method = b["method"].get<std::string>();
-        Component* comp = nullptr;
-        const MethodInfo* m = nullptr;
-        if (target.find('#') != std::string::npos) {
-          comp = resolve_component(target, p.scope, at(w, "target"), "");
-          m = comp->type_info().method(method);
-        } else {
-          SceneObject* o = resolve_object(target, p.scope, at(w, "target"));
-          for (const auto& cc : o->components())
-            if ((m = cc->type_info().method(method))) {
-              comp = cc.get();
-              break;
-            }
-        }
-        if (!m)
-          fail(at(w, "method"),
-               "no component of \"" + target + "\" has a method \"" + method + "\"");
-        Event::Binding binding{comp, method, {}};
-        if (b.contains("arg")) {
-          const json& a = b["arg"];
-          std::string aw = at(w, "arg");
-          switch (m->arg) {
-            case ArgKind::None:
-              fail(aw, method + " takes no argument");
-            case ArgKind::Int:
-              binding.arg = to_int(a, aw, [this](auto& x, auto& y) { fail(x, y); });
-              break;
-            case ArgKind::Float:
-              binding.arg = to_float(a, aw, [this](auto& x, auto& y) { fail(x, y); });
-              break;
-            case ArgKind::Bool:
-              if (!a.is_boolean()) fail(aw, "expected true or false");
-              binding.arg = a.get<bool>();
-              break;
-            case ArgKind::String:
-              if (!a.is_string()) fail(aw, "expected a string");
-              binding.arg = a.get<std::string>();
-              break;
-            case ArgKind::Object:
-              if (!a.is_string()) fail(aw, "expected an object path");
-              binding.arg = resolve_object(a.get<std::string>(), p.scope, aw);
-              break;
-            case ArgKind::Component:
-              if (!a.is_string()) fail(aw, "expected an object path");
-              binding.arg = resolve_component(a.get<std::string>(), p.scope, aw, m->arg_type);
-              break;
-          }
-        } else if (m->arg != ArgKind::None) {
-          fail(w, method + " takes a " + arg_kind_name(m->arg) + " argument: give \"arg\"");
-        }
-        event.add_binding(std::move(binding));
-      }
+    switch (p.field->kind) {
+      case FieldKind::Object:
+        resolve_object_field(p);
+        break;
+      case FieldKind::Component:
+        resolve_component_field(p);
+        break;
+      case FieldKind::Event:
+        resolve_listeners(p);
+        break;
+      default:
+        break;
     }
+  }
+}
+
+void SceneBuilder::resolve_object_field(const Pending& p) {
+  auto get = [&](const json& e, const std::string& w) -> SceneObject* {
+    if (e.is_null()) return nullptr;
+    if (!e.is_string()) fail(w, "expected an object path or null");
+    return resolve_object(e.get<std::string>(), p.scope, w);
+  };
+  void* field = p.field->address(p.component);
+  if (!p.field->is_list) {
+    *static_cast<SceneObject**>(field) = get(p.value, p.where);
+    return;
+  }
+  auto& list = *static_cast<std::vector<SceneObject*>*>(field);
+  list.clear();
+  for (size_t i = 0; i < p.value.size(); ++i) list.push_back(get(p.value[i], at(p.where, i)));
+}
+
+void SceneBuilder::resolve_component_field(const Pending& p) {
+  const FieldInfo& f = *p.field;
+  auto get = [&](const json& e, const std::string& w) -> Component* {
+    if (e.is_null()) return nullptr;
+    if (!e.is_string()) fail(w, "expected an object path or null");
+    std::string ref = e.get<std::string>();
+    if (ref.find('#') == std::string::npos) {
+      SceneObject* o = resolve_object(ref, p.scope, w);
+      for (const auto& comp : o->components())
+        if (f.ref->accepts(comp.get())) return comp.get();
+      fail(w, "object \"" + ref + "\" has no component " + f.ref->type_name);
+    }
+    Component* found = resolve_component(ref, p.scope, w, "");
+    if (!f.ref->accepts(found)) fail(w, found->type_name() + " is not a " + f.ref->type_name);
+    return found;
+  };
+  if (f.is_list) {
+    f.ref->resize(p.component, p.value.size());
+    for (size_t i = 0; i < p.value.size(); ++i)
+      f.ref->set(p.component, i, get(p.value[i], at(p.where, i)));
+    return;
+  }
+  Component* target = get(p.value, p.where);
+  f.ref->resize(p.component, target ? 1 : 0);
+  if (target) f.ref->set(p.component, 0, target);
+}
+
+void SceneBuilder::resolve_listeners(const Pending& p) {
+  auto& event = *static_cast<Event*>(p.field->address(p.component));
+  event = Event{};
+  for (size_t i = 0; i < p.value.size(); ++i) {
+    const json& b = p.value[i];
+    std::string w = at(p.where, i);
+    if (!b.is_object() || !b.contains("target") || !b["target"].is_string() ||
+        !b.contains("method") || !b["method"].is_string())
+      fail(w, "expected {\"target\": PATH, \"method\": NAME, \"arg\": VALUE}");
+    for (auto& [key, value] : b.items())
+      if (key != "target" && key != "method" && key != "arg") fail(at(w, key), "unknown key");
+    std::string target = b["target"].get<std::string>();
+    std::string method = b["method"].get<std::string>();
+    Component* comp = nullptr;
+    const MethodInfo* m = nullptr;
+    if (target.find('#') != std::string::npos) {
+      comp = resolve_component(target, p.scope, at(w, "target"), "");
+      m = comp->type_info().method(method);
+    } else {
+      SceneObject* o = resolve_object(target, p.scope, at(w, "target"));
+      for (const auto& cc : o->components())
+        if ((m = cc->type_info().method(method))) {
+          comp = cc.get();
+          break;
+        }
+    }
+    if (!m)
+      fail(at(w, "method"), "no component of \"" + target + "\" has a method \"" + method + "\"");
+    Event::Binding binding{comp, method, {}};
+    if (b.contains("arg")) {
+      std::string aw = at(w, "arg");
+      binding.arg = json_to_arg(
+          b["arg"], *m, aw,
+          [&](const std::string& path) { return resolve_object(path, p.scope, aw); },
+          [this](const std::string& where, const std::string& problem) { fail(where, problem); });
+    } else if (m->arg != ArgKind::None) {
+      fail(w, method + " takes a " + arg_kind_name(m->arg) + " argument: give \"arg\"");
+    }
+    event.add_binding(std::move(binding));
   }
 }
 

@@ -37,6 +37,10 @@ class SceneBuilder {
                             SceneObject* scope, int depth);
   SceneObject* build_prefab_instance(const nlohmann::json& j, SceneObject* parent,
                                      const std::string& where, SceneObject* scope, int depth);
+  void build_children(const nlohmann::json& children, SceneObject* parent, const std::string& where,
+                      SceneObject* scope, int depth);
+  void apply_overrides(const nlohmann::json& overrides, SceneObject* instance,
+                       const std::string& where, SceneObject* scope);
   void apply_object_keys(const nlohmann::json& j, SceneObject* o, const std::string& where,
                          bool instance);
   void add_components(const nlohmann::json& list, SceneObject* o, const std::string& where,
@@ -46,6 +50,9 @@ class SceneBuilder {
   void set_field(const FieldInfo& f, Component* c, const nlohmann::json& v,
                  const std::string& where, SceneObject* scope);
   void resolve_references();
+  void resolve_object_field(const Pending& p);
+  void resolve_component_field(const Pending& p);
+  void resolve_listeners(const Pending& p);
   SceneObject* resolve_object(const std::string& path, SceneObject* scope,
                               const std::string& where);
   Component* resolve_component(const std::string& path, SceneObject* scope,

@@ -58,6 +58,8 @@ TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
        "scenario.json: step 0 frames: expected a whole number from 0 to 10000000"},
       {R"({"steps": [{"load": "SimRoom"}, {"frames": 1}, {"call": {"component": "UiButton", "method": "fly"}}]})",
        "scenario.json: step 2 call: UiButton has no method fly"},
+      {R"({"steps": [{"load": "SimRoom"}, {"frames": 1}, {"call": {"component": "AudioSource", "method": "play", "arg": 3}}]})",
+       "scenario.json: step 2 call.arg: play takes no argument"},
       {R"({"steps": [{"dump": "x", "components": ["NoSuchType"]}]})",
        "scenario.json: step 0 dump: unknown component type NoSuchType"},
       {R"({"steps": [{"jump": 1}]})", "scenario.json: step 0 jump: unknown step"},

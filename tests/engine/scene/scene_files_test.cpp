@@ -99,19 +99,18 @@ TEST_F(SceneFiles, BadFilesNameFileLocationAndProblem) {
 
 // A panel prefab wired to whatever director the use names, passed through an outer prefab.
 TEST_F(SceneFiles, PrefabParametersReachNestedPrefabsAndListeners) {
-  write("prefabs/button.json", R"({"parameters": {"target": null, "method": "Tick"},
+  write("prefabs/button.json", R"({"parameters": {"target": null, "method": "Tick",
+                                    "click": [{"target": "$target", "method": "$method"}]},
     "required": ["target"], "name": "Button",
-    "components": [{"type": "Probe", "label": "button",
-                    "poked": [{"target": "$target", "method": "$method"}]}]})");
+    "components": [{"type": "Probe", "label": "button", "poked": "$click"}]})");
   write("prefabs/hud.json", R"({"parameters": {"director": null, "count": 3, "shown": true,
-                                 "pause": "Tick", "pause_director": "$director",
-                                 "price": "$$5"},
+                                 "pause": "Tick", "pause_director": "$director"},
     "required": ["director"], "name": "HUD",
     "children": [
       {"prefab": "button", "name": "Pause", "active": "$shown",
        "with": {"target": "$pause_director", "method": "$pause"},
        "overrides": {"": {"components": {"Probe": {"ticks": "$count", "other": "./Panel"}}}}},
-      {"name": "Panel", "components": [{"type": "Probe", "label": "$price"}]}]})");
+      {"name": "Panel", "components": [{"type": "Probe", "label": "${count} for $$5"}]}]})");
   ASSERT_EQ(build(R"({"objects": [
     {"name": "Boss", "components": [{"type": "Probe", "label": "boss"}]},
     {"name": "Other", "components": [{"type": "Probe", "label": "other"}]},
@@ -122,7 +121,7 @@ TEST_F(SceneFiles, PrefabParametersReachNestedPrefabsAndListeners) {
   Probe* pause = world.find_path("HUD/Pause")->get_component<Probe>();
   EXPECT_EQ(pause->ticks, 7);
   EXPECT_EQ(pause->other, world.find_path("HUD/Panel"));
-  EXPECT_EQ(world.find_path("HUD/Panel")->get_component<Probe>()->label, "$5");
+  EXPECT_EQ(world.find_path("HUD/Panel")->get_component<Probe>()->label, "7 for $5");
   EXPECT_FALSE(world.find_path("HUD2/Pause")->active_self());
   journal().clear();
   pause->poked.invoke();
@@ -135,6 +134,8 @@ TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
     "name": "P", "components": [{"type": "Probe", "other": "$who", "ticks": "$n"}]})");
   write("prefabs/typo.json", R"({"parameters": {"who": "a"}, "name": "T",
     "components": [{"type": "Probe", "other": "$whom"}]})");
+  write("prefabs/text.json", R"({"parameters": {"on": true}, "name": "X",
+    "components": [{"type": "Probe", "label": "is ${on}"}]})");
   write("prefabs/circle.json", R"({"parameters": {"x": "$y", "y": "$x"}, "name": "C"})");
   struct Case {
     const char* text;
@@ -152,7 +153,10 @@ TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
       {R"({"objects": [{"name": "a"}, {"prefab": "typo"}]})",
        "prefabs/typo.json: /components/0/other: no parameter \"whom\" in this prefab"},
       {R"({"objects": [{"prefab": "circle"}]})",
-       "prefabs/circle.json: /parameters/x: defaults name each other in a circle"},
+       "prefabs/circle.json: /parameters/y: defaults name each other in a circle"},
+      {R"({"objects": [{"prefab": "text"}]})",
+       "prefabs/text.json: /components/0/label: only a text or a whole number can stand inside "
+       "a text"},
   };
   for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
 }
