@@ -54,6 +54,12 @@ struct Mission1 : ::testing::Test {
     click("Player/HUD/Fire");
   }
   bool failed() { return shown("UI/FailPanel") && shown("UI/DeadView"); }
+  // The fail panel's line that says why, as the player reads it ("" when there is none).
+  std::string reason() {
+    runtime.run_frames(1);  // the label follows its key in the next frame
+    SceneObject& line = object("UI/FailPanel/Box/Reason");
+    return line.active_in_hierarchy() ? line.get_component<UiText>()->text : "";
+  }
 };
 
 TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
@@ -140,6 +146,7 @@ TEST_F(Mission1, TheCountdownRunsOutAndFailsTheMission) {
   EXPECT_TRUE(failed());
   EXPECT_EQ(GameDataManager::Instance()->time, 0);
   EXPECT_EQ(object("UI/Countdown/Seconds").get_component<UiText>()->text, "0");
+  EXPECT_EQ(reason(), "时间到了");
 }
 
 TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
@@ -164,6 +171,7 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_FALSE(failed());  // 9 unpaused seconds since the shot
   seconds(3);
   EXPECT_TRUE(failed());
+  EXPECT_EQ(reason(), "狮子扑到了你");
 }
 
 TEST_F(Mission1, EscPausesAndResumesThroughTheMissionsHandlers) {
