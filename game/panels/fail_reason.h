@@ -16,8 +16,8 @@ class LocalizationText;
 class FailReason : public Component {
   VELDT_COMPONENT(FailReason)
  public:
-  SceneObject* countdown = nullptr;  // the mission's countdown panel, when it has one
-  SceneObject* caught = nullptr;     // the view of the player killed
+  SceneObject* countdown = nullptr;   // the mission's countdown panel, when it has one
+  SceneObject* caught = nullptr;      // the view of the player killed
   LocalizationText* label = nullptr;  // the line; its object is hidden when there is no reason
   std::string timeKey = "fail_reason_time";
   std::string caughtKey = "fail_reason_caught";

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/runtime.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/view/camera.h"
 #include "game/shooting/fps_controller.h"
@@ -48,7 +49,9 @@ struct Feel {
 
 class Player {
  public:
-  explicit Player(Screen screen) : screen_(screen) {
+  // `setting`: the stored aim sensitivity in per cent (0: none stored).
+  explicit Player(Screen screen, int setting = 0) : screen_(screen) {
+    if (setting) runtime_.prefs().set_int("aim_sensitivity", setting);
     world_.input().set_screen(screen.width, screen.height);
     runtime_.start("LionMission1");
     view_ = world_.find_path("Player")->get_component<FPSController>();
@@ -133,6 +136,20 @@ TEST(AimFeel, ASweepTurnsAQuarterAndTheScopeFollowsTheHand) {
     EXPECT_LT(f.mouse_scoped_ratio, 2.0f) << screen.name;
     EXPECT_GT(f.thumb_scoped_ratio, 0.5f) << screen.name;
     EXPECT_LT(f.thumb_scoped_ratio, 2.5f) << screen.name;
+  }
+}
+
+// The settings page's steps are stored and scale the turn; a stored value out of bounds counts
+// as none.
+TEST(AimFeel, TheStoredSettingScalesTheTurn) {
+  struct Case {
+    int stored;
+    float sweep;
+  };
+  for (Case c : {Case{200, 180}, Case{50, 45}, Case{5000, 90}}) {
+    Feel f = Player(kScreens[0], c.stored).feel();
+    EXPECT_NEAR(f.mouse_sweep_degrees, c.sweep, 1) << c.stored;
+    EXPECT_NEAR(f.thumb_sweep_degrees, c.sweep, 1) << c.stored;
   }
 }
 
