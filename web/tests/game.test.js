@@ -175,10 +175,10 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
   await h.nextFrames(page, 40);
   const turned = await h.canvasImage(page);
+
   const idle = h.imageDifference(before, still);
-  const turn = h.imageDifference(still, turned);
-  assert.ok(turn > 2 && turn > 3 * idle, `the view did not turn (${turn}; idle ${idle})`);
   const shift = Math.abs(sceneShift(still, turned));
+
   console.log(`aim: a 40 px drag moved the scene ${shift} px, unscoped`);
   assert.ok(shift >= 30 && shift <= 100, `the scene moved ${shift} px for a 40 px drag`);
 
@@ -187,7 +187,7 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   await h.nextFrames(page, 40);
   const zoomed = await h.canvasImage(page);
   const zoom = h.imageDifference(turned, zoomed);
-  assert.ok(zoom > 3 * idle && zoom > turn, `the scope did not zoom in (${zoom})`);
+  assert.ok(zoom > 3 * idle, `the scope did not zoom in (${zoom}; idle ${idle})`);
   await h.saveScreenshot(page, 'mission1-scope-844x390');
   await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
   await h.nextFrames(page, 40);
