@@ -189,6 +189,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
+  rt.world().input().note_mouse();  // texts that name the controls name the mouse's
   Session session{&rt, rt.simulated_host()};
   GLFWwindow* w = window->handle();
   glfwSetWindowUserPointer(w, &session);
