@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/runtime.h"
+#include "tests/app/mission_options.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/view/camera.h"
@@ -17,14 +18,6 @@
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 struct Screen {
   const char* name;
@@ -120,7 +113,7 @@ class Player {
   void settle() { runtime_.run_frames(60); }
 
   Screen screen_;
-  Runtime runtime_{options()};
+  Runtime runtime_{veldt::testing::mission_options()};
   World& world_ = runtime_.world();
   FPSController* view_ = nullptr;
   FPSInputController* desktop_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
+#include "tests/app/mission_options.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs_store.h"
@@ -18,16 +19,8 @@
 namespace veldt::game {
 namespace {
 
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
-
 struct Mission1 : ::testing::Test {
-  Runtime runtime{options()};
+  Runtime runtime{veldt::testing::mission_options()};
   World& world = runtime.world();
 
   void SetUp() override {
@@ -253,7 +246,7 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
 }
 
 TEST(Mission1Intro, TheOpeningRunsSlowThenLoadsTheMission) {
-  Runtime runtime{options()};
+  Runtime runtime{veldt::testing::mission_options()};
   runtime.start("LionMission1Intro");
   ASSERT_EQ(runtime.world().active_scene(), "LionMission1Intro")
       << runtime.world().last_load_error();
