@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay_plans.h"
 #include "app/screen.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/host/simulated_host.h"
@@ -29,38 +30,6 @@ constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 
-// What the bot must know of each mission: the scene the mission-select cell opens, and the
-// tags of the colliders it shoots at (the mission's targets, never an animal it must spare).
-struct MissionPlan {
-  int mission;
-  std::string scene;
-  std::set<std::string> targets;
-};
-// Rows not yet tuned to their mission shoot at every animal.
-const std::set<std::string> kAnyGame = {"lion", "zebra", "wolf", "crocodile", "pig", "Human"};
-// clang-format off: one row per mission
-const MissionPlan kPlans[] = {
-    {1, game::scenes::kMission1, {"lion"}},
-    {2, "level2gameplay", kAnyGame},
-    {3, "level3gameplay", kAnyGame},
-    {4, "level4gameplay", kAnyGame},
-    {5, "level5gameplay", kAnyGame},
-    {6, "level6gameplay", kAnyGame},
-    {7, "level7gameplay", kAnyGame},
-    {8, "level8gameplay", kAnyGame},
-    {9, "level10gameplay", kAnyGame},  // the menu's cell 9 opens mission 10's scene
-    {10, "level10gameplay", kAnyGame},
-    {11, "level11gameplay", kAnyGame},
-    {12, "level12gameplay", kAnyGame},
-};
-// clang-format on
-
-const MissionPlan* plan_of(int mission) {
-  for (const auto& p : kPlans)
-    if (p.mission == mission) return &p;
-  return nullptr;
-}
-
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
  public:
@@ -75,7 +44,7 @@ class Bot {
 
   void frames(int n) {
     for (int i = 0; i < n && !world_.quit_requested(); ++i) {
-      world_.tick(kFrame);
+      rt_.tick(kFrame);
       count_bullets();
     }
   }
@@ -102,7 +71,11 @@ class Bot {
   // A finger down and up on the middle of a button, over two frames.
   bool tap(const std::string& path) {
     SceneObject* o = world_.find_path(path);
-    if (!o || !o->active_in_hierarchy()) return false;
+    return o && tap_object(*o);
+  }
+  bool tap_object(SceneObject& button) {
+    SceneObject* o = &button;
+    if (!o->active_in_hierarchy()) return false;
     auto* rect = o->get_component<UiRect>();
     if (!rect) return false;
     Rect r = rect->screen_rect(kWidth, kHeight);
@@ -141,12 +114,13 @@ class Bot {
     int kills = 0;
   };
 
-  Result play_mission(const MissionPlan& plan, double limit_seconds) {
+  // Plays the mission to its end, by `plan`; with `hold_fire` it never fires.
+  Result play_mission(const MissionPlan& plan, bool hold_fire, double limit_seconds) {
+    const int mission = plan.mission;
     Result result;
-    target_tags_ = &plan.targets;
-    int mission = plan.mission;
     bullets_.clear();
-    std::set<uint64_t> dead;
+    std::set<uint64_t> dead, seen;
+    gain_ = {1, 1};
     frames(60);  // the opening moments: the director starts its animals
     snapshot(mission, "start");
     // Up with the scope, as a marksman would.
@@ -156,19 +130,26 @@ class Bot {
     }
     float started = world_.time().real();
     bool first_shot_taken = false;
+    double walked = 0;
     while (world_.time().real() - started < limit_seconds && !world_.quit_requested()) {
-      if (shows("UI/SuccessPanel")) {
+      if (shows_any(plan.won_views)) {
         result.outcome = "won";
         break;
       }
-      if (shows("UI/FailPanel")) {
+      if (shows_any(plan.lost_views)) {
         result.outcome = "lost";
         break;
       }
-      for (SceneObject* t : targets())
+      for (SceneObject* t : targets(plan)) {
+        seen.insert(t->id());
         if (!alive(*t)) dead.insert(t->id());
-      SceneObject* target = nearest_live_target();
-      if (!target) {
+      }
+      if (world_.time().real() - started > walked + 4) {
+        walked = world_.time().real() - started;
+        snapshot(mission, "play_" + std::to_string(int(walked)));
+      }
+      SceneObject* target = hold_fire ? nullptr : next_target(plan);
+      if (!target || !clear_shot(plan, *target)) {
         frames(1);
         continue;
       }
@@ -182,8 +163,14 @@ class Bot {
         frames(20);
       }
     }
-    for (SceneObject* t : targets())
+    // A target that has gone from the scene (a carcass removed) died too; one only switched
+    // off (a lion that has mauled the player) did not.
+    for (SceneObject* t : targets(plan))
       if (!alive(*t)) dead.insert(t->id());
+    std::set<uint64_t> present;
+    for (SceneObject* o : world_.all_objects()) present.insert(o->id());
+    for (uint64_t id : seen)
+      if (!present.count(id)) dead.insert(id);
     frames(30);
     snapshot(mission, result.outcome);
     result.seconds = world_.time().real() - started;
@@ -192,9 +179,14 @@ class Bot {
     return result;
   }
 
+  // On to the following mission through the success panel; false when it does not get there.
+  bool next_mission(const MissionPlan& plan, const std::string& scene) {
+    return tap(plan.next_button) && wait_for_scene(scene, 15);
+  }
+
   // Back to the menu through the result panel's button.
   void back_to_menu() {
-    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu"})
+    for (const char* p : {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/Mauled/Menu"})
       if (tap(p)) break;
     wait_for_scene(game::scenes::kMenu, 10);
   }
@@ -202,13 +194,32 @@ class Bot {
  private:
   static constexpr int kWidth = 1280, kHeight = 720;
   static constexpr int kAimFinger = 1, kTapFinger = 2;
-  static constexpr float kAimTolerance = 0.3f;  // degrees: well inside an animal at range
+  // Degrees off the aim point still inside the animal: a third of its half-width (0.6 units)
+  // as seen from the view, and never finer than a marksman's hand.
+  static float aim_tolerance(const SceneObject& view, Vec3 target) {
+    float d = std::max(distance(view.position(), target), 1.0f);
+    return std::max(0.3f, std::atan(0.2f / d) * kRad2Deg);
+  }
   static constexpr int kSettleFrames = 10;
 
-  std::vector<SceneObject*> targets() const {
+  bool shows_any(const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(), [this](const auto& p) { return shows(p); });
+  }
+
+  // The animals of the mission: every active one with a collider and a rig.
+  std::vector<SceneObject*> animals() const {
     std::vector<SceneObject*> out;
     for (SceneObject* o : world_.all_objects())
-      if (target_tags_->count(o->tag) && o->active_in_hierarchy() && o->get_component<Collider>())
+      if (o->active_in_hierarchy() && o->get_component<Collider>() &&
+          o->get_component_in_children<AnimatorRig>(true))
+        out.push_back(o);
+    return out;
+  }
+
+  std::vector<SceneObject*> targets(const MissionPlan& plan) const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* o : animals())
+      if (std::find(plan.targets.begin(), plan.targets.end(), o->tag) != plan.targets.end())
         out.push_back(o);
     return out;
   }
@@ -218,17 +229,40 @@ class Bot {
     return !rig || !(rig->get_bool("death") || rig->in_state("death"));
   }
 
-  SceneObject* nearest_live_target() const {
+  // The nearest live animal of the most urgent tag that has one.
+  SceneObject* next_target(const MissionPlan& plan) const {
     Camera* cam = Camera::main(world_);
     if (!cam) return nullptr;
-    SceneObject* best = nullptr;
-    float best_d = 1e30f;
-    for (SceneObject* t : targets()) {
-      if (!alive(*t)) continue;
-      float d = distance(cam->object().position(), t->position());
-      if (d < best_d) best = t, best_d = d;
+    for (const std::string& tag : plan.targets) {
+      SceneObject* best = nullptr;
+      float best_d = 1e30f;
+      for (SceneObject* t : targets(plan)) {
+        if (t->tag != tag || !alive(*t)) continue;
+        float d = distance(cam->object().position(), t->position());
+        if (d < best_d) best = t, best_d = d;
+      }
+      if (best) return best;
     }
-    return best;
+    return nullptr;
+  }
+
+  // No animal that is not a live target stands near the line of fire before the target.
+  bool clear_shot(const MissionPlan& plan, const SceneObject& target) const {
+    Camera* cam = Camera::main(world_);
+    if (!cam) return false;
+    Vec3 from = cam->object().position(), to = aim_point(target);
+    float length = distance(from, to);
+    Vec3 dir = (to - from) * (1 / std::max(length, 1e-3f));
+    for (SceneObject* o : animals()) {
+      bool target_tag =
+          std::find(plan.targets.begin(), plan.targets.end(), o->tag) != plan.targets.end();
+      if (o == &target || (target_tag && alive(*o))) continue;
+      Vec3 p = aim_point(*o) - from;
+      float along = dot(p, dir);
+      if (along <= 0 || along >= length) continue;
+      if (distance(p, dir * along) < 2.0f) return false;
+    }
+    return true;
   }
 
   static Vec3 aim_point(const SceneObject& t) {
@@ -255,21 +289,36 @@ class Bot {
     if (!cam || !area) return false;
     Rect r = area->AreaTouch;  // top-left origin
     const Vec2 middle{r.x + r.w / 2, float(kHeight) - (r.y + r.h / 2)};
-    float gain_x = 1, gain_y = 1;  // pixels per degree, refined as the view answers
-    for (int step = 0; step < 40; ++step) {
-      Vec2 before = aim_error(cam->object(), aim_point(target));
-      if (std::fabs(before.x) < kAimTolerance && std::fabs(before.y) < kAimTolerance) return true;
-      Vec2 push{std::clamp(before.x * gain_x, -r.w / 3, r.w / 3),
-                std::clamp(before.y * gain_y, -r.h / 3, r.h / 3)};
+    float& gain_x = gain_.x;  // pixels per degree, refined as the view answers
+    float& gain_y = gain_.y;
+    // Where the target will be once the view has settled, from how it moved over the last step,
+    // as a marksman leads a running animal.
+    Vec3 last = aim_point(target);
+    Vec3 lead{};
+    for (int step = 0; step < 40 && world_.time().time_scale > 0; ++step) {
+      Vec3 now = aim_point(target);
+      if (step > 0) lead = now - last;
+      last = now;
+      Vec2 before = aim_error(cam->object(), now + lead);
+      float tolerance = aim_tolerance(cam->object(), aim_point(target));
+      if (std::fabs(before.x) < tolerance && std::fabs(before.y) < tolerance) return true;
+      // A drag of a pixel or two is lost in the touch smoothing: push at least a few pixels
+      // along an axis that is still off.
+      auto push_for = [tolerance](float error, float gain, float limit) {
+        if (std::fabs(error) < tolerance) return 0.0f;
+        float px = std::clamp(error * gain, -limit, limit);
+        return std::fabs(px) < 1.5f ? std::copysign(1.5f, error) : px;
+      };
+      Vec2 push{push_for(before.x, gain_x, r.w / 3), push_for(before.y, gain_y, r.h / 3)};
       world_.input().touch(kAimFinger, middle, TouchPhase::Began);
       frames(1);
       world_.input().touch(kAimFinger, middle + push, TouchPhase::Moved);
       frames(1);
       world_.input().touch(kAimFinger, middle + push, TouchPhase::Ended);
       frames(kSettleFrames);
-      Vec2 after = aim_error(cam->object(), aim_point(target));
+      Vec2 after = aim_error(cam->object(), now + lead);
       auto learn = [](float& gain, float pushed, float turned) {
-        if (std::fabs(pushed) > 0.5f && std::fabs(turned) > 1e-3f && (pushed > 0) == (turned > 0))
+        if (std::fabs(pushed) > 1.2f && std::fabs(turned) > 0.05f && (pushed > 0) == (turned > 0))
           gain = std::clamp(0.8f * std::fabs(pushed / turned), 0.02f, 500.0f);
       };
       learn(gain_x, push.x, before.x - after.x);
@@ -297,7 +346,7 @@ class Bot {
   render::HeadlessContext* context_;
   std::string shots_;
   std::set<uint64_t> bullets_;
-  const std::set<std::string>* target_tags_ = &kAnyGame;
+  Vec2 gain_{1, 1};  // what the aim loop has learnt of the view's answer, kept for a mission
 };
 
 }  // namespace
@@ -328,7 +377,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   bot.frames(1);
 
   nlohmann::ordered_json report = {{"missions", nlohmann::ordered_json::array()}};
-  int won = 0, played = 0;
+  int won = 0, lost = 0, played = 0;
+  bool arrived_by_next = false;  // the previous mission's next button brought the bot here
   for (int m = command.first_mission; m <= command.last_mission; ++m) {
     const MissionPlan* plan = plan_of(m);
     std::string scene = plan ? plan->scene : "";
@@ -336,16 +386,19 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     if (!plan || !rt.scenes().has(scene)) {
       entry["outcome"] = "no scene";
       report["missions"].push_back(entry);
+      arrived_by_next = false;
       continue;
     }
-    if (!bot.start_from_menu(m, scene)) {
+    entry["started_by"] = arrived_by_next ? "next" : "menu";
+    if (!arrived_by_next && !bot.start_from_menu(m, scene)) {
       entry["outcome"] = "not reached";
       report["missions"].push_back(entry);
       continue;
     }
-    Bot::Result r = bot.play_mission(*plan, 180);
+    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
     ++played;
     won += r.outcome == "won";
+    lost += r.outcome == "lost";
     entry["outcome"] = r.outcome;
     entry["seconds"] = std::round(r.seconds * 100) / 100;
     entry["shots"] = r.shots;
@@ -353,10 +406,15 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     report["missions"].push_back(entry);
     out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
         << " shots, " << r.kills << " kills\n";
-    bot.back_to_menu();
+    const MissionPlan* following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < command.last_mission && following &&
+                      rt.scenes().has(following->scene) &&
+                      bot.next_mission(*plan, following->scene);
+    if (!arrived_by_next) bot.back_to_menu();
   }
   report["played"] = played;
   report["won"] = won;
+  report["lost"] = lost;
   if (!command.report.empty()) {
     std::ofstream f(command.report);
     f << report.dump(2) << "\n";
@@ -367,7 +425,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   }
   if (!command.screenshots.empty()) out << "screenshots in " << command.screenshots << "\n";
   if (!command.report.empty()) out << "report in " << command.report << "\n";
-  return played > 0 && won == played ? 0 : 1;
+  // Holding fire, every mission played must be lost; otherwise every one won.
+  return played > 0 && (command.hold_fire ? lost : won) == played ? 0 : 1;
 }
 
 }  // namespace veldt

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/host/simulated_host.h"
+
 namespace veldt {
 
 namespace {
@@ -28,6 +30,7 @@ const char* usage_text() {
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
+         "                   [--hold-fire]\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
@@ -85,12 +88,15 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!next(v) || v.size() > 64) return "--system-language needs a language tag";
       out.system_language = v;
     } else if (a == "--age") {
-      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 || out.options.age > 200)
-        return "--age needs a whole number of years";
+      if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 ||
+          out.options.age > SimulatedHostSettings::kMaxAge)
+        return "--age needs a whole number of years from 0 to 18";
     } else if (a == "--rewards") {
       if (!on_off(out.options.rewards)) return "--rewards takes on or off";
     } else if (a == "--test-mode") {
-      if (!on_off(out.options.test_mode)) return "--test-mode takes on or off";
+      bool on = false;
+      if (!on_off(on)) return "--test-mode takes on or off";
+      out.options.test_mode = on;
     } else if (a == "--dev-reset-key") {
       out.options.developer_reset_key = true;
     } else if (a == "--scene") {
@@ -116,6 +122,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
           out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
         return "--missions needs A-B with 1 <= A <= B <= 12";
+    } else if (a == "--hold-fire") {
+      out.hold_fire = true;
     } else if (a == "--report") {
       if (!next(v)) return "--report needs a file name";
       out.report = v;

@@ -23,6 +23,7 @@ struct CommandLine {
   int first_mission = 1, last_mission = 12;
   std::string report;       // --report FILE.json
   std::string screenshots;  // --screenshots DIR
+  bool hold_fire = false;   // --hold-fire: the bot never fires, to lose what can be lost
 };
 
 // Returns "" and fills `out`, or the problem with the arguments.

@@ -19,15 +19,13 @@ void enable_desktop_controls(World& world) {
 
 void PlayLoop::frame(double real_dt) {
   World& world = runtime_.world();
-  SimulatedHost* host = runtime_.simulated_host();
   world.input().set_screen(screen_.width(), screen_.height());
   if (!paused_) {
     if (world.input().has_mouse()) enable_desktop_controls(world);
-    runtime_.tick(real_dt);
-    if (host) host->update();
+    runtime_.tick(real_dt);  // no game frame while the host plays a video
   }
   audio_.update();
-  screen_.draw(world, host_view_ ? host : nullptr);
+  screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
 }
 
 }  // namespace veldt

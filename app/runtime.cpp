@@ -69,8 +69,16 @@ void Runtime::start(const std::string& scene) {
   world_->tick(0);
 }
 
+void Runtime::tick(double real_dt) {
+  if (simulated_host_) {
+    simulated_host_->update(real_dt);
+    if (simulated_host_->video_pending()) return;
+  }
+  world_->tick(real_dt);
+}
+
 void Runtime::run_frames(int frames, double frame_dt) {
-  for (int i = 0; i < frames; ++i) world_->tick(frame_dt);
+  for (int i = 0; i < frames; ++i) tick(frame_dt);
 }
 
 }  // namespace veldt

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct RuntimeOptions {
   // Real seconds a rewarded video of the simulated host plays before it pays (0: only an
   // explicit pay or close ends it, as in the sim).
   float video_seconds = 0;
-  bool test_mode = false;
+  // The bridge's test mode; unset: the boot scene's isTest counts.
+  std::optional<bool> test_mode;
   // The Delete key erases every preference (a development reset); off for players.
   bool developer_reset_key = false;
   // Whether the start-up hook runs after the first scene (false: scenarios inside a mission).
@@ -53,7 +55,11 @@ class Runtime {
 
   // Requests `scene` and runs one frame so it is in.
   void start(const std::string& scene);
-  void tick(double real_dt) { world_->tick(real_dt); }
+  // One frame of the app: the simulated host's frame, then the game's, unless the host is
+  // playing a rewarded video. The video covers the app, and the game is suspended under it as
+  // on a phone: no game frame runs until the video is paid or closed, and the game resumes
+  // where it was.
+  void tick(double real_dt);
   // Frames of `frame_dt` real seconds.
   void run_frames(int frames, double frame_dt = 1.0 / 60);
 

@@ -7,6 +7,7 @@
 #include "app/dump.h"
 #include "app/runtime.h"
 #include "app/sim_actions.h"
+#include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
@@ -44,16 +45,20 @@ Settings read_settings(const json& s, const SimArgs& args) {
       out.options.host = v.get<std::string>();
     } else if (key == "test_mode" || key == "rewards" || key == "boot") {
       if (!v.is_boolean()) throw StepError("settings." + key + ": expected true or false");
-      (key == "test_mode" ? out.options.test_mode
-       : key == "rewards" ? out.options.rewards
-                          : out.options.boot) = v.get<bool>();
+      bool on = v.get<bool>();
+      if (key == "test_mode") {
+        out.options.test_mode = on;
+      } else {
+        (key == "rewards" ? out.options.rewards : out.options.boot) = on;
+      }
     } else if (key == "channel") {
       if (!v.is_string() || v.get<std::string>().size() > 64)
         throw StepError("settings.channel: expected a channel name");
       out.options.channel = v.get<std::string>();
     } else if (key == "age") {
-      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 200)
-        throw StepError("settings.age: expected a whole number of years");
+      if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
+          v.get<int64_t>() > SimulatedHostSettings::kMaxAge)
+        throw StepError("settings.age: expected a whole number of years from 0 to 18");
       out.options.age = v.get<int>();
     } else {
       throw StepError("settings." + key + ": unknown setting");
@@ -127,7 +132,7 @@ class Runner {
 
  private:
   void run(int64_t frames) {
-    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) world_.tick(frame_dt_);
+    for (int64_t i = 0; i < frames && !world_.quit_requested(); ++i) rt_.tick(frame_dt_);
   }
 
   void call(const json& v) {

@@ -6,17 +6,14 @@
 
 namespace veldt {
 
-World& Component::world() const {
-  return object_->world();
-}
-
-bool Component::is_active_and_enabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
+void Component::refresh_live() {
+  live_ = enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
 }
 
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  refresh_live();
   if (!object_ || !object_->active_in_hierarchy() || destroyed_) return;
   if (on && !enable_sent_) {
     enable_sent_ = true;

@@ -2,8 +2,10 @@
 // The base of every component and script. The engine drives a script through these entries;
 // the order in which they run is written once, in world.cpp.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/reflect.h"
 
@@ -15,6 +17,17 @@ class SceneObject;
 class Sequence;
 class World;
 
+// The frame entries the world's phases call. A component is visited only for those its class
+// writes itself: an entry left as the base's empty one is never called.
+enum Entry : std::uint8_t {
+  kEntryStart = 1,
+  kEntryUpdate = 2,
+  kEntryLateUpdate = 4,
+  kEntryFixedUpdate = 8,
+  kEntryOverlay = 16,
+  kEveryEntry = 31,
+};
+
 class Component {
  public:
   virtual ~Component() = default;
@@ -23,13 +36,16 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   virtual const TypeInfo& type_info() const = 0;
+  // The frame entries this component's class writes itself (an Entry mask; VELDT_COMPONENT
+  // works it out, and a class without it is visited for every entry).
+  virtual std::uint8_t entries() const { return kEveryEntry; }
   const std::string& type_name() const { return type_info().name; }
 
   SceneObject& object() const { return *object_; }
-  World& world() const;
+  World& world() const { return *world_; }
 
-  // Enabled and on an object that is active in the hierarchy.
-  bool is_active_and_enabled() const;
+  // Enabled and on an object that is active in the hierarchy (kept current as either changes).
+  bool is_active_and_enabled() const { return live_; }
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
 
@@ -64,11 +80,31 @@ class Component {
   friend class SceneObject;
   friend class World;
   SceneObject* object_ = nullptr;
+  World* world_ = nullptr;  // the object's, kept here: scripts reach it every frame
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enable_sent_ = false;  // on_enable delivered and on_disable not yet
   bool destroyed_ = false;
+  bool live_ = false;  // is_active_and_enabled(), refreshed by refresh_live()
+
+  void refresh_live();
 };
+
+// Name lookup finds an entry in the most derived class that declares it: when that is still
+// Component, the class does not write the entry. (VELDT_COMPONENT calls this from inside the
+// class, where entries declared private are visible too.)
+template <class T>
+constexpr std::uint8_t entries_of() {
+  using Plain = void (Component::*)();
+  std::uint8_t e = 0;
+  if (!std::is_same_v<decltype(&T::start), Plain>) e |= kEntryStart;
+  if (!std::is_same_v<decltype(&T::update), Plain>) e |= kEntryUpdate;
+  if (!std::is_same_v<decltype(&T::late_update), Plain>) e |= kEntryLateUpdate;
+  if (!std::is_same_v<decltype(&T::fixed_update), Plain>) e |= kEntryFixedUpdate;
+  if (!std::is_same_v<decltype(&T::on_overlay), void (Component::*)(Overlay&)>)
+    e |= kEntryOverlay;
+  return e;
+}
 
 }  // namespace veldt

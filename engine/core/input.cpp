@@ -67,6 +67,11 @@ void Input::touch(int finger_id, Vec2 position, TouchPhase phase) {
   it->phase = phase;
 }
 
+void Input::claim_for_ui(int finger_id) {
+  for (Touch& t : touches_)
+    if (t.finger_id == finger_id) t.on_ui = true;
+}
+
 void Input::key_down(std::string_view key) {
   std::string k(key);
   if (!held_.count(k)) down_.insert(k);

@@ -23,6 +23,9 @@ struct Touch {
   Vec2 position;
   Vec2 delta;
   TouchPhase phase = TouchPhase::Began;
+  // The finger went down on the UI (a button, or an image that takes touches): it belongs to
+  // the UI until it lifts, and the game's touch areas leave it alone.
+  bool on_ui = false;
 };
 
 class Input {
@@ -37,6 +40,8 @@ class Input {
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
+  // The UI's pointer routing marks a finger that went down on it (Touch::on_ui).
+  void claim_for_ui(int finger_id);
   void set_screen(int width, int height) {
     width_ = width;
     height_ = height;

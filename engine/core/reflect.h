@@ -36,6 +36,7 @@ struct FieldInfo {
   std::string name;
   FieldKind kind;
   bool is_list = false;
+  size_t exact_size = 0;  // a list the script needs with exactly this many entries (0: any)
   // Address of the member in a component: T* for a value, std::vector<T>* for a list.
   // For Component references use the ops below instead.
   std::function<void*(Component*)> address;
@@ -179,6 +180,12 @@ class Describe {
     return *this;
   }
 
+  // The field described last is a list that scenes must give with exactly `n` entries.
+  Describe& exactly(size_t n) {
+    info_.fields.back().exact_size = n;
+    return *this;
+  }
+
   // Members a script inherits from a shared base are described like its own.
   template <class M, class B>
   requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& field(const char* name,
@@ -275,6 +282,9 @@ class Registry {
   inline static const ::veldt::TypeInfo* type_info_ = nullptr; \
   const ::veldt::TypeInfo& type_info() const override {        \
     return *type_info_;                                        \
+  }                                                            \
+  std::uint8_t entries() const override {                      \
+    return ::veldt::entries_of<Class>();                       \
   }                                                            \
                                                                \
  private:

@@ -22,6 +22,7 @@ void SceneObject::update_activity(bool parent_active) {
   bool now = parent_active && active_self_;
   if (now != active_in_hierarchy_) {
     active_in_hierarchy_ = now;
+    for (auto& c : components_) c->refresh_live();
     // Index loop: an awake or on_enable may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
@@ -154,6 +155,8 @@ bool SceneObject::is_descendant_of(const SceneObject& other) const {
 Component* SceneObject::add_component(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->world_ = world_;
+  raw->refresh_live();
   components_.push_back(std::move(c));
   world_->component_added(*raw);
   if (in_world_ && !dormant_ && active_in_hierarchy_ && !destroyed_) {

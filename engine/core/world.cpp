@@ -9,20 +9,25 @@
 
 namespace veldt {
 
-World* World::current_ = nullptr;
+// Live worlds in construction order: a scratch world (a scene check) that comes and goes
+// leaves the real one current.
+std::vector<World*>& World::live() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 World::World() : recorded_audio_(std::make_unique<RecordingAudio>()) {
   audio_ = recorded_audio_.get();
-  current_ = this;
+  live().push_back(this);
 }
 
 World::~World() {
   sequences_.clear();
-  if (current_ == this) current_ = nullptr;
+  std::erase(live(), this);
 }
 
 World* World::current() {
-  return current_;
+  return live().empty() ? nullptr : live().back();
 }
 
 void World::set_audio(AudioOut* a) {
@@ -102,7 +107,8 @@ void World::finish_scene_load() {
         name = opening;
       } else {
         // A missing opening must not cost the player his mission.
-        log_line("load scene: " + name + ": no opening scene \"" + opening + "\", entering the scene");
+        log_line("load scene: " + name + ": no opening scene \"" + opening +
+                 "\", entering the scene");
       }
     }
   }
@@ -129,8 +135,7 @@ void World::finish_scene_load() {
   // Forget every pointer into the old scene before its memory goes.
   std::erase_if(removals_, [](const Removal& r) { return r.object->destroyed_; });
   std::erase_if(destroy_now_, [](SceneObject* o) { return o->destroyed_; });
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  components_dirty_ = false;
+  forget_destroyed_components();
   std::vector<std::unique_ptr<SceneObject>> kept;
   for (size_t i = 0; i < objects_.size(); ++i) {
     if (i >= first_new || !objects_[i]->destroyed_) kept.push_back(std::move(objects_[i]));
@@ -153,14 +158,15 @@ void World::finish_scene_load() {
 
 void World::start_pending() {
   // Index loop: a start may create objects whose scripts start next frame.
-  size_t n = components_.size();
+  const size_t n = unstarted_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = unstarted_[i];
     if (!c->started_ && c->is_active_and_enabled()) {
       c->started_ = true;
-      c->start();
+      if (c->entries() & kEntryStart) c->start();
     }
   }
+  std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void World::fixed_steps() {
@@ -171,9 +177,9 @@ void World::fixed_steps() {
   while (accumulator_ns_ >= step && guard++ < 1000) {
     accumulator_ns_ -= step;
     time_.in_fixed_step = true;
-    size_t n = components_.size();
+    const size_t n = fixed_updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
+      Component* c = fixed_updaters_[i];
       if (c->started_ && c->is_active_and_enabled()) c->fixed_update();
     }
     if (physics_) physics_->step(time_.fixed_delta);
@@ -184,13 +190,16 @@ void World::fixed_steps() {
 }
 
 void World::update_scripts() {
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  // Index loops over the lists as they were when the pass began: a script created meanwhile
+  // has not started.
+  const size_t updaters = updaters_.size();
+  for (size_t i = 0; i < updaters; ++i) {
+    Component* c = updaters_[i];
     if (c->started_ && c->is_active_and_enabled()) c->update();
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+  const size_t late = late_updaters_.size();
+  for (size_t i = 0; i < late; ++i) {
+    Component* c = late_updaters_[i];
     if (c->started_ && c->is_active_and_enabled()) c->late_update();
   }
 }
@@ -211,8 +220,11 @@ bool World::resume_due(Sequence::promise_type& p) const {
 void World::resume(Running& r) {
   using Clock = Sequence::promise_type::Clock;
   auto h = r.sequence.handle();
+  r.resuming = true;
   h.resume();
-  if (h.done()) return;
+  r.resuming = false;
+  if (r.stopped) r.sequence.reset();
+  if (r.sequence.done()) return;
   auto& p = h.promise();
   p.after_frame = time_.frame;
   p.until_ns = (p.clock == Clock::Real ? time_.real_ns : time_.game_ns) + to_ns(p.seconds);
@@ -221,35 +233,40 @@ void World::resume(Running& r) {
 void World::start_sequence(Component& owner, Sequence sequence) {
   if (sequence.done()) return;
   if (!owner.object().active_in_hierarchy() || owner.object().destroyed()) return;
-  sequences_.push_back({&owner, std::move(sequence)});
-  // Runs at once up to its first wait. Index: resuming may start more sequences.
-  resume(sequences_.back());
+  sequences_.push_back(std::make_unique<Running>(Running{&owner, std::move(sequence)}));
+  // Runs at once up to its first wait.
+  resume(*sequences_.back());
 }
 
 void World::stop_sequences(const Component& owner) {
-  for (auto& r : sequences_)
-    if (r.owner == &owner) r.sequence.reset();
+  for (auto& r : sequences_) {
+    if (r->owner != &owner) continue;
+    // A sequence stopping itself is still on the stack: destroyed when its step returns.
+    if (r->resuming) {
+      r->stopped = true;
+    } else {
+      r->sequence.reset();
+    }
+  }
 }
 
 void World::run_sequences() {
+  // Index loop: resuming may start more sequences; one already due runs in this pass too.
   for (size_t i = 0; i < sequences_.size(); ++i) {
-    if (sequences_[i].sequence.done()) continue;
-    if (!resume_due(sequences_[i].sequence.handle().promise())) continue;
-    // resume() may push to sequences_: work on a moved-out copy, then put it back.
-    Running r = std::move(sequences_[i]);
+    Running& r = *sequences_[i];
+    if (r.sequence.done() || !resume_due(r.sequence.handle().promise())) continue;
     resume(r);
-    sequences_[i] = std::move(r);
   }
-  std::erase_if(sequences_, [](const Running& r) { return r.sequence.done(); });
+  std::erase_if(sequences_, [](const auto& r) { return r->sequence.done(); });
 }
 
 void World::overlay_pass() {
   overlay_.clear();
   overlay_.width = input_.screen_width();
   overlay_.height = input_.screen_height();
-  size_t n = components_.size();
+  const size_t n = overlay_drawers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = overlay_drawers_[i];
     if (c->started_ && c->is_active_and_enabled()) c->on_overlay(overlay_);
   }
 }
@@ -265,10 +282,7 @@ void World::run_removals() {
   auto now = std::move(destroy_now_);
   destroy_now_.clear();
   for (auto* o : now) remove_now(o);
-  if (components_dirty_) {
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    components_dirty_ = false;
-  }
+  if (components_dirty_) forget_destroyed_components();
 }
 
 void World::remove_now(SceneObject* object) {
@@ -284,11 +298,13 @@ void World::remove_now(SceneObject* object) {
       }
       if (c->awoken_) c->on_destroy();
       c->destroyed_ = true;
+      c->refresh_live();
       delayed_.cancel(*c);
       stop_sequences(*c);
     }
     o->destroyed_ = true;
     o->active_in_hierarchy_ = false;
+    for (auto& c : o->components_) c->refresh_live();
     o->in_world_ = false;
   }
   if (object->parent_) {
@@ -331,6 +347,20 @@ SceneObject* World::create_object(std::string name, SceneObject* parent) {
 
 void World::component_added(Component& c) {
   components_.push_back(&c);
+  unstarted_.push_back(&c);
+  const std::uint8_t entries = c.entries();
+  if (entries & kEntryUpdate) updaters_.push_back(&c);
+  if (entries & kEntryLateUpdate) late_updaters_.push_back(&c);
+  if (entries & kEntryFixedUpdate) fixed_updaters_.push_back(&c);
+  if (entries & kEntryOverlay) overlay_drawers_.push_back(&c);
+}
+
+void World::forget_destroyed_components() {
+  auto destroyed = [](Component* c) { return c->destroyed_; };
+  for (auto* list : {&components_, &unstarted_, &updaters_, &late_updaters_, &fixed_updaters_,
+                     &overlay_drawers_})
+    std::erase_if(*list, destroyed);
+  components_dirty_ = false;
 }
 
 void World::destroy(SceneObject* object, float delay) {

@@ -117,9 +117,14 @@ class World {
   void discard_dormant(SceneObject* root) { remove_now(root); }
 
  private:
+  // A started sequence. Its slot stays put while it runs (resuming may start more sequences),
+  // so a stop from inside its own step finds it; that stop only marks it, and the world
+  // destroys it once the step has returned.
   struct Running {
     Component* owner;
     Sequence sequence;
+    bool resuming = false;
+    bool stopped = false;
   };
   struct Removal {
     SceneObject* object;
@@ -135,10 +140,11 @@ class World {
   void run_removals();
   void deliver_messages();
   void remove_now(SceneObject* object);
+  void forget_destroyed_components();
   bool resume_due(Sequence::promise_type& p) const;
   void resume(Running& r);
 
-  static World* current_;
+  static std::vector<World*>& live();
 
   PhysicsBackend* physics_ = nullptr;
   std::function<void(World&)> pointer_phase_;
@@ -157,8 +163,11 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // owns live and destroyed objects
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // creation order: the stable update order
+  // The same order, each phase's list holding only the components whose type writes its entry.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updaters_, late_updaters_, fixed_updaters_, overlay_drawers_;
   bool components_dirty_ = false;
-  std::vector<Running> sequences_;
+  std::vector<std::unique_ptr<Running>> sequences_;
   std::vector<Removal> removals_;
   std::vector<SceneObject*> destroy_now_;
 

@@ -28,7 +28,8 @@ NoticeText notice_text(SimulatedHost::Notice notice, bool chinese) {
       return {"More games", "The store page of our other games opens here."};
     case SimulatedHost::Notice::Privacy:
       if (chinese) return {"隐私政策", "本游戏只在这台设备上保存你的进度和设置。"};
-      return {"Privacy policy", "This game stores only your progress and settings, on this device."};
+      return {"Privacy policy",
+              "This game stores only your progress and settings, on this device."};
     case SimulatedHost::Notice::AgeRating:
       if (chinese) return {"适龄提示", "本游戏适合12岁及以上的玩家。"};
       return {"Age rating", "Suitable for players aged 12 and over."};
@@ -44,10 +45,6 @@ HostWords host_words(bool chinese) {
 }
 
 SimulatedHost::SimulatedHost(SimulatedHostSettings settings) : settings_(std::move(settings)) {}
-
-int64_t SimulatedHost::now_ns() const {
-  return world_ ? world_->time().real_ns : 0;
-}
 
 int SimulatedHost::call_int(std::string_view method) {
   calls_.emplace_back(method);
@@ -93,9 +90,9 @@ void SimulatedHost::command(std::string_view method, std::string_view arg) {
       return;
     }
     video_pending_ = true;
-    video_started_ns_ = now_ns();
+    video_started_ns_ = now_ns_;
   } else if (method == "showTip") {
-    toasts_.push_back({std::string(arg), now_ns() + to_ns(settings_.toast_seconds)});
+    toasts_.push_back({std::string(arg), now_ns_ + to_ns(settings_.toast_seconds)});
   } else if (method == "exit") {
     if (world_) world_->quit();
   } else if (method == "moreGame") {
@@ -113,7 +110,7 @@ void SimulatedHost::command(std::string_view method, std::string_view arg) {
 }
 
 float SimulatedHost::video_elapsed() const {
-  return video_pending_ ? to_seconds(now_ns() - video_started_ns_) : 0;
+  return video_pending_ ? to_seconds(now_ns_ - video_started_ns_) : 0;
 }
 
 float SimulatedHost::video_remaining() const {
@@ -139,15 +136,16 @@ bool SimulatedHost::close() {
 std::vector<std::string> SimulatedHost::toasts() const {
   std::vector<std::string> out;
   for (const auto& t : toasts_)
-    if (t.until_real_ns > now_ns()) out.push_back(t.text);
+    if (t.until_real_ns > now_ns_) out.push_back(t.text);
   return out;
 }
 
-void SimulatedHost::update() {
+void SimulatedHost::update(double real_dt) {
+  now_ns_ += to_ns(std::max(0.0, real_dt));
   if (video_pending_ && settings_.video_seconds > 0 &&
-      now_ns() - video_started_ns_ >= to_ns(settings_.video_seconds))
+      now_ns_ - video_started_ns_ >= to_ns(settings_.video_seconds))
     pay();
-  std::erase_if(toasts_, [&](const Toast& t) { return t.until_real_ns <= now_ns(); });
+  std::erase_if(toasts_, [&](const Toast& t) { return t.until_real_ns <= now_ns_; });
 }
 
 }  // namespace veldt

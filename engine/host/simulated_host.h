@@ -2,8 +2,11 @@
 // The host of the desktop, the web build and the tests: it answers the bridge from settings
 // and plays the parts of the phone host that the player sees. A rewarded video stays pending
 // until pay() (watched to the end: the reward reaches the game through the world's message
-// delivery, between frames) or close() (closed early: nothing is paid). Toasts and notice pages
-// are kept here for the app to draw; everything else the host is told goes to the platform log.
+// delivery, between frames) or close() (closed early: nothing is paid); while it plays the app
+// runs no game frames (Runtime::tick), as a phone suspends the game under the video. Toasts and
+// notice pages are kept here for the app to draw; everything else the host is told goes to the
+// platform log. Videos and toasts run on the host's own real clock, which update() advances, so
+// they go on while the game is suspended.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +21,10 @@ class World;
 
 struct SimulatedHostSettings {
   std::string channel = "none";  // the store channel "getChannel" reports
-  int age = 12;                  // the age rating "getAge" reports
-  bool rewards = true;           // "getReward": rewarded videos are offered
+  int age = 12;                  // the age rating "getAge" reports, 0 to kMaxAge
+  // Age ratings end at the adult 18; the game ships a badge for every age up to it.
+  static constexpr int kMaxAge = 18;
+  bool rewards = true;  // "getReward": rewarded videos are offered
   // The object whose "RewardSuccess" a paid video invokes.
   std::string reward_object = "RewardNode";
   // Real seconds a video plays before update() pays it; 0: only pay() or close() end it.
@@ -34,7 +39,7 @@ class SimulatedHost : public HostActivity {
 
   explicit SimulatedHost(SimulatedHostSettings settings = {});
 
-  // The world the host calls back into and whose real clock times videos and toasts.
+  // The world the host calls back into.
   void attach(World& world) { world_ = &world; }
   const SimulatedHostSettings& settings() const { return settings_; }
 
@@ -60,8 +65,9 @@ class SimulatedHost : public HostActivity {
   Notice notice() const { return notice_; }
   void close_notice() { notice_ = Notice::None; }
 
-  // Once per frame from the app: pays a video whose countdown has run out, drops old toasts.
-  void update();
+  // Once per frame of the app, game frame or not: the host's clock moves on by `real_dt`
+  // seconds, a video whose countdown has run out is paid, old toasts go.
+  void update(double real_dt);
 
   // Every call the host received, as "method" or "method arg", oldest first.
   const std::vector<std::string>& calls() const { return calls_; }
@@ -71,11 +77,11 @@ class SimulatedHost : public HostActivity {
     std::string text;
     int64_t until_real_ns;
   };
-  int64_t now_ns() const;
   void command(std::string_view method, std::string_view shown);
 
   SimulatedHostSettings settings_;
   World* world_ = nullptr;
+  int64_t now_ns_ = 0;  // the host's real clock
   bool video_pending_ = false;
   int64_t video_started_ns_ = 0;
   std::vector<Toast> toasts_;

@@ -1,6 +1,7 @@
 #include "engine/physics/bullet_physics.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/world.h"
 #include "engine/physics/character_motor.h"
@@ -49,8 +50,11 @@ BulletPhysics::BulletPhysics(const physics::PhysicsSettings& settings)
 
 BulletPhysics::~BulletPhysics() = default;
 
+// Every scene query asks this: a type comparison (the class is final) instead of a cast's
+// walk of the class hierarchy.
 BulletPhysics* BulletPhysics::of(const World& world) {
-  return dynamic_cast<BulletPhysics*>(world.physics());
+  PhysicsBackend* p = world.physics();
+  return p && typeid(*p) == typeid(BulletPhysics) ? static_cast<BulletPhysics*>(p) : nullptr;
 }
 
 void BulletPhysics::add(Collider& c) {
@@ -223,8 +227,7 @@ void BulletPhysics::step(float dt) {
   for (auto* c : colliders_) {
     auto* motor = dynamic_cast<CharacterMotor*>(c);
     if (!motor || !motor->is_active_and_enabled()) continue;
-    world_->move_character(
-        c->body_, motor->inputMoveDirection * (motor->maxSpeed * motor->speedMultiplier * dt));
+    world_->move_character(c->body_, motor->take_step(dt));
     if (motor->inputJump) world_->jump_character(c->body_);
   }
   for (size_t i = 0; i < rigidbodies_.size(); ++i)

@@ -22,7 +22,7 @@ class Collider;
 class Rigidbody;
 class World;
 
-class BulletPhysics : public PhysicsBackend {
+class BulletPhysics final : public PhysicsBackend {
  public:
   explicit BulletPhysics(const physics::PhysicsSettings& settings = {});
   ~BulletPhysics() override;

@@ -20,6 +20,12 @@ Vec3 CharacterMotor::velocity() const {
   return p && body().valid() ? p->bodies().velocity(body()) : Vec3{};
 }
 
+Vec3 CharacterMotor::take_step(float dt) {
+  Vec3 step = inputMoveDirection * (maxSpeed * speedMultiplier * dt) + pending_move_;
+  pending_move_ = {};
+  return step;
+}
+
 bool CharacterMotor::grounded() const {
   BulletPhysics* p = BulletPhysics::of(world());
   return p && body().valid() && p->bodies().is_grounded(body());

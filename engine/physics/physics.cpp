@@ -45,6 +45,21 @@ std::vector<RaycastHit> Physics::raycast_all(World& world, Vec3 origin, Vec3 dir
   return out;
 }
 
+void Physics::raycast_path(World& world, std::span<const Vec3> points, float max_distance,
+                           physics::LayerMask layers,
+                           const std::function<bool(size_t, const RaycastHit&)>& visit) {
+  BulletPhysics* p = BulletPhysics::of(world);
+  if (!p || max_distance <= 0 || points.size() < 2) return;
+  p->sync_if_stale(world);
+  std::vector<physics::Ray> rays;
+  rays.reserve(points.size() - 1);
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    rays.push_back(make_ray(points[i], points[i + 1] - points[i], max_distance, layers));
+  p->bodies().raycast_path(rays, [&](size_t i, const physics::RayHit& h) {
+    return visit(i, to_hit(h));
+  });
+}
+
 Vec3 Physics::gravity(const World& world) {
   BulletPhysics* p = BulletPhysics::of(world);
   return p ? p->bodies().gravity() : Vec3{};

@@ -2,7 +2,9 @@
 // Scene queries for scripts: rays against the colliders of the world's physics, by layer mask
 // and length, and the world's gravity. Without Bullet physics in the world nothing is hit.
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/world/physics_types.h"
@@ -36,6 +38,12 @@ struct Physics {
   static std::vector<RaycastHit> raycast_all(World& world, Vec3 origin, Vec3 direction,
                                              float max_distance = physics::kMaxRayDistance,
                                              physics::LayerMask layers = kAllLayers);
+  // raycast_all along a path of points (segment i runs from points[i] towards points[i + 1],
+  // `max_distance` long), the hits handed to `visit` with the segment's index until it returns
+  // false. A trajectory's short segments cost much less this way than one raycast_all each.
+  static void raycast_path(World& world, std::span<const Vec3> points, float max_distance,
+                           physics::LayerMask layers,
+                           const std::function<bool(size_t, const RaycastHit&)>& visit);
   static Vec3 gravity(const World& world);
   static void set_gravity(World& world, Vec3 gravity);
   // Pushes every object's pose to its collider now.

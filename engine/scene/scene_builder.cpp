@@ -251,6 +251,10 @@ void SceneBuilder::add_components(const json& list, SceneObject* o, const std::s
     if (!info) fail(at(w, "type"), "unknown component type \"" + type + "\"");
     Component* comp = o->add_component(info->create());
     set_fields(c, comp, w, scope, true);
+    for (const FieldInfo& f : info->fields)
+      if (f.exact_size && !c.contains(f.name))
+        fail(at(w, f.name), "expected a list of exactly " + std::to_string(f.exact_size) +
+                                " entries, found none");
   }
 }
 
@@ -272,6 +276,9 @@ void SceneBuilder::set_fields(const json& fields, Component* c, const std::strin
 void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
                              const std::string& where, SceneObject* scope) {
   const FailAt failer = [this](const std::string& w, const std::string& p) { fail(w, p); };
+  if (f.exact_size && v.is_array() && v.size() != f.exact_size)
+    fail(where, "expected exactly " + std::to_string(f.exact_size) + " entries, found " +
+                    std::to_string(v.size()));
   if (f.kind == FieldKind::Object || f.kind == FieldKind::Component || f.kind == FieldKind::Event) {
     // References wait for every object to exist; check their shape now.
     if (f.kind == FieldKind::Event ? !v.is_array()

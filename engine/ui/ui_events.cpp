@@ -27,10 +27,16 @@ UiButton* owning_button(const SceneObject& o) {
   return nullptr;
 }
 
-UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
+// The top-most object under `point` that takes touches, if any.
+const SceneObject* top_target(const std::vector<UiNode>& nodes, Vec2 point) {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-    if (takes_touches(*it->object) && it->rect.contains(point)) return owning_button(*it->object);
+    if (takes_touches(*it->object) && it->rect.contains(point)) return it->object;
   return nullptr;
+}
+
+UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
+  const SceneObject* target = top_target(nodes, point);
+  return target ? owning_button(*target) : nullptr;
 }
 
 class Router {
@@ -38,7 +44,11 @@ class Router {
   explicit Router(World& world) : world_(world) {}
 
   void press(int pointer, Vec2 at) {
-    UiButton* b = hit(nodes(), at);
+    const SceneObject* target = top_target(nodes(), at);
+    if (!target) return;
+    // A finger that lands on the UI is the UI's: no touch area of the game reads it.
+    if (pointer != kMousePointer) world_.input().claim_for_ui(pointer);
+    UiButton* b = owning_button(*target);
     if (b && b->interactable) b->pointer_down(pointer);
   }
   void release(int pointer, Vec2 at) {

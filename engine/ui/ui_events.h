@@ -4,9 +4,11 @@
 // top-most raycast target under it (a button, or an image with raycast_target that covers what lies
 // below); when that target belongs to an interactable button (its own object or the nearest parent
 // with one), the button is pressed. Releasing the same pointer over the same button clicks it once;
-// a release elsewhere, or a cancelled touch, only lets go. A key pressed this frame clicks the
-// top-most button that carries it and that a tap at its centre would reach, so a panel over a
-// button also keeps its key away, and one press is one click.
+// a release elsewhere, or a cancelled touch, only lets go. A finger that goes down on any raycast
+// target is marked as the UI's (Touch::on_ui), so the game's touch areas beneath never read it.
+// A key pressed this frame clicks the top-most button that carries it and that a tap at its
+// centre would reach, so a panel over a button also keeps its key away, and one press is one
+// click.
 
 #include "engine/core/math.h"
 

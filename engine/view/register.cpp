@@ -6,6 +6,7 @@
 #include "engine/view/camera.h"
 #include "engine/view/effect.h"
 #include "engine/view/line_renderer.h"
+#include "engine/view/rig_cue.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
 
@@ -19,6 +20,7 @@ void register_view_types(Registry& registry) {
   registry.add<Effect>();
   registry.add<LineRenderer>();
   registry.add<Terrain>();
+  registry.add<RigCue>();
 }
 
 }  // namespace veldt

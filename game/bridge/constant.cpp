@@ -128,49 +128,44 @@ void Constant::openVideo(const Component& requester, std::function<void()> call)
   rewardEvent.invoke();
 }
 
+template <class... Arg>
+void Constant::command(InTest in_test, std::string_view method, const std::string& log_suffix,
+                       const Arg&... arg) {
+  if (isTest && in_test == InTest::Silent) return;
+  log_line(std::string(method) + log_suffix);
+  if (auto* host = live_host()) host->call(method, arg...);
+}
+
 void Constant::changeState(int num) {
-  log_line("changeState" + std::to_string(num));
-  if (auto* host = live_host()) host->call("changeState", num);
+  command(InTest::Logged, "changeState", std::to_string(num), num);
 }
 
 void Constant::showTip(std::string s) {
-  if (isTest) return;
-  log_line("showTip：" + s);
-  if (auto* host = live_host()) host->call("showTip", s);
+  command(InTest::Silent, "showTip", "：" + s, std::string_view(s));
 }
 
 void Constant::openNativeIcon() {
-  if (isTest) return;
-  log_line("openNativeIcon");
-  if (auto* host = live_host()) host->call("openNativeIcon");
+  command(InTest::Silent, "openNativeIcon");
 }
 
 void Constant::closeNativeIcon() {
-  if (isTest) return;
-  log_line("closeNativeIcon");
-  if (auto* host = live_host()) host->call("closeNativeIcon");
+  command(InTest::Silent, "closeNativeIcon");
 }
 
 void Constant::wuchu() {
-  if (isTest) return;
-  log_line("wuchu");
-  if (auto* host = live_host()) host->call("wuchu");
+  command(InTest::Silent, "wuchu");
 }
 
 void Constant::moreGame() {
-  log_line("moreGame");
-  if (auto* host = live_host()) host->call("moreGame");
+  command(InTest::Logged, "moreGame");
 }
 
 void Constant::clickYS() {
-  if (isTest) return;
-  log_line("clickYS");
-  if (auto* host = live_host()) host->call("clickYS");
+  command(InTest::Silent, "clickYS");
 }
 
 void Constant::clickAge() {
-  log_line("clickAge");
-  if (auto* host = live_host()) host->call("clickAge");
+  command(InTest::Logged, "clickAge");
 }
 
 void Constant::exit() {

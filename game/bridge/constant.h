@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -65,8 +66,15 @@ class Constant : public Component {
   void exit();
 
  private:
+  // Whether a command is logged in test mode (some are, some are silent there).
+  enum class InTest { Logged, Silent };
+
   // The host to call: none in test mode or when not on the phone host.
   HostActivity* live_host() const;
+  // Logs "METHOD" + `log_suffix` and calls the host's METHOD with `arg`, when on the host.
+  template <class... Arg>
+  void command(InTest in_test, std::string_view method, const std::string& log_suffix = {},
+               const Arg&... arg);
 };
 
 }  // namespace veldt::game

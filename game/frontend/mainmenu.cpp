@@ -101,6 +101,7 @@ void mainmenu::link() {
 
 void mainmenu::level1() {
   GameDataManager::Instance()->namber = 10;  // 10 stands for mission 1, which has no lock
+  chose_lock_ten_ = false;
   show(mission, true);
 }
 
@@ -119,6 +120,7 @@ void mainmenu::start_direct(int lock_index, const char* scene) {
 
 void mainmenu::LevelOpen(int value) {
   GameDataManager::Instance()->namber = value;
+  chose_lock_ten_ = value == 10;
   if (!locked(value)) show(mission, true);
   UpdateUnlock();
 }
@@ -126,7 +128,8 @@ void mainmenu::LevelOpen(int value) {
 void mainmenu::GameStart() {
   GameDataManager* data = GameDataManager::Instance();
   int n = data->namber;
-  if (n == 10) {
+  // Mission 12's cell passes its lock index 10, which alone would start mission 1.
+  if (n == 10 && !chose_lock_ten_) {
     world().load_scene(scenes::kMission1);
     return;
   }

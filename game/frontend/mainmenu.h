@@ -48,8 +48,7 @@ class mainmenu : public Component {
   void level6() { start_direct(4, "level6gameplay"); }
   void level7() { start_direct(5, "level7gameplay"); }
   void level8() { start_direct(6, "level8gameplay"); }
-  // Kept: mission 9 is played in the scene of mission 10.
-  void level9() { start_direct(7, "level10gameplay"); }
+  void level9() { start_direct(7, "level9gameplay"); }
   void level10() { start_direct(8, "level10gameplay"); }
 
   void LevelOpen(int value);
@@ -61,6 +60,9 @@ class mainmenu : public Component {
  private:
   // The lock image of `lock_index` is showing (a missing entry counts as locked).
   bool locked(int lock_index) const;
+  // The last choice was lock index 10 (mission 12) through LevelOpen, not mission 1 through
+  // level1: both leave 10 in `namber`.
+  bool chose_lock_ten_ = false;
   void start_direct(int lock_index, const char* scene);
 };
 

@@ -21,7 +21,7 @@ std::optional<std::string> shown_text(const std::string& key) {
 }  // namespace
 
 void LocalizationText::describe(Describe<LocalizationText>& d) {
-  d.field("key", &LocalizationText::key);
+  d.field("key", &LocalizationText::key).method("setKey", &LocalizationText::setKey);
 }
 
 void LocalizationText::start() {

@@ -14,6 +14,8 @@ class LocalizationText : public Component {
   std::string key = " ";
 
   static void describe(Describe<LocalizationText>& d);
+  // Shows another key's text from now on (the briefing panel, for the mission chosen).
+  void setKey(std::string k) { key = std::move(k); }
   void start() override;
   void update() override;
 };

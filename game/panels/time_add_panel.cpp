@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/bridge/constant.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/pending_bonus.h"
 
 namespace veldt::game {
 
@@ -28,11 +29,7 @@ void TimeAddPanel::on_enable() {
 }
 
 void TimeAddPanel::start() {
-  auto* record = GameDataManager::Instance();
-  if (record->istrue) {
-    record->time += 30;
-    record->istrue = false;
-  }
+  take_pending_bonus();
   if (btn) btn->onClick.add_listener([this] { add_time(); });
 }
 

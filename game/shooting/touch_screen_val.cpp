@@ -95,6 +95,7 @@ bool TouchScreenVal::OnTouchPress() {
   buttonPosition = buttonPositionInitial;
   bool pressed = false;
   for (const Touch& t : world().input().touches()) {
+    if (t.on_ui) continue;
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Stationary) {
       if (inside(t.position)) {
         IsPressed = true;
@@ -111,6 +112,7 @@ bool TouchScreenVal::OnTouchRelease() {
   buttonPosition = buttonPositionInitial;
   bool released = false;
   for (const Touch& t : world().input().touches()) {
+    if (t.on_ui) continue;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       if (inside(t.position)) {
         IsPressed = true;
@@ -128,7 +130,7 @@ Vec2 TouchScreenVal::drag(bool fixdrag, Vec2* total) {
   float H = float(world().input().screen_height());
   Vec2 last;
   for (const Touch& t : world().input().touches()) {
-    if (!inside(t.position)) continue;
+    if (t.on_ui || !inside(t.position)) continue;
     Vec2 point{t.position.x, H - t.position.y};
     if (t.phase == TouchPhase::Began) {
       controllerPositionTemp = controllerPositionNext = buttonPosition = point;

@@ -1,6 +1,8 @@
 #pragma once
 // A touch area of the screen, anchored to an edge, a corner or the centre, that reads the
 // fingers inside it as a press, a release, a virtual joystick or a swipe, and draws itself.
+// Fingers that went down on the UI are the UI's (Touch::on_ui): an area never reads them, so a
+// button always wins over an area that covers it.
 
 #include <string>
 #include <vector>

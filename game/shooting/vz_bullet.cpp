@@ -246,6 +246,8 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
     particle_life = zone->ParticleLifeTime;
     flow_life = zone->ParticleParticleFlowLifeTime;
     if (zone->ParticleHit) {
+      // Kept on purpose, odd as it is: a hit on a zone with its own particle writes this very
+      // line to the platform log, which the scenario dumps carry.
       log_line("djsabidsabduasbdoua");
       particle = spawn(*zone->ParticleHit, hit.point, struck.rotation());
     }
@@ -311,24 +313,29 @@ void Vz_Bullet::predict_trajectory() {
   if (speed <= 0) return;
   float dt = 1 / speed;  // each step covers about one unit
   int steps = int(DetectorLength);
+  if (steps < 1) return;
+  // The flight's points one step apart, then every one-unit ray between them in one query.
+  std::vector<Vec3> points{initialPosition};
+  points.reserve(size_t(steps) + 1);
   Vec3 p = initialPosition, v = initialVelocity;
   for (int i = 1; i <= steps; ++i) {
-    Vec3 q = p + v * dt + g * (0.5f * dt * dt);
+    p = p + v * dt + g * (0.5f * dt * dt);
     v += (g + WindSpeed) * dt;
-    for (const RaycastHit& hit : Physics::raycast_all(world(), p, q - p, 1, kDetectLayers)) {
-      if (!hit.collider) continue;
-      SceneObject& target = hit.collider->object();
-      auto* zone = target.get_component<Vz_BulletHiter>();
-      if (!zone) continue;
-      targetLocked = &target;
-      targetLockedOffset = hit.point - target.position();
-      if (actionPreset && !firsthited) {
-        actionPreset->FirstDetected(object(), *zone, hit.point);
-        return;
-      }
-    }
-    p = q;
+    points.push_back(p);
   }
+  Physics::raycast_path(world(), points, 1, kDetectLayers, [&](size_t, const RaycastHit& hit) {
+    if (!hit.collider) return true;
+    SceneObject& target = hit.collider->object();
+    auto* zone = target.get_component<Vz_BulletHiter>();
+    if (!zone) return true;
+    targetLocked = &target;
+    targetLockedOffset = hit.point - target.position();
+    if (actionPreset && !firsthited) {
+      actionPreset->FirstDetected(object(), *zone, hit.point);
+      return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace veldt::game

@@ -3,8 +3,9 @@
 namespace veldt::game::scenes {
 
 std::string for_success_number(int number) {
-  if (number >= 0 && number <= 6) return level_gameplay(number + 2);
-  if (number == 7 || number == 8) return "level10gameplay";
+  // Mission k's scene for lock index k - 2, including missions 9, 11 and 12, so that the
+  // rewarded next of missions 8, 10 and 11 leads on to the following mission.
+  if (number >= 0 && number <= 10) return level_gameplay(number + 2);
   return kMission1;
 }
 

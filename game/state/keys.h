@@ -2,7 +2,6 @@
 // The persistent preference keys and the scene names: the interface between the game's
 // screens, spelt exactly as stored and loaded.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,14 +32,8 @@ constexpr const char* kMission1 = "LionMission1";
 inline std::string level_gameplay(int number) {
   return "level" + std::to_string(number) + "gameplay";
 }
-// Every scene name the game loads by literal.
-constexpr std::array<const char*, 15> kCatalogue = {
-    "health",          "Menu",           "LionMission1",    "level2gameplay",
-    "level3gameplay",  "level4gameplay", "level5gameplay",  "level6gameplay",
-    "level7gameplay",  "level8gameplay", "level10gameplay", "level11gameplay",
-    "level12gameplay", "scene4",         "scene12"};
 // The scene the success panel's rewarded "next" loads for a configured lock-index number:
-// 0 to 6 give missions 2 to 8, 7 and 8 both give "level10gameplay", anything else mission 1.
+// 0 to 10 give missions 2 to 12, anything else mission 1.
 std::string for_success_number(int number);
 }  // namespace scenes
 

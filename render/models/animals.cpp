@@ -31,6 +31,22 @@ QuadrupedLook lion() {
   return l;
 }
 
+// Mission 5's protected animal: no mane, paler and a little smaller, so a player tells her from
+// the maned lions at range.
+QuadrupedLook lioness() {
+  QuadrupedLook l = lion();
+  l.body_length = 1.6f;
+  l.body_height = 0.58f;
+  l.head = {0.28f, 0.28f, 0.34f};
+  l.body = rgb(0xe3c48c);
+  l.belly = rgb(0xf1e0bc);
+  l.legs = rgb(0xd6b57c);
+  l.head_colour = rgb(0xe3c48c);
+  l.snout = rgb(0xf4e8cc);
+  l.mane = false;
+  return l;
+}
+
 QuadrupedLook zebra() {
   QuadrupedLook l;
   const Colour white = rgb(0xf1efe8), black = rgb(0x1d1d1f);
@@ -200,8 +216,10 @@ QuadrupedLook goat() {
 }  // namespace
 
 const QuadrupedLook* quadruped_look(std::string_view name) {
-  static const QuadrupedLook looks[] = {lion(), zebra(), wolf(), pig(), sheep(), cow(), goat()};
-  static const std::string_view names[] = {"lion", "zebra", "wolf", "pig", "sheep", "cow", "goat"};
+  static const QuadrupedLook looks[] = {lion(),  lioness(), zebra(), wolf(),
+                                        pig(),   sheep(),   cow(),   goat()};
+  static const std::string_view names[] = {"lion", "lioness", "zebra", "wolf",
+                                           "pig",  "sheep",   "cow",   "goat"};
   for (size_t i = 0; i < std::size(names); ++i) {
     if (names[i] == name) return &looks[i];
   }

@@ -19,6 +19,7 @@ CrocJoints croc_joints(const Pose& pose) {
   switch (action_of(pose.state)) {
     case Action::idle:
     case Action::howl:
+    case Action::roar:
       j.sway = 5;
       j.sway_phase = cycle(pose, 0.3f);
       break;

@@ -23,6 +23,7 @@ ManJoints man_joints(const Pose& pose) {
   switch (action_of(pose.state)) {
     case Action::idle:
     case Action::howl:
+    case Action::roar:
     case Action::eat:
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;
@@ -30,14 +31,17 @@ ManJoints man_joints(const Pose& pose) {
     case Action::run:
     case Action::lunge: {
       bool run = action_of(pose.state) != Action::walk;
-      float a = cycle(pose, run ? 1.4f : 0.9f);
-      float amp = run ? 42 : 24;
+      // Running back: the stride turned round, the body leaning away, the rifle up.
+      bool back = pose.state == "runback";
+      float a = cycle(pose, run ? 1.4f : 0.9f) * (back ? -1.0f : 1.0f);
+      float amp = back ? 30 : run ? 42 : 24;
       for (int leg = 0; leg < 2; ++leg) {
         float s = std::sin(a + leg * kPi);
         j.swing[leg] = s * amp;
         j.knee[leg] = std::max(0.0f, std::cos(a + leg * kPi)) * amp * 1.6f + (run ? 10 : 4);
       }
-      j.lean = run ? 12 : 3;
+      j.lean = back ? -6 : run ? 12 : 3;
+      j.aiming = back;
       j.lift = std::fabs(std::sin(a)) * (run ? 0.05f : 0.02f) - (run ? 0.04f : 0.01f);
       j.twist = std::sin(a) * (run ? 8 : 5);
       break;

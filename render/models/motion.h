@@ -32,15 +32,19 @@ inline float flinch(const Pose& pose, float rest = 0.3f) {
   return std::max(rest, 1 - (t - 0.12f) / 0.45f);
 }
 
-enum class Action { idle, walk, run, attack, lunge, hit, howl, death, eat };
+enum class Action { idle, walk, run, attack, lunge, hit, howl, roar, death, eat };
 
 inline Action action_of(const std::string& state) {
-  if (state == "walk") return Action::walk;
-  if (state == "run" || state == "flee" || state == "charge") return Action::run;
-  if (state == "attack" || state == "bite" || state == "shoot") return Action::attack;
+  if (state == "walk" || state == "pace" || state == "limp") return Action::walk;
+  if (state == "run" || state == "runback" || state == "flee" || state == "charge")
+    return Action::run;
+  if (state == "attack" || state == "attck" || state == "bite" || state == "shoot" ||
+      state == "fire")
+    return Action::attack;
   if (state == "lunge" || state == "jump") return Action::lunge;
   if (state == "hit" || state == "gethit") return Action::hit;
   if (state == "howl") return Action::howl;
+  if (state == "roar") return Action::roar;
   if (state == "death" || state == "dead" || state == "die") return Action::death;
   if (state == "eat" || state == "graze") return Action::eat;
   return Action::idle;

@@ -116,6 +116,21 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_lift = 20 * k;
       break;
     }
+    case Action::roar: {
+      // Planted forelegs, head thrown up, the jaw wide and the chest heaving with each roar.
+      float k = progress(pose, 0.4f);
+      float heave = 0.5f + 0.5f * std::sin(cycle(pose, 0.8f));
+      j.body_pitch = -6 * k;
+      j.swing[front_left] = j.swing[front_right] = -10 * k;
+      j.swing[back_left] = j.swing[back_right] = 8 * k;
+      j.knee[back_left] = j.knee[back_right] = 12 * k;
+      j.neck_pitch = -(18 + 6 * heave) * k;
+      j.head_pitch = -(12 + 6 * heave) * k;
+      j.jaw = (24 + 14 * heave) * k;
+      j.tail_lift = -20 * k;
+      j.tail_swing = std::sin(cycle(pose, 0.8f)) * 10;
+      break;
+    }
     case Action::death: {
       float k = progress(pose, 0.9f);
       j.lie = k;

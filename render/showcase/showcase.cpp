@@ -170,13 +170,13 @@ Frame gallery_frame(int width, int height) {
     float time;
   };
   const Cell cells[] = {{"lion", "walk", 0.3f},        {"lion", "attack", 0.4f},
+                        {"lion", "run", 0.2f},         {"lion", "hit", 0.1f},
+                        {"lion", "death", 2},          {"lioness", "walk", 0.5f},
                         {"zebra", "run", 0.2f},        {"zebra", "death", 2},
                         {"wolf", "howl", 1},           {"wolf", "lunge", 0.4f},
-                        {"crocodile", "attack", 0.3f}, {"pig", "walk", 0.2f},
-                        {"man", "walk", 0.3f},         {"man", "attack", 0.6f},
+                        {"crocodile", "attack", 0.3f}, {"man", "attack", 0.6f},
                         {"sheep", "eat", 0.5f},        {"cow", "walk", 0.6f},
-                        {"goat", "hit", 0.1f},         {"crocodile", "death", 2},
-                        {"man", "death", 2},           {"tree", "idle", 0}};
+                        {"goat", "hit", 0.1f},         {"man", "death", 2}};
   Frame f;
   f.terrain = savanna_terrain(2, 2, 1, 1);
   f.terrain.visible = false;

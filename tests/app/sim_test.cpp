@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 #include "app/check.h"
+#include "app/runtime.h"
 #include "app/sim.h"
+#include "engine/scene/scene_library.h"
+#include "game/shooting/vz_action_camera.h"
 
 namespace veldt {
 namespace {
@@ -117,6 +120,40 @@ TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {
   EXPECT_NEAR(d["clocks"]["game"].get<double>(), 0.1, 1e-5);
 }
 
+TEST(Sim, TheScenesTestModeCountsUnlessTheSettingsGiveOne) {
+  for (const auto& [settings, is_test] :
+       std::vector<std::pair<std::string, bool>>{{R"({"boot": false})", true},
+                                                 {R"({"boot": false, "test_mode": false})", false},
+                                                 {R"({"boot": false, "test_mode": true})", true}}) {
+    SimRun r = run(R"({"settings": )" + settings + R"(, "steps": [
+      {"load": "TestBuild"}, {"frames": 1}, {"dump": "bridge", "components": ["Constant"]}]})");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto d = nlohmann::json::parse(r.lines.at(0));
+    EXPECT_EQ(d["components"]["Constant"]["Bridge"]["isTest"], is_test) << settings;
+  }
+}
+
+// On a phone the video covers the app and the game is suspended; the simulated host too.
+TEST(Sim, NoGameFramesRunWhileARewardedVideoPlays) {
+  SimRun r = run(R"({"settings": {"host": "sim", "boot": false}, "steps": [
+    {"load": "boot"}, {"frames": 1}, {"load": "LionMission1"}, {"seconds": 1},
+    {"call": {"component": "Lioncontroller", "method": "setshootbool"}},
+    {"click": "UI/Countdown"}, {"dump": "asked", "objects": ["LION"]},
+    {"seconds": 10}, {"dump": "watched", "objects": ["LION"]},
+    {"reward": "pay"}, {"frames": 1}, {"dump": "paid"}]})");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.lines.size(), 3u);
+  auto asked = nlohmann::json::parse(r.lines[0]), watched = nlohmann::json::parse(r.lines[1]),
+       paid = nlohmann::json::parse(r.lines[2]);
+  // The charge and the countdown stand still under the video, and the clocks with them.
+  EXPECT_EQ(watched["objects"]["LION"]["position"], asked["objects"]["LION"]["position"]);
+  EXPECT_EQ(watched["game_data"]["time"], asked["game_data"]["time"]);
+  EXPECT_EQ(watched["clocks"], asked["clocks"]);
+  // The game resumes where it was, with the 30 seconds the video bought.
+  EXPECT_NEAR(paid["game_data"]["time"].get<double>() - asked["game_data"]["time"].get<double>(),
+              30 - 1.0 / 60, 1e-3);
+}
+
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   RuntimeOptions options;
   options.in_memory_prefs = true;
@@ -133,6 +170,25 @@ TEST(Check, TheShippedScenesAllLoad) {
   options.in_memory_prefs = true;
   std::ostringstream out, err;
   EXPECT_EQ(run_check(options, out, err), 0) << err.str();
+}
+
+// Pause and result panels freeze time in every mission; a bullet camera without another time
+// system would thaw them within frames.
+TEST(Check, EveryShippedBulletCameraLeavesFreezesToThePanels) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.boot = false;
+  Runtime rt(options);
+  int cameras = 0;
+  for (const std::string& name : rt.scenes().names()) {
+    rt.world().load_scene(name, World::Opening::skip);
+    rt.tick(0);
+    for (auto* camera : rt.world().find_components<game::Vz_ActionCamera>(true)) {
+      EXPECT_TRUE(camera->HaveAnotherTimeSytem) << name;
+      ++cameras;
+    }
+  }
+  EXPECT_GT(cameras, 0);
 }
 
 }  // namespace

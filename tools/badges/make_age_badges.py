@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the age-rating badges content/res/My/Textrues/<age>.png (8, 12, 16, 18).
+"""Writes the age-rating badges content/res/My/Textrues/<age>.png, one for every age the host may
+report (0 to 18; engine/host/simulated_host.h holds the same bound).
 
 Each badge is a coloured rounded square with the age and a plus sign in white. The glyphs are
 strokes (lines and arcs) drawn with smooth edges from their distance to each pixel, at a size
@@ -16,7 +17,9 @@ import zlib
 
 SIZE = 192
 RADIUS = 36
-COLOURS = {8: (46, 160, 67), 12: (33, 118, 199), 16: (230, 162, 20), 18: (206, 45, 45)}
+MAX_AGE = 18
+# The rating bands, from the youngest age of each: green, blue, orange, red.
+BANDS = [(0, (46, 160, 67)), (12, (33, 118, 199)), (16, (230, 162, 20)), (18, (206, 45, 45))]
 
 # Glyphs in a 10 x 14 box (y down), as polylines; arcs are sampled into them.
 def arc(cx, cy, rx, ry, start, end, steps=24):
@@ -27,11 +30,17 @@ def arc(cx, cy, rx, ry, start, end, steps=24):
 
 
 GLYPHS = {
+    "0": [arc(5, 7.1, 3.5, 5.7, 0, 360, 40)],
     "1": [[(3, 3.2), (5.4, 1.2), (5.4, 13)], [(2.8, 13), (8, 13)]],
     "2": [arc(5, 4.6, 3.4, 3.4, 160, -40) + [(1.6, 13), (8.6, 13)]],
+    "3": [arc(5, 4.2, 3.2, 3.0, 150, -90), arc(5, 10, 3.5, 3.2, 90, -150)],
+    "4": [[(7, 13), (7, 1.2), (1.4, 9.6), (9, 9.6)]],
+    "5": [[(8.4, 1.4), (2.2, 1.4), (1.8, 6.8)] + arc(5, 9.4, 3.4, 3.6, 150, -145)],
     "6": [arc(5, 9.4, 3.4, 3.6, 0, 360, 40),
           arc(8.2, 9.4, 6.6, 8.2, 180, 105, 20)],
+    "7": [[(1.4, 1.4), (8.6, 1.4), (4, 13)]],
     "8": [arc(5, 4.1, 2.9, 2.9, 0, 360, 36), arc(5, 10.1, 3.4, 3.1, 0, 360, 36)],
+    "9": [arc(5, 4.6, 3.4, 3.6, 0, 360, 40), arc(1.8, 4.6, 6.6, 8.2, 0, -75, 20)],
     "+": [[(1.4, 7.4), (8.6, 7.4)], [(5, 3.8), (5, 11)]],
 }
 STROKE = 1.1  # half the stroke width, in glyph units
@@ -58,8 +67,12 @@ def rounded_square_distance(x, y):
     return math.hypot(x - cx, y - cy) - RADIUS
 
 
+def band_colour(age):
+    return [colour for youngest, colour in BANDS if age >= youngest][-1]
+
+
 def badge(age):
-    colour = COLOURS[age]
+    colour = band_colour(age)
     text = str(age) + "+"
     scale = SIZE * 0.78 / (len(text) * ADVANCE - 1)  # pixels per glyph unit
     scale = min(scale, SIZE * 0.5 / 14)
@@ -105,7 +118,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "../../content/res/My/Textrues")
     os.makedirs(out, exist_ok=True)
-    for age in COLOURS:
+    for age in range(MAX_AGE + 1):
         with open(os.path.join(out, f"{age}.png"), "wb") as f:
             f.write(png(badge(age)))
 

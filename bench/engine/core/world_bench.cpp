@@ -51,6 +51,27 @@ void BM_TenThousandDelayedCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandDelayedCalls)->Unit(benchmark::kMicrosecond);
 
+// One frame while N delayed calls wait (an hour away) and one is due each frame: the frame
+// should cost what is due, not what waits.
+void BM_FrameWithPendingDelayedCalls(benchmark::State& state) {
+  register_once();
+  World world;
+  std::vector<Spinner*> spinners;
+  for (int i = 0; i < 100; ++i)
+    spinners.push_back(world.create_object("s")->add_component<Spinner>());
+  world.tick(1.0 / 60);
+  for (int64_t i = 0; i < state.range(0); ++i) spinners[i % 100]->invoke("Ping", 3600);
+  for (auto _ : state) {
+    spinners[0]->invoke("Ping", 0);
+    world.tick(1.0 / 60);
+  }
+}
+BENCHMARK(BM_FrameWithPendingDelayedCalls)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
 // Loading a scene file of 1,000 objects.
 void BM_Load1000ObjectScene(benchmark::State& state) {
   register_once();

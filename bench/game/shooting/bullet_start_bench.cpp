@@ -102,8 +102,31 @@ void BM_PlainLoopOfPredictionRays(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopOfPredictionRays)->Unit(benchmark::kMicrosecond);
 
-// The same rays straight on the physics world, without the scene glue.
-void BM_PlainLoopOnThePhysicsWorld(benchmark::State& state) {
+// The same rays as one path query through the scripts' API, as the bullet's prediction asks.
+void BM_PathOfPredictionRays(benchmark::State& state) {
+  Scene s;
+  Vec3 g = Physics::gravity(s.world);
+  for (auto _ : state) {
+    std::vector<Vec3> points;
+    fly_prediction(g, [&](Vec3 from, Vec3 dir) {
+      if (points.empty()) points.push_back(from);
+      points.push_back(from + dir);
+      return 0;
+    });
+    size_t hits = 0;
+    Physics::raycast_path(s.world, points, 1, Physics::kAllLayers, [&](size_t, const RaycastHit&) {
+      ++hits;
+      return true;
+    });
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_PathOfPredictionRays)->Unit(benchmark::kMicrosecond);
+
+// The same rays straight on the physics world, without the scene glue, by `query`.
+void fly_on_the_physics_world(benchmark::State& state,
+                              std::vector<physics::RayHit> (physics::PhysicsWorld::*query)(
+                                  const physics::Ray&) const) {
   Scene s;
   const physics::PhysicsWorld& bodies = s.physics.bodies();
   for (auto _ : state)
@@ -112,8 +135,19 @@ void BM_PlainLoopOnThePhysicsWorld(benchmark::State& state) {
       r.origin = from;
       r.direction = dir;
       r.max_distance = 1;
-      return bodies.raycast_all(r).size();
+      return (bodies.*query)(r).size();
     }));
+}
+
+// Bullet's stock rayTest, the yardstick.
+void BM_StockRayTestOfPredictionRays(benchmark::State& state) {
+  fly_on_the_physics_world(state, &physics::PhysicsWorld::raycast_all_reference);
+}
+BENCHMARK(BM_StockRayTestOfPredictionRays)->Unit(benchmark::kMicrosecond);
+
+// The fast path, one ray at a time.
+void BM_PlainLoopOnThePhysicsWorld(benchmark::State& state) {
+  fly_on_the_physics_world(state, &physics::PhysicsWorld::raycast_all);
 }
 BENCHMARK(BM_PlainLoopOnThePhysicsWorld)->Unit(benchmark::kMicrosecond);
 

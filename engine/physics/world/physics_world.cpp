@@ -297,7 +297,8 @@ bool PhysicsWorld::layers_collide(int a, int b) const {
 void PhysicsWorld::step(float dt) {
   Impl& w = *impl_;
   for (auto& body : w.slots)
-    if (body && body->ghost) body->step_start = body->ghost->getWorldTransform().getOrigin();
+    if (body && (body->ghost || body->kind == BodyKind::Dynamic))
+      body->step_start = body->object()->getWorldTransform().getOrigin();
   // No substeps: the caller's accumulator decides the step length (the bullet camera scales it).
   w.world.stepSimulation(dt, 0);
   for (auto& body : w.slots) {
@@ -311,7 +312,7 @@ void PhysicsWorld::step(float dt) {
       w.ray_tree_update(*body);
     }
   }
-  w.scan_triggers();
+  w.scan_triggers(*this);
 }
 
 const std::vector<TriggerPair>& PhysicsWorld::trigger_enters() const {

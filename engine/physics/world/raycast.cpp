@@ -175,6 +175,75 @@ std::vector<RayHit> PhysicsWorld::raycast_all(const Ray& ray) const {
   return std::move(callback.hits);
 }
 
+namespace {
+
+// The bounded bodies whose bounds meet a volume.
+struct Gather : btDbvt::ICollide {
+  void Process(const btDbvtNode* leaf) override {
+    bodies.push_back(static_cast<const Body*>(leaf->data));
+  }
+  std::vector<const Body*> bodies;
+};
+
+// Consecutive rays that share one tree query: short enough that the run's box stays small.
+constexpr size_t kPathRun = 32;
+
+// Whether a plane body may cross a box: false only when the whole box lies clearly on one side
+// (a margin well above float rounding), so no ray inside it can cross the plane.
+bool plane_may_cross(const Body& body, const btVector3& lo, const btVector3& hi) {
+  const auto* plane = std::get_if<PlaneShape>(&body.shape);
+  if (!plane) return true;
+  const btTransform& t = body.object()->getWorldTransform();
+  constexpr float kMargin = 0.01f;
+  bool above = true, below = true;
+  for (int i = 0; i < 8; ++i) {
+    btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+    float side = dot(plane->normal, from_bt(t.invXform(corner))) - plane->offset;
+    above &= side > kMargin;
+    below &= side < -kMargin;
+  }
+  return !above && !below;
+}
+
+}  // namespace
+
+void PhysicsWorld::raycast_path(std::span<const Ray> rays,
+                                const std::function<bool(size_t, const RayHit&)>& visit) const {
+  Gather near;
+  std::vector<const Body*> unbounded;
+  for (size_t start = 0; start < rays.size(); start += kPathRun) {
+    const size_t end = std::min(rays.size(), start + kPathRun);
+    std::optional<Segment> segments[kPathRun];
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (size_t i = start; i < end; ++i) {
+      auto& s = segments[i - start] = segment_of(rays[i]);
+      if (!s) continue;
+      for (const btVector3& p : {s->from, s->to()}) {
+        lo.setMin(p);
+        hi.setMax(p);
+      }
+    }
+    if (!(lo.x() <= hi.x())) continue;  // no ray of the run has a length
+    near.bodies.clear();
+    if (impl_->ray_tree.m_root)
+      impl_->ray_tree.collideTV(impl_->ray_tree.m_root, btDbvtVolume::FromMM(lo, hi), near);
+    unbounded.clear();
+    for (const Body* body : impl_->unbounded)
+      if (plane_may_cross(*body, lo, hi)) unbounded.push_back(body);
+    for (size_t i = start; i < end; ++i) {
+      const std::optional<Segment>& s = segments[i - start];
+      if (!s) continue;
+      // The bodies raycast_all would reach, tested the same way: the same hits, in its order.
+      FastRayCallback callback(rays[i], *s, false);
+      for (const Body* body : unbounded) callback.test(*body);
+      for (const Body* body : near.bodies) callback.test(*body);
+      sort_nearest_first(callback.hits);
+      for (const RayHit& hit : callback.hits)
+        if (!visit(i, hit)) return;
+    }
+  }
+}
+
 std::vector<RayHit> PhysicsWorld::raycast_all_reference(const Ray& ray) const {
   std::optional<Segment> s = segment_of(ray);
   if (!s) return {};

@@ -1,6 +1,8 @@
 // Trigger events. Bullet has none: after each step the contact manifolds are scanned for pairs
 // with a trigger that really touch (a contact at distance <= 0; bounding boxes alone would give
-// false enters at corners), and the set is compared with the previous step's.
+// false enters at corners), and the set is compared with the previous step's. A body that
+// moved farther than its own size in the step (a bullet crosses a wolf in a fraction of one)
+// also touches every trigger on the straight path it swept.
 
 #include <algorithm>
 #include <iterator>
@@ -23,7 +25,27 @@ bool touches(const btPersistentManifold& manifold) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::scan_triggers() {
+void PhysicsWorld::Impl::sweep_fast_bodies(const PhysicsWorld& rays,
+                                           std::vector<std::uint64_t>& now) const {
+  for (const auto& mover : slots) {
+    if (!mover || !mover->in_world || mover->kind != BodyKind::Dynamic) continue;
+    btVector3 to = mover->rigid->getWorldTransform().getOrigin();
+    btVector3 path = to - mover->step_start;
+    btVector3 centre;
+    btScalar radius;
+    mover->rigid->getCollisionShape()->getBoundingSphere(centre, radius);
+    if (path.length() <= 2 * radius) continue;  // the contacts of the step see it
+    Ray ray{from_bt(mover->step_start), from_bt(path), float(path.length()),
+            layer_masks[mover->layer], true};
+    for (const RayHit& hit : rays.raycast_all(ray)) {
+      const Body* trigger = find(hit.body);
+      if (trigger && trigger->trigger && trigger != mover.get())
+        now.push_back(pair_key(*trigger, *mover));
+    }
+  }
+}
+
+void PhysicsWorld::Impl::scan_triggers(const PhysicsWorld& rays) {
   std::vector<std::uint64_t>& now = touching_scratch;
   now.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -35,7 +57,9 @@ void PhysicsWorld::Impl::scan_triggers() {
     if (!a->trigger || (b->trigger && b->id.slot < a->id.slot)) std::swap(a, b);
     now.push_back(pair_key(*a, *b));
   }
-  // A character's ghost keeps its own manifolds beside the world's: one pair may show twice.
+  sweep_fast_bodies(rays, now);
+  // A character's ghost keeps its own manifolds beside the world's, and a swept body may touch
+  // a trigger it also has contacts with: one pair may show twice.
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
 

@@ -58,8 +58,8 @@ struct Body {
   std::unique_ptr<btPairCachingGhostObject> ghost;  // Character
   std::unique_ptr<btKinematicCharacterController> controller;
   CharacterDef character_def;
-  Quat character_rotation;  // kept for pose(); the capsule itself stays upright
-  btVector3 step_start{0, 0, 0};
+  Quat character_rotation;        // kept for pose(); the capsule itself stays upright
+  btVector3 step_start{0, 0, 0};  // where a character or dynamic body began the last step
   Vec3 character_velocity;
   bool character_stepped = false;  // Bullet counts a motor that never stepped as grounded
 
@@ -102,7 +102,9 @@ struct PhysicsWorld::Impl {
   void ray_tree_remove(Body& body);
   void ray_tree_update(Body& body);
   void pre_tick(float dt);
-  void scan_triggers();
+  // `rays` is the world that owns this, whose rays find what fast bodies swept through.
+  void scan_triggers(const PhysicsWorld& rays);
+  void sweep_fast_bodies(const PhysicsWorld& rays, std::vector<std::uint64_t>& now) const;
 
   // Declared before the broadphase, which points at them, so they go last.
   btGhostPairCallback ghost_pairs;

@@ -6,6 +6,7 @@
 #include "game/missions/early/mission_steps.h"
 #include "game/state/attack_counter.h"
 #include "game/state/keys.h"
+#include "game/state/pending_bonus.h"
 
 namespace veldt::game {
 
@@ -53,11 +54,7 @@ void movelion3::start() {
   hit1 = fail = false;
   show(failpanel, false);
   show(pausepanel, false);
-  GameDataManager& data = *GameDataManager::Instance();
-  if (data.istrue) {
-    data.time += 30;
-    data.istrue = false;
-  }
+  take_pending_bonus();
 }
 
 void movelion3::update() {

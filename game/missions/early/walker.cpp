@@ -26,10 +26,11 @@ bool Walker::at_goal() const {
 }
 
 void Walker::gethit1() {
+  // Mended: a carcass struck again stays down (no flinch, no run pose on a dead animal).
+  if (isdead) return;
   ++count;
   pose(false, true, false, false);
   invoke("run", gait_.run_delay);
-  // Only the exact count kills, so a carcass struck again is not counted twice.
   if (count == gait_.hits_to_kill) {
     isdead = true;
     invoke("dead", 0.5f);

@@ -41,9 +41,10 @@ void liontowardzebra::success() {
   world().time().time_scale = 0;
 }
 
+// On to mission 9, whose scene the mission-select page also forms.
 void liontowardzebra::next() {
   if (world().has_prefs()) world().prefs().set_int(keys::Selection(7), 1);
-  world().load_scene("level10gameplay");
+  world().load_scene("level9gameplay");
 }
 
 void liontowardzebra::home() {

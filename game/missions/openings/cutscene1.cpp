@@ -3,8 +3,14 @@
 namespace veldt::game {
 
 ChaseOpening::Cast cutscene1::cast() const {
-  return {zebra, zebra2, zebrasound, target, {camera1, camera2, camera3}, move,
-          {{lion, lionmove, "roar", "run"}, {lion2, lionmove2, "roar", "run"}}, speed};
+  return {zebra,
+          zebra2,
+          zebrasound,
+          target,
+          {camera1, camera2, camera3},
+          move,
+          {{lion, lionmove, "roar", "run"}, {lion2, lionmove2, "roar", "run"}},
+          speed};
 }
 
 }  // namespace veldt::game

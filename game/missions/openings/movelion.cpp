@@ -11,8 +11,7 @@ void movelion::on_enable() {
 
 void movelion::move() {
   if (!target) return;
-  object().look_at(target->position());
-  slide(object(), *target, 1);
+  step_towards(object(), target->position(), 1, true);
   invoke("move", 0);
   // Removal drops the pending call with the object.
   if (coincide(object().position(), target->position())) world().destroy(&object());

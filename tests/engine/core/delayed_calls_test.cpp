@@ -51,6 +51,50 @@ TEST_F(DelayedCallFixture, DestroyedObjectsCallsAreDropped) {
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "p:Tick"), 0);
 }
 
+// Cancels its peer's calls when its own call runs.
+class Canceller : public Component {
+  VELDT_COMPONENT(Canceller)
+ public:
+  Probe* peer = nullptr;
+  static void describe(Describe<Canceller>& d) { d.method("Cancel", &Canceller::Cancel); }
+  void Cancel() {
+    journal().push_back("cancel");
+    peer->cancel_invoke();
+  }
+};
+
+TEST_F(DelayedCallFixture, DueCallsRunEarliestFirstThenInSchedulingOrder) {
+  Probe* b = world.create_object("b")->add_component<Probe>();
+  b->label = "b";
+  probe->invoke("Tick", 0.2f);
+  b->invoke("Tick", 0.1f);
+  b->invoke("Again", 0.2f);
+  journal().clear();
+  world.tick(0.25);
+  std::vector<std::string> calls;
+  std::copy_if(journal().begin(), journal().end(), std::back_inserter(calls),
+               [](const std::string& e) { return e.ends_with("Tick") || e.ends_with("Again"); });
+  EXPECT_EQ(calls, (std::vector<std::string>{"b:Tick", "p:Tick", "b:Again"}));
+}
+
+TEST_F(DelayedCallFixture, CancellingOneMethodKeepsTheOthersAndACancelledCallDoesNotRun) {
+  if (!Registry::global().find("Canceller")) Registry::global().add<Canceller>();
+  probe->invoke("Tick", 0.1f);
+  probe->invoke("Again", 0.1f);
+  probe->cancel_invoke("Again");
+  EXPECT_TRUE(probe->is_invoking("Tick"));
+  EXPECT_FALSE(probe->is_invoking("Again"));
+  // Due in the same frame, the canceller runs first and the probe's call no longer does.
+  auto* canceller = world.create_object("c")->add_component<Canceller>();
+  canceller->peer = probe;
+  canceller->invoke("Cancel", 0.05f);
+  journal().clear();
+  world.tick(0.2);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "cancel"), 1);
+  EXPECT_EQ(probe->ticks, 0);
+  EXPECT_FALSE(probe->is_invoking("Tick"));
+}
+
 TEST_F(DelayedCallFixture, UnknownMethodIsLoggedNotCalled) {
   size_t mark = platform_log().size();
   probe->invoke("Nope", 0);

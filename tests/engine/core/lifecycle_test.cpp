@@ -20,6 +20,19 @@ TEST(Lifecycle, ActivationFollowsTheHierarchy) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"p:disable", "p:enable"}));
 }
 
+// Scratch worlds (the scene check builds every scene into one) leave the real world current.
+TEST(Lifecycle, TheCurrentWorldIsTheLatestOneStillAlive) {
+  World game;
+  { World scratch; }
+  EXPECT_EQ(World::current(), &game);
+  auto first = std::make_unique<World>();
+  auto second = std::make_unique<World>();
+  first.reset();  // out of order
+  EXPECT_EQ(World::current(), second.get());
+  second.reset();
+  EXPECT_EQ(World::current(), &game);
+}
+
 TEST(Lifecycle, TemplateCopiesRemapInternalReferences) {
   register_probe();
   World world;

@@ -27,12 +27,18 @@ class SimulatedHostTest : public ::testing::Test {
     world.set_host(&host);
     receiver = world.create_object("RewardNode")->add_component<Receiver>();
   }
+  // Frames of the app: the hosts' clocks and the world's.
   void seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) world.tick(1.0 / 60);
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) {
+      host.update(1.0 / 60);
+      timed.update(1.0 / 60);
+      world.tick(1.0 / 60);
+    }
   }
 
   World world;
   SimulatedHost host{{.channel = "hw", .age = 16, .rewards = true}};
+  SimulatedHost timed{{.video_seconds = 5}};
   Receiver* receiver = nullptr;
 };
 
@@ -70,15 +76,12 @@ TEST_F(SimulatedHostTest, ClosingEarlyPaysNothing) {
 }
 
 TEST_F(SimulatedHostTest, VideoPaysItselfWhenItsCountdownRunsOut) {
-  SimulatedHost timed({.video_seconds = 5});
   timed.attach(world);
   timed.call("openVideo");
   seconds(4);
-  timed.update();
   EXPECT_TRUE(timed.video_pending());
   EXPECT_NEAR(timed.video_remaining(), 1, 1e-4);
   seconds(1);
-  timed.update();
   EXPECT_FALSE(timed.video_pending());
   world.tick(1.0 / 60);
   EXPECT_EQ(receiver->paid, 1);
@@ -101,7 +104,6 @@ TEST_F(SimulatedHostTest, ToastsStayForTheirSeconds) {
   seconds(2.5);
   EXPECT_EQ(host.toasts(), (std::vector<std::string>{"second"}));
   seconds(1);
-  host.update();
   EXPECT_TRUE(host.toasts().empty());
 }
 

@@ -241,11 +241,11 @@ TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFrom
     return world.active_scene();
   };
   EXPECT_EQ(load("menu"), "menu");
-  EXPECT_EQ(load("mission"), "intro");    // from the menu
-  EXPECT_EQ(load("mission"), "mission");  // the opening hands over
-  EXPECT_EQ(load("mission"), "intro");    // a restart plays it again
+  EXPECT_EQ(load("mission"), "intro");                          // from the menu
+  EXPECT_EQ(load("mission"), "mission");                        // the opening hands over
+  EXPECT_EQ(load("mission"), "intro");                          // a restart plays it again
   EXPECT_EQ(load("mission", World::Opening::skip), "mission");  // a tool shows the scene itself
-  EXPECT_EQ(load("intro"), "intro");      // the opening alone is a plain scene
+  EXPECT_EQ(load("intro"), "intro");  // the opening alone is a plain scene
 }
 
 TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {

@@ -131,6 +131,25 @@ TEST_F(UiEventsTest, TheTopMostTargetTakesThePress) {
   EXPECT_EQ(heard.back(), "behind");
 }
 
+// The game's touch areas skip fingers marked so: a button always wins over an area under it.
+TEST_F(UiEventsTest, AFingerThatLandsOnTheUiIsTheUisUntilItLifts) {
+  button("pause", {200, 100});
+  auto on_ui = [&](int finger) {
+    for (const Touch& t : world.input().touches())
+      if (t.finger_id == finger) return t.on_ui;
+    return false;
+  };
+  touch({200, 100}, TouchPhase::Began, 1);
+  touch({700, 400}, TouchPhase::Began, 2);  // beside every target
+  EXPECT_TRUE(on_ui(1));
+  EXPECT_FALSE(on_ui(2));
+  touch({700, 400}, TouchPhase::Moved, 1);  // slid off the button: still the UI's
+  EXPECT_TRUE(on_ui(1));
+  touch({700, 400}, TouchPhase::Ended, 1);
+  touch({700, 400}, TouchPhase::Began, 1);  // the same finger, down again beside it
+  EXPECT_FALSE(on_ui(1));
+}
+
 // Esc pauses and resumes: the pause button and the panel's resume button share the key, and
 // each press reaches only the top-most one that a tap would reach.
 TEST_F(UiEventsTest, AKeyClicksTheTopMostButtonThatCarriesIt) {

@@ -179,12 +179,16 @@ TEST_F(ConstantTest, AReportForARequesterThatIsGoneGrantsNothing) {
   auto* requester = button->add_component<game::Constant>();  // any component will do
   int paid = 0;
   bridge->openVideo(*requester, [&] { ++paid; });
-  world().destroy(button);
-  frames(1);
   host()->pay();
+  frames(1);
+  EXPECT_EQ(paid, 1);
+  world().destroy(button);  // its scene goes
+  frames(1);
+  // A phone host may report the same video again; each report runs the listener again.
+  world().post_message("RewardNode", "RewardSuccess");
   mark();
   frames(1);
-  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(paid, 1);
   EXPECT_TRUE(logged("openVideo: the reward's requester is gone, nothing granted"));
 }
 

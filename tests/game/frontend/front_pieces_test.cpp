@@ -124,7 +124,8 @@ TEST_F(LevelButtons, AnOpenLevelLoadsItsNumberedSceneAndRemembersIt) {
 TEST_F(LevelButtons, BareNumberScenesAliasTheirMissions) {
   const std::vector<std::pair<int, const char*>> aliases = {
       {1, "LionMission1"},    {2, "level2gameplay"},   {8, "level8gameplay"},
-      {9, "level10gameplay"}, {10, "level10gameplay"}, {11, "level11gameplay"}};
+      {9, "level9gameplay"},  {10, "level10gameplay"}, {11, "level11gameplay"},
+      {12, "level12gameplay"}};
   for (const auto& [n, scene] : aliases) {
     enter(std::to_string(n));
     frames(1);
@@ -133,8 +134,9 @@ TEST_F(LevelButtons, BareNumberScenesAliasTheirMissions) {
 }
 
 TEST_F(LevelButtons, AnAliasOfAMissingSceneGoesBackToTheMenu) {
-  enter("12");  // no stand-in for level12gameplay
-  EXPECT_TRUE(logged("12: LevelAlias: no scene \"level12gameplay\", back to the menu"));
+  stub_scene("12", R"({"objects": [{"name": "Alias", "components": [{"type": "LevelAlias", "scene": "level13gameplay"}]}]})");
+  enter("12");
+  EXPECT_TRUE(logged("12: LevelAlias: no scene \"level13gameplay\", back to the menu"));
   frames(1);
   EXPECT_EQ(world().active_scene(), "Menu");
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The game booted on the simulated host (tests/game/bridge/bridge_fixture.h), with empty
 // stand-in scenes under the mission names, so a test sees which mission a handler loads
-// without building the mission. "level9gameplay" is left out on purpose: a name that no scene
-// has.
+// without building the mission.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,8 @@ class GameFixture : public ::testing::Test, public BridgeFixture {
     std::filesystem::create_directories(stubs_ / "scenes");
     for (const char* name : {"LionMission1", "level2gameplay", "level3gameplay", "level4gameplay",
                              "level5gameplay", "level6gameplay", "level7gameplay", "level8gameplay",
-                             "level10gameplay", "level11gameplay"})
+                             "level9gameplay", "level10gameplay", "level11gameplay",
+                             "level12gameplay"})
       std::ofstream(stubs_ / "scenes" / (std::string(name) + ".json")) << R"({"objects": []})";
   }
   void TearDown() override {
@@ -44,6 +44,11 @@ class GameFixture : public ::testing::Test, public BridgeFixture {
     world().load_scene(scene);
     frames(1);
     ASSERT_EQ(world().active_scene(), scene) << world().last_load_error();
+  }
+
+  // A scene of the test's own, in place of a shipped one of that name; before enter().
+  void stub_scene(const std::string& name, const std::string& json) {
+    std::ofstream(stubs_ / "scenes" / (name + ".json")) << json;
   }
 
   PrefsStore& prefs() { return runtime->prefs(); }

@@ -48,8 +48,7 @@ TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   EXPECT_TRUE(shows("Canvas/Title"));
   EXPECT_FALSE(shows("Canvas/MissionSelect"));
 
-  // 10 is never passed to LevelOpen: it stands for mission 1.
-  for (int i = 0; i <= 9; ++i) {
+  for (int i = 0; i <= 10; ++i) {
     menu->LevelOpen(i);
     EXPECT_FALSE(menu->mission->active_self()) << "lock index " << i;
     EXPECT_EQ(start_mission(), "Menu") << "lock index " << i;
@@ -57,6 +56,20 @@ TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   menu->level1();
   EXPECT_TRUE(menu->mission->active_self());
   EXPECT_EQ(data->namber, 10);
+  EXPECT_EQ(start_mission(), "LionMission1");
+}
+
+// Lock index 10 and mission 1's marker are the same number; the choice tells them apart.
+TEST_F(MainMenu, MissionTwelvesCellStartsMissionTwelveAndMissionOnesCellMissionOne) {
+  open_menu({{"Selection10", 1}});
+  menu->LevelOpen(10);
+  EXPECT_TRUE(menu->mission->active_self());
+  EXPECT_EQ(start_mission(), "level12gameplay");
+  EXPECT_EQ(data->namber, 12);
+
+  open_menu({{"Selection10", 1}});
+  menu->LevelOpen(10);
+  menu->level1();
   EXPECT_EQ(start_mission(), "LionMission1");
 }
 
@@ -82,22 +95,16 @@ TEST_F(MainMenu, OnlyOneCountsAsUnlocked) {
   EXPECT_EQ(start_mission(), "Menu");
 }
 
-TEST_F(MainMenu, MissionSelectIndexSevenFormsLevel9WhileTheOldButtonLoadsLevel10) {
-  open_menu({{"Selection7", 1}, {"Selection9", 1}});
+TEST_F(MainMenu, MissionSelectIndexSevenAndTheOldButtonBothStartMission9) {
+  open_menu({{"Selection7", 1}});
   menu->LevelOpen(7);
-  mark();
-  // No scene has that name: the load does not happen and the menu stays.
-  EXPECT_EQ(start_mission(), "Menu");
-  EXPECT_TRUE(logged("load scene: scene \"level9gameplay\" is not in the catalogue"));
+  EXPECT_EQ(start_mission(), "level9gameplay");
   EXPECT_EQ(data->namber, 9);
-  // A second press without a new choice works from the increased number.
-  EXPECT_EQ(start_mission(), "level11gameplay");
-  EXPECT_EQ(data->namber, 11);
 
   open_menu({{"Selection7", 1}});
   menu->level9();
   frames(1);
-  EXPECT_EQ(world().active_scene(), "level10gameplay");
+  EXPECT_EQ(world().active_scene(), "level9gameplay");
   EXPECT_EQ(data->index, 7);
 }
 
@@ -115,7 +122,7 @@ TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
       {[](game::mainmenu& m) { m.level6(); }, 4, "level6gameplay"},
       {[](game::mainmenu& m) { m.level7(); }, 5, "level7gameplay"},
       {[](game::mainmenu& m) { m.level8(); }, 6, "level8gameplay"},
-      {[](game::mainmenu& m) { m.level9(); }, 7, "level10gameplay"},
+      {[](game::mainmenu& m) { m.level9(); }, 7, "level9gameplay"},
       {[](game::mainmenu& m) { m.level10(); }, 8, "level10gameplay"},
   };
   for (const Case& c : cases) {

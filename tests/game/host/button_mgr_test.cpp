@@ -64,13 +64,29 @@ TEST_F(ButtonMgrTest, TheChannelAndAgeDecideWhichButtonsShow) {
       {{.channel = "oppo", .age = 18}, "REWARD MOREGAME YINSI KEFU EXIT AGE(text)"},
       {{.channel = "vivo", .age = 8}, "REWARD YINSI KEFU EXIT AGE(img My/Textrues/8)"},
       {{.channel = "hwedu", .age = 18, .rewards = false}, "YINSI KEFU EXIT AGE(text)"},
-      // No badge for 10: the image keeps its own sprite.
-      {{.channel = "hw", .age = 10}, "REWARD YINSI EXIT AGE(img badge) LANG AgeBt()"},
   };
   for (const Case& c : cases) {
     boot(c.options);
     EXPECT_EQ(shown_buttons(), c.shown) << c.options.channel << " age " << c.options.age;
   }
+}
+
+TEST_F(ButtonMgrTest, EveryAgeTheHostMayReportHasItsBadge) {
+  for (int age = 0; age <= SimulatedHostSettings::kMaxAge; ++age) {
+    boot({.channel = "hw", .age = age});
+    std::string badge = "My/Textrues/" + std::to_string(age);
+    std::string shown = age == 18
+                            ? "REWARD YINSI EXIT AGE(text) LANG"
+                            : "REWARD YINSI EXIT AGE(img " + badge + ") LANG AgeBt(" + badge + ")";
+    EXPECT_EQ(shown_buttons(), shown) << age;
+  }
+}
+
+TEST_F(ButtonMgrTest, AnAgeWithoutABadgeKeepsTheImagesOwnSprite) {
+  boot({.host = "none"});
+  bridge->sChannel = "hw";  // the bridge's cache, answered off the host
+  bridge->nAge = 40;
+  EXPECT_EQ(shown_buttons(), "REWARD YINSI EXIT AGE(text) LANG AgeBt()");
 }
 
 TEST_F(ButtonMgrTest, EveryComparisonAsksForTheChannelAgain) {

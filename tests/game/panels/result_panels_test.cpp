@@ -37,8 +37,9 @@ TEST_F(ResultPanels, RewardedNextOpensTheNamedLockAndLoadsItsMission) {
   };
   const std::vector<Case> cases = {
       {0, "level2gameplay"},  {1, "level3gameplay"}, {2, "level4gameplay"}, {3, "level5gameplay"},
-      {4, "level6gameplay"},  {5, "level7gameplay"}, {6, "level8gameplay"}, {7, "level10gameplay"},
-      {8, "level10gameplay"}, {9, "LionMission1"},   {13, "LionMission1"},  {-1, "LionMission1"},
+      {4, "level6gameplay"},  {5, "level7gameplay"},   {6, "level8gameplay"},
+      {7, "level9gameplay"},  {8, "level10gameplay"},  {9, "level11gameplay"},
+      {10, "level12gameplay"}, {11, "LionMission1"},   {13, "LionMission1"}, {-1, "LionMission1"},
   };
   for (const Case& c : cases) {
     open();

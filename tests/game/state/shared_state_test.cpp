@@ -30,9 +30,9 @@ TEST(SharedState, SuccessPanelNumbersNameTheirScenes) {
     int number;
     const char* scene;
   };
-  const Case cases[] = {{0, "level2gameplay"},  {6, "level8gameplay"}, {7, "level10gameplay"},
-                        {8, "level10gameplay"}, {9, "LionMission1"},   {-1, "LionMission1"},
-                        {13, "LionMission1"}};
+  const Case cases[] = {{0, "level2gameplay"},   {6, "level8gameplay"},  {7, "level9gameplay"},
+                        {8, "level10gameplay"},  {9, "level11gameplay"}, {10, "level12gameplay"},
+                        {11, "LionMission1"},    {-1, "LionMission1"},   {13, "LionMission1"}};
   for (const auto& c : cases) EXPECT_EQ(scenes::for_success_number(c.number), c.scene) << c.number;
 }
 

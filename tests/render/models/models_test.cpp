@@ -9,7 +9,8 @@ namespace {
 
 const char* kCreatures[] = {"lion", "zebra", "wolf", "crocodile", "pig",
                             "man",  "sheep", "cow",  "goat"};
-const char* kStates[] = {"idle", "walk", "run", "attack", "lunge", "hit", "howl", "death", "eat"};
+const char* kStates[] = {"idle",  "walk", "run",    "attack", "lunge",   "hit",  "howl",
+                         "death", "eat",  "gethit", "fire",   "runback", "pace", "limp"};
 
 struct Bounds {
   Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
@@ -79,6 +80,18 @@ TEST(Models, DeadCreaturesLieLowerThanStandingOnes) {
     float standing = bounds_of(build(name, "idle", 0)).hi.y;
     float lying = bounds_of(build(name, "death", 5)).hi.y;
     EXPECT_LT(lying, standing * 0.75f) << name;
+  }
+}
+
+TEST(Models, TheManRunningBackIsPosedApartFromRunningAndFiring) {
+  MeshBuilder back = build("man", "runback", 0.2f);
+  for (const char* other : {"run", "fire"}) {
+    MeshBuilder o = build("man", other, 0.2f);
+    ASSERT_EQ(back.vertices.size(), o.vertices.size());
+    float apart = 0;
+    for (size_t i = 0; i < o.vertices.size(); ++i)
+      apart = std::max(apart, length(back.vertices[i].position - o.vertices[i].position));
+    EXPECT_GT(apart, 0.1f) << other;
   }
 }
 

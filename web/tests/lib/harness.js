@@ -241,9 +241,17 @@ export async function tapButton(page, name) {
   await nextFrames(page, 3);
 }
 
-// From the menu to mission 1 by taps, as a player does: its opening plays first and is
-// skipped with its Skip button (content/prefabs/opening_ui.json); resolves when the mission
-// itself is in.
+// The Skip button of an opening sequence (prefabs/opening_ui.json): 190x76 units, 28 in from
+// the bottom right corner, on a canvas that scales by the width.
+export async function tapOpeningSkip(page) {
+  const g = await canvasGeometry(page);
+  const unit = g.width / 1280;
+  await tapCanvas(page, g.width - (28 + 95) * unit, (28 + 38) * unit);
+  await nextFrames(page, 3);
+}
+
+// From the menu to mission 1 by taps, as a player does, skipping its opening; resolves when the
+// mission is in.
 export async function tapToMission1(page, log) {
   let from = log.lines.length;
   await tapButton(page, 'toMissions');
@@ -253,14 +261,11 @@ export async function tapToMission1(page, log) {
   await tapButton(page, 'mission1');
   from = log.lines.length;
   await tapButton(page, 'start');
-  await log.waitFor(/^veldt: scene LionMission1/, {from});
-  if (!log.lines.slice(from).includes('veldt: scene LionMission1')) {
-    await nextFrames(page, 3);
-    const g = await canvasGeometry(page);
-    const scale = Math.sqrt((g.width / 1280) * (g.height / 720));
-    await tapCanvas(page, g.width - 123 * scale, 66 * scale);
-    await log.waitFor(/^veldt: scene LionMission1$/, {from});
-  }
+  await log.waitFor('veldt: scene LionMission1Intro', {from});
+  await nextFrames(page, 3);
+  from = log.lines.length;
+  await tapOpeningSkip(page);
+  await log.waitFor(/veldt: scene LionMission1\s*$/, {from});
 }
 
 // What the canvas shows, as decoded pixels of a screenshot (CSS pixels).

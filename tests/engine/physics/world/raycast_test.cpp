@@ -269,5 +269,51 @@ TEST(Raycast, FastPathFindsWhatBulletsOwnRayTestFinds) {
   EXPECT_GT(hits_seen, 400);  // the rays do meet the shapes
 }
 
+// A path of short rays through a crowd of shapes finds, ray by ray, exactly what raycast_all
+// finds, and stops where the visitor says.
+TEST(Raycast, APathOfRaysFindsWhatEachRayFinds) {
+  PhysicsWorld world;
+  BodyDef ground;
+  ground.shape = PlaneShape{};
+  world.add_body(ground);
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> coord(-10, 10), size(0.3f, 1.5f);
+  for (int i = 0; i < 80; ++i) {
+    BodyDef def = box_at({coord(rng), coord(rng) * 0.1f + 1, coord(rng)}, &kNear,
+                         {size(rng), size(rng), size(rng)});
+    if (i % 2) def.shape = SphereShape{size(rng)};
+    world.add_body(def);
+  }
+  std::vector<Ray> rays;
+  Vec3 p{-10, 1.5f, -10}, v{0.7f, 0.02f, 0.7f};
+  for (int i = 0; i < 100; ++i) {
+    Ray r;
+    r.origin = p;
+    r.direction = v;
+    r.max_distance = 1;
+    rays.push_back(r);
+    p = p + v;
+    v.y -= 0.002f;
+  }
+  std::vector<std::pair<size_t, RayHit>> each, path;
+  for (size_t i = 0; i < rays.size(); ++i)
+    for (const RayHit& h : world.raycast_all(rays[i])) each.push_back({i, h});
+  world.raycast_path(rays, [&](size_t i, const RayHit& h) {
+    path.push_back({i, h});
+    return true;
+  });
+  ASSERT_GT(each.size(), 5u);
+  ASSERT_EQ(path.size(), each.size());
+  for (size_t k = 0; k < each.size(); ++k) {
+    EXPECT_EQ(path[k].first, each[k].first);
+    EXPECT_EQ(path[k].second.body, each[k].second.body);
+    EXPECT_EQ(path[k].second.distance, each[k].second.distance);
+    EXPECT_EQ(path[k].second.point, each[k].second.point);
+  }
+  size_t visited = 0;
+  world.raycast_path(rays, [&](size_t, const RayHit&) { return ++visited < 3; });
+  EXPECT_EQ(visited, 3u);
+}
+
 }  // namespace
 }  // namespace veldt::physics

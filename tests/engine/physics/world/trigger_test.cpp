@@ -80,6 +80,25 @@ TEST_F(TriggerScene, DynamicBodyFallingInEnters) {
   EXPECT_EQ(enters, 1);
 }
 
+TEST_F(TriggerScene, BulletFastEnoughToCrossTheZoneInOneStepStillEntersAndExits) {
+  // 790 units a second: 15.8 a step, from well before the zone to well past it.
+  BodyDef def;
+  def.shape = SphereShape{0.05f};
+  def.kind = BodyKind::Dynamic;
+  def.pose.position = {-8, 0, 0};
+  def.user = &lion_tag;
+  def.rigid.use_gravity = false;
+  BodyId bullet = world.add_body(def);
+  world.set_velocity(bullet, {790, 0, 0});
+  EXPECT_EQ(step(), (std::pair<int, int>{1, 0}));
+  EXPECT_EQ(step(), (std::pair<int, int>{0, 1}));
+  // Its later steps miss the zone, and so does a fast body whose path passes beside it.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), (std::pair<int, int>{0, 0}));
+  world.set_pose(bullet, {{-8, 0, 5}, {}});
+  world.set_velocity(bullet, {790, 0, 0});
+  EXPECT_EQ(step(), (std::pair<int, int>{0, 0}));
+}
+
 TEST_F(TriggerScene, StaticColliderInsideATriggerNeverEnters) {
   // Neither moves by itself: no event, as in the engines the game was designed for.
   add_lion(BodyKind::Static, {0, 0, 0});

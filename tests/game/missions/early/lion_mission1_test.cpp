@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
@@ -7,6 +9,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/view/effect.h"
 #include "game/missions/early/lioncontroller.h"
@@ -40,6 +43,18 @@ struct Mission1 : ::testing::Test {
     b->click();
   }
   void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
+  // A finger down and up on the middle of a button, over two frames, as a player taps.
+  void tap(const char* path) {
+    auto* rect = object(path).get_component<UiRect>();
+    ASSERT_NE(rect, nullptr) << path;
+    Rect r = rect->screen_rect(world.input().screen_width(), world.input().screen_height());
+    Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    world.input().touch(7, at, TouchPhase::Began);
+    seconds(1.0 / 60);
+    world.input().touch(7, at, TouchPhase::Ended);
+    seconds(1.0 / 60);
+  }
+  bool scoped() { return object("Player/ViewCamera/Rifle").get_component<Gun>()->Zooming; }
   void aim_at(Vec3 p) { object("Player").get_component<FPSController>()->aim_at(p); }
   void aim_at_lion() { object("Player").get_component<FPSController>()->aim_at(object("LION")); }
   void miss() {
@@ -71,9 +86,7 @@ TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
   click("UI/SuccessPanel/Box/Next");
   EXPECT_EQ(runtime.prefs().get_int("Selection0"), 1);
   runtime.run_frames(1);
-  EXPECT_TRUE(world.active_scene() == "level2gameplay" ||
-              world.last_load_error().find("\"level2gameplay\"") != std::string::npos)
-      << world.last_load_error();
+  EXPECT_EQ(world.active_scene(), "level2opening");  // mission 2 opens with its sequence
 }
 
 TEST_F(Mission1, TheCarcassLiesOnTheGround) {
@@ -103,6 +116,18 @@ TEST_F(Mission1, TheLionPacesUntilTheFirstShotThenChargesAndMaulsForElevenSecond
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_FALSE(object("LION").active_self());
   EXPECT_FALSE(shown("UI/SuccessPanel"));
+}
+
+TEST_F(Mission1, TheLionMaulsWhereItsChargeReachesThePlayer) {
+  seconds(1);
+  miss();
+  while (!lion().lion->get_bool("attack") && world.time().scene() < 20) seconds(0.05);
+  ASSERT_TRUE(lion().lion->get_bool("attack"));
+  Vec3 lion_at = object("LION").position(), player_at = object("Player").position();
+  float apart = std::hypot(lion_at.x - player_at.x, lion_at.z - player_at.z);
+  // The lion's box reaches 1.2 ahead of its centre; the player's body is 0.4 round.
+  EXPECT_LT(apart - 1.2f - 0.4f, 0.75f);
+  EXPECT_GT(apart - 1.2f - 0.4f, 0.0f);  // at him, not inside him
 }
 
 TEST_F(Mission1, LessThanASecondOnTheCountdownAtTheFirstShotFailsEvenAKill) {
@@ -225,6 +250,19 @@ TEST_F(Mission1, APauseHoldsWhenAMissedBulletEndsInItsFrame) {
   seconds(5);
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_EQ(object("LION").position(), at);
+}
+
+// The touch zoom area of the top right lies under the pause button.
+TEST_F(Mission1, TappingPauseAndResumeLeavesTheScopeDown) {
+  seconds(1);
+  tap("UI/PauseButton");
+  EXPECT_TRUE(shown("UI/PausePanel"));
+  tap("UI/PausePanel/Box/Resume");
+  EXPECT_FALSE(shown("UI/PausePanel"));
+  seconds(0.5);
+  EXPECT_FALSE(scoped());
+  tap("Player/HUD/Scope");  // the scope button still raises it
+  EXPECT_TRUE(scoped());
 }
 
 TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {

@@ -131,8 +131,10 @@ TEST(WalkerFamily, EachMemberWalksFlinchesRunsOnAndDiesAtItsOwnCount) {
 
     if (m.death_loses) continue;
     Vec3 carcass = room.walker().position();
-    room.hit();  // a carcass struck again flinches but is not counted again
+    room.hit();  // a carcass struck again stays down and is not counted again
     room.seconds(0.6);
+    EXPECT_TRUE(room.rig().get_bool("death"));
+    EXPECT_FALSE(room.rig().get_bool("run"));
     if (m.kills) EXPECT_EQ(m.kills(), kills_before + 1);
     if (!m.flees) EXPECT_EQ(room.walker().position(), carcass);
   }

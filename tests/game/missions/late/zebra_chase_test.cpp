@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/prefs/prefs_store.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/late/afterzebra.h"
 #include "game/missions/late/liontowardzebra.h"
 #include "game/missions/late/movezebra.h"
 #include "game/missions/late/z8move.h"
-#include "game/shooting/fps_controller.h"
+#include "tests/game/missions/late/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 // The two chases differ in a few rules; the fixture runs either on its shipped scene.
 struct Chase {
@@ -34,35 +24,16 @@ void PrintTo(const Chase& c, std::ostream* os) {
 const Chase kMission7{7, "level7gameplay", 3};
 const Chase kMission8{8, "level8gameplay", 4};
 
-struct ZebraChase : ::testing::TestWithParam<Chase> {
-  Runtime runtime{options()};
-  World& world = runtime.world();
-
-  void SetUp() override {
-    runtime.start(GetParam().scene);
-    ASSERT_EQ(world.active_scene(), GetParam().scene) << world.last_load_error();
-  }
-  SceneObject& object(const char* path) {
-    SceneObject* o = world.find_path(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
+struct ZebraChase : ::testing::TestWithParam<Chase>, ShippedMission {
+  void SetUp() override { enter(GetParam().scene); }
   FleeingZebra& zebra() { return *object("Zebra").get_component<FleeingZebra>(); }
   ChasingLion& lion() { return *object("Lion").get_component<ChasingLion>(); }
-  bool shown(const char* path) { return object(path).active_self(); }
-  void click(const char* path) {
-    auto* b = object(path).get_component<UiButton>();
-    ASSERT_NE(b, nullptr) << path;
-    b->click();
-  }
-  void seconds(double s) { runtime.run_frames(int(s * 60 + 0.5)); }
   void hit_lion(int times) {
     for (int i = 0; i < times; ++i) object("Lion").send_message("gethit1");
   }
   bool won() { return shown("UI/SuccessPanel"); }
   bool lost() { return shown("UI/FailPanel"); }
   std::string countdown() { return object("UI/Clock/Seconds").get_component<UiText>()->text; }
-  int marker() { return runtime.prefs().get_int("Selection"); }
 };
 
 TEST_P(ZebraChase, BothAnimalsRunTheirRoutesFromTheFirstFrame) {
@@ -101,7 +72,7 @@ TEST_P(ZebraChase, TheKillingHitWinsAboutASecondLaterAndNextUnlocksTheFollowingM
   EXPECT_FALSE(lost());
   EXPECT_EQ(marker(), GetParam().mission);
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
 
   click("UI/SuccessPanel/Box/Next");
   EXPECT_EQ(runtime.prefs().get_int("Selection" + std::to_string(GetParam().mission - 1)), 1);
@@ -118,7 +89,7 @@ TEST_P(ZebraChase, ShootingTheZebraFailsASecondLater) {
   seconds(0.2);
   EXPECT_TRUE(lost());
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_EQ(shown("Player"), GetParam().mission == 7);  // only mission 8 hides the rifle
+  EXPECT_EQ(shown("Player/ViewCamera/Rifle"), GetParam().mission == 7);  // only mission 8 hides the rifle
   hit_lion(6);
   seconds(3);
   EXPECT_FALSE(won());
@@ -159,6 +130,10 @@ TEST_P(ZebraChase, RestartClearsBothClassWideFlags) {
   seconds(1.1);
   ASSERT_TRUE(lost());
   click("UI/FailPanel/Box/Restart");
+  seconds(0.1);
+  // A restart plays the opening again.
+  EXPECT_EQ(world.active_scene(), "level" + std::to_string(GetParam().mission) + "opening");
+  click("OpeningUI/Skip");
   seconds(0.1);
   EXPECT_EQ(world.active_scene(), GetParam().scene);
   EXPECT_FALSE(lost());
@@ -204,13 +179,13 @@ TEST_P(Mission7, PauseBelongsToTheLionAndFreezesTheChase) {
   click("UI/PauseButton");
   EXPECT_TRUE(shown("UI/PausePanel"));
   EXPECT_FALSE(shown("UI/PauseButton"));
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
   Vec3 at = object("Zebra").position();
   seconds(40);
   EXPECT_EQ(object("Zebra").position(), at);
   EXPECT_FALSE(lost());
   click("UI/PausePanel/Box/Resume");
-  EXPECT_TRUE(shown("Player"));
+  EXPECT_TRUE(shown("Player/ViewCamera/Rifle"));
   seconds(1);
   EXPECT_NE(object("Zebra").position(), at);
 }
@@ -250,7 +225,7 @@ TEST_P(Mission8, PauseBelongsToTheZebra) {
   seconds(2);
   click("UI/PauseButton");
   EXPECT_EQ(world.time().time_scale, 0);
-  EXPECT_FALSE(shown("Player"));
+  EXPECT_FALSE(shown("Player/ViewCamera/Rifle"));
   click("UI/PausePanel/Box/Resume");
   EXPECT_EQ(world.time().time_scale, 1);
   EXPECT_TRUE(shown("UI/PauseButton"));

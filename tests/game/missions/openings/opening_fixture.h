@@ -18,7 +18,7 @@ inline RuntimeOptions opening_options(const std::filesystem::path& extra) {
   o.in_memory_prefs = true;
   o.host = "none";
   o.boot = false;
-  o.extra_content = {extra};
+  if (!extra.empty()) o.extra_content = {extra};
   return o;
 }
 

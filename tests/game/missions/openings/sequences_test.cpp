@@ -27,14 +27,38 @@ struct Chase {
 };
 
 const std::vector<Chase> kChases = {
-    {"cutscene1", "zebra", "zebra2", "zebrasound", {"lion", "lion2"}, {"lionmove", "lionmove2"},
-     {"roar", "roar"}, {"run", "run"}},
-    {"cutscene2", "sheep1", "sheep2", "sheepsound", {"lion1", "lion2", "lion3"},
-     {"lionmove1", "lionmove2", "lionmove3"}, {"roar", "attck", "bite"}, {"run", "run2", "run3"}},
-    {"cutscene3", "cow1", "cow2", "cowsound", {"lion1", "lion2", "lion3"},
-     {"lionmove1", "lionmove2", "lionmove3"}, {"roar", "attck", "bite"}, {"run", "run", "run"}},
-    {"cutscene4", "goat1", "goat2", "goatsound", {"lion1", "lion2", "lion3"},
-     {"lionmove1", "lionmove2", "lionmove3"}, {"roar", "attack", "bite"}, {"run", "run", "run"}},
+    {"cutscene1",
+     "zebra",
+     "zebra2",
+     "zebrasound",
+     {"lion", "lion2"},
+     {"lionmove", "lionmove2"},
+     {"roar", "roar"},
+     {"run", "run"}},
+    {"cutscene2",
+     "sheep1",
+     "sheep2",
+     "sheepsound",
+     {"lion1", "lion2", "lion3"},
+     {"lionmove1", "lionmove2", "lionmove3"},
+     {"roar", "attck", "bite"},
+     {"run", "run2", "run3"}},
+    {"cutscene3",
+     "cow1",
+     "cow2",
+     "cowsound",
+     {"lion1", "lion2", "lion3"},
+     {"lionmove1", "lionmove2", "lionmove3"},
+     {"roar", "attck", "bite"},
+     {"run", "run", "run"}},
+    {"cutscene4",
+     "goat1",
+     "goat2",
+     "goatsound",
+     {"lion1", "lion2", "lion3"},
+     {"lionmove1", "lionmove2", "lionmove3"},
+     {"roar", "attack", "bite"},
+     {"run", "run", "run"}},
 };
 
 // Lions 3 units from the target at (0, 0, 10); the script's object at the origin, 2 units a second.
@@ -134,10 +158,12 @@ TEST_F(Sequences, TheHuntersSequenceSwitchesAt5And7And12sAndPausedTimeDelaysIt) 
   for (const char* name : {"Lion", "Cow", "Hero1", "Hero2", "CowSound", "LionSound", "Gunfire"})
     objects += object_json(name, {0, 0, 10}) + ",";
   for (int cam = 1; cam <= 4; ++cam) objects += object_json("Cam" + std::to_string(cam), {}) + ",";
-  enter("Hunters", "{\"objects\": [" + objects + object_json("Director", {}, R"({"type": "cutscene5",
+  enter("Hunters", "{\"objects\": [" + objects +
+                       object_json("Director", {}, R"({"type": "cutscene5",
       "lion": "Lion", "cow": "Cow", "camera1": "Cam1", "camera2": "Cam2", "camera3": "Cam3",
       "camera4": "Cam4", "hero1": "Hero1", "hero2": "Hero2", "cowsound": "CowSound",
-      "lionsound": "LionSound", "gunfire": "Gunfire"})") + "]}");
+      "lionsound": "LionSound", "gunfire": "Gunfire"})") +
+                       "]}");
   struct Step {
     double at;
     int camera;
@@ -173,7 +199,8 @@ TEST_F(Sequences, TheWalkInStartsAfterTenSeconds) {
   enter("WalkIn", "{\"objects\": [" + object_json("Hero1", {0, 0, 0}) + "," +
                       object_json("T1", {0, 0, 50}) + "," + object_json("T2", {20, 0, 0}) + "," +
                       object_json("Rig", {}, R"({"type": "cutscene6", "hero1": "Hero1",
-                          "target1": "T1", "target2": "T2", "speed": 4})") + "]}");
+                          "target1": "T1", "target2": "T2", "speed": 4})") +
+                      "]}");
   seconds(9.9);
   EXPECT_EQ(at("Hero1"), (Vec3{0, 0, 0}));
   EXPECT_EQ(at("Rig"), (Vec3{0, 0, 0}));
@@ -208,8 +235,9 @@ TEST_F(Sequences, MovelionFacesItsTargetAndIsRemovedOnTheFrameItLands) {
 
 TEST_F(Sequences, MoveplayerStepsOncePerCallAndSpheremoveTurnsFiveDegreesASecond) {
   enter("Controls", "{\"objects\": [" + object_json("Player", {0, 0, 0}) + "," +
-                        object_json("Left", {-10, 0, 0}) + "," + object_json("Right", {0.1f, 0, 0}) +
-                        "," + object_json("Controls", {}, R"({"type": "moveplayer",
+                        object_json("Left", {-10, 0, 0}) + "," +
+                        object_json("Right", {0.1f, 0, 0}) + "," +
+                        object_json("Controls", {}, R"({"type": "moveplayer",
                             "player": "Player", "leftside": "Left", "rightside": "Right"})") +
                         "," + object_json("Sphere", {}, R"({"type": "spheremove"})") + "]}");
   seconds(2);
@@ -228,7 +256,8 @@ TEST_F(Sequences, LionLevel2SlowsTo30PercentThenBlursAndCutsToTheSecondCamera) {
             "," + object_json("Cam1", {}) + "," + object_json("Cam2", {}) + "," +
             "{\"name\": \"Blur\", \"active\": false}," +
             object_json("Director", {}, R"({"type": "lionlevel2cutscene", "lion1": "Lion",
-                "cam1": "Cam1", "cam2": "Cam2", "target": "Mark", "blur": "Blur"})") + "]}",
+                "cam1": "Cam1", "cam2": "Cam2", "target": "Mark", "blur": "Blur"})") +
+            "]}",
         0);
   EXPECT_FLOAT_EQ(world().time().time_scale, 1);
   seconds(0.45);
@@ -243,8 +272,7 @@ TEST_F(Sequences, LionLevel2SlowsTo30PercentThenBlursAndCutsToTheSecondCamera) {
   EXPECT_TRUE(shown("Cam2"));
   object("Director").components().back()->call_method("Begin");
   runtime_->run_frames(1);
-  EXPECT_TRUE(world().active_scene() == "level2gameplay" ||
-              world().last_load_error().find("\"level2gameplay\"") != std::string::npos);
+  EXPECT_EQ(world().active_scene(), "level2opening");  // mission 2, through its own opening
 }
 
 TEST_F(Sequences, MovezebrShowsTheRunningZebraAt3sAndSlidesBothLionsFrom6s) {
@@ -257,7 +285,8 @@ TEST_F(Sequences, MovezebrShowsTheRunningZebraAt3sAndSlidesBothLionsFrom6s) {
                       object_json("Rig", {}, R"({"type": "movezebr", "Tareget": "Mark",
                           "speed": 3, "ali": "Zeb2", "zeb2": "Zeb2", "Zebra": "Zebra",
                           "cam1": "Cam1", "cam2": "Cam2", "cam3": "Cam3", "lion": "Lion",
-                          "lion2": "Lion2"})") + "]}");
+                          "lion2": "Lion2"})") +
+                      "]}");
   seconds(0.1);
   EXPECT_TRUE(shown("Zeb2"));
   seconds(2.8);
@@ -285,7 +314,8 @@ TEST_F(Sequences, Cutscene10SchedulesItsCutEachTimeItsObjectIsShown) {
                       "," + object_json("Cam1", {}) + "," + object_json("Cam2", {}) + "," +
                       "{\"name\": \"Rig\", \"active\": false, \"components\": [" +
                       R"({"type": "cutscene10", "Tareget": "Mark", "Tareget1": "LionMark",
-                          "speed": 2, "lion": "Lion", "cam1": "Cam1", "cam2": "Cam2"})" + "]}]}");
+                          "speed": 2, "lion": "Lion", "cam1": "Cam1", "cam2": "Cam2"})" +
+                      "]}]}");
   seconds(1);
   object("Rig").set_active(true);
   seconds(1);
@@ -306,13 +336,15 @@ TEST_F(Sequences, Cutscene10SchedulesItsCutEachTimeItsObjectIsShown) {
 }
 
 TEST_F(Sequences, Cutscene11And12SlideTheirObjectsByOneStepLength) {
-  enter("Late12", "{\"objects\": [" + object_json("M0", {0, 0, 10}) + "," +
-                      object_json("M1", {10, 0, 0}) + "," + object_json("M2", {0, 0, -1}) + "," +
-                      object_json("L1", {}) + "," + object_json("L2", {}) + "," +
-                      object_json("Cam", {}, R"({"type": "cutscene11", "Tareget": "M1", "speed": 1})") +
-                      "," + object_json("Rig", {}, R"({"type": "cutscene12", "Tareget": "M0",
+  enter("Late12",
+        "{\"objects\": [" + object_json("M0", {0, 0, 10}) + "," + object_json("M1", {10, 0, 0}) +
+            "," + object_json("M2", {0, 0, -1}) + "," + object_json("L1", {}) + "," +
+            object_json("L2", {}) + "," +
+            object_json("Cam", {}, R"({"type": "cutscene11", "Tareget": "M1", "speed": 1})") + "," +
+            object_json("Rig", {}, R"({"type": "cutscene12", "Tareget": "M0",
                           "Tareget1": "M1", "Tareget2": "M2", "lion1": "L1", "lion2": "L2",
-                          "speed": 2})") + "]}");
+                          "speed": 2})") +
+            "]}");
   seconds(2);
   EXPECT_NEAR(at("Cam").x, 2, 0.05f);
   EXPECT_NEAR(at("Rig").z, 4, 0.05f);

@@ -13,6 +13,7 @@
 
 namespace veldt::game {
 void register_panels_types(Registry&);
+void register_bridge_types(Registry&);
 void register_host_types(Registry&);
 void register_state_types(Registry&);
 void register_i18n_types(Registry&);
@@ -42,6 +43,7 @@ struct Countdown : ::testing::Test {
       Registry& r = Registry::global();
       register_engine_types(r);
       register_state_types(r);
+      register_bridge_types(r);
       register_host_types(r);
       register_i18n_types(r);
       register_panels_types(r);

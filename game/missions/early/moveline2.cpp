@@ -1,0 +1,166 @@
+#include "game/missions/early/moveline2.h"
+
+#include <string>
+
+#include "engine/anim/animator_rig.h"
+#include "engine/anim/path_mover.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/ui_text.h"
+#include "game/missions/early/level2lion1controller.h"
+#include "game/missions/early/mission_steps.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/keys.h"
+#include "game/state/pending_bonus.h"
+
+namespace veldt::game {
+
+void moveline2::describe(Describe<moveline2>& d) {
+  d.field("lion2anim", &moveline2::lion2anim)
+      .field("finaltarget", &moveline2::finaltarget)
+      .field("stop", &moveline2::stop)
+      .field("kill", &moveline2::kill)
+      .field("count", &moveline2::count)
+      .field("dead", &moveline2::dead)
+      .field("isdead", &moveline2::isdead)
+      .field("failp", &moveline2::failp)
+      .field("success", &moveline2::success)
+      .field("player", &moveline2::player)
+      .field("is_suc", &moveline2::is_suc)
+      .field("killed", &moveline2::killed)
+      .method("lion2pathoff", &moveline2::lion2pathoff)
+      .method("moveline", &moveline2::moveline)
+      .method("moveline22", &moveline2::moveline22)
+      .method("attackplayer", &moveline2::attackplayer)
+      .method("fail", &moveline2::fail)
+      .method("Deadlion", &moveline2::Deadlion)
+      .method("missionsuccess", &moveline2::missionsuccess)
+      .method("next", &moveline2::next)
+      .method("nextReward", &moveline2::nextReward)
+      .method("SuccessBtn", &moveline2::SuccessBtn);
+}
+
+void moveline2::path_mover(bool on) {
+  if (auto* mover = object().get_component<PathMover>()) mover->set_enabled(on);
+}
+
+void moveline2::pose(bool run, bool idle, bool attack, bool death) {
+  if (!lion2anim) return;
+  lion2anim->set_bool("run", run);
+  lion2anim->set_bool("idle", idle);
+  lion2anim->set_bool("attack", attack);
+  lion2anim->set_bool("death", death);
+}
+
+void moveline2::start() {
+  world().time().time_scale = 1;
+  show(player, true);
+  is_suc = isdead = kill = false;
+  dead = 0;
+  invoke("lion2pathoff", 0.1f);
+  if (lion2anim) lion2anim->speed = 1;
+  count = 0;
+  stop = false;
+  deadcount = 0;
+  show(success, false);
+  show(failp, false);
+  take_pending_bonus();
+}
+
+void moveline2::lion2pathoff() {
+  path_mover(false);
+  invoke("moveline", 5);
+}
+
+void moveline2::moveline() {
+  // Mended: a lion shot while it waited stays down instead of rising to run its path.
+  if (isdead) return;
+  path_mover(true);
+  pose(true, false, false, false);
+}
+
+void moveline2::update() {
+  if (killed) killed->text = std::to_string(deadcount);
+  // Repeated each frame until the first one freezes the game.
+  if (deadcount == 2 && !is_suc) invoke("missionsuccess", 2);
+}
+
+void moveline2::on_trigger_enter(Collider& other) {
+  if (other.object().tag == "c2") invoke("moveline22", 0);
+}
+
+void moveline2::moveline22() {
+  path_mover(false);
+  if (finaltarget) object().look_at(finaltarget->position());
+  pose(false, false, true, false);
+  if (lion2anim) lion2anim->speed = 0.2f;
+  invoke("attackplayer", 0);
+  ++GameDataManager::Instance()->killIndex;
+}
+
+void moveline2::attackplayer() {
+  if (dead == 2 && !isdead && !is_suc) invoke("fail", 0);
+  if (!kill && !stop) {
+    ++count;
+    if (finaltarget) step_towards(object(), finaltarget->position(), 25, true);
+    ++dead;
+    invoke("attackplayer", 0.5f);
+    if (count == 5) {
+      if (lion2anim) lion2anim->speed = 0.5f;
+      stop = true;
+      request_mission_failed();
+    }
+    return;
+  }
+  if (stop) request_mission_failed();
+}
+
+void moveline2::request_mission_failed() {
+  if (auto* lion1 = object().get_component<level2lion1controller>()) lion1->missionfailpanel();
+}
+
+void moveline2::fail() {
+  world().time().time_scale = 1;
+  if (GameDataManager::Instance()->killIndex >= 2) show(failp, true);
+}
+
+void moveline2::Deadlion() {
+  // Mended: a carcass struck again is not a further kill.
+  if (isdead) return;
+  path_mover(false);
+  ++deadcount;
+  stop = kill = true;
+  pose(false, false, false, true);
+  isdead = true;
+  invoke("attackplayer", 0);
+}
+
+void moveline2::missionsuccess() {
+  is_suc = true;
+  show(success, true);
+  show(player, false);
+  store_int(world(), keys::kSuccessMarker, 3);
+  world().time().time_scale = 0;
+}
+
+void moveline2::next() {
+  GameDataManager& data = *GameDataManager::Instance();
+  ++data.index;
+  store_int(world(), keys::Selection(data.index), 1);
+  world().load_scene("level3gameplay");
+}
+
+void moveline2::nextReward() {
+  play_rewarded(*this, [this] {
+    GameDataManager::Instance()->istrue = true;
+    next();
+  });
+}
+
+void moveline2::SuccessBtn() {
+  play_rewarded(*this, [this] {
+    show(success, true);
+    show(player, false);
+  });
+}
+
+}  // namespace veldt::game

@@ -1,0 +1,102 @@
+#include "game/missions/early/over6.h"
+
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/ui/ui_text.h"
+#include "game/missions/early/l6movelion.h"
+#include "game/missions/early/mission_steps.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+void over6::describe(Describe<over6>& d) {
+  d.field("failp", &over6::failp)
+      .field("success", &over6::success)
+      .field("f", &over6::f)
+      .field("tim", &over6::tim)
+      .field("pausep", &over6::pausep)
+      .field("pauseb", &over6::pauseb)
+      .field("Player", &over6::Player)
+      .field("suc", &over6::suc)
+      .field("killed", &over6::killed)
+      .field("time", &over6::time)
+      .method("succ", &over6::succ)
+      .method("fail", &over6::fail)
+      .method("restart", &over6::restart)
+      .method("next", &over6::next)
+      .method("main", &over6::main)
+      .method("pause", &over6::pause)
+      .method("resume", &over6::resume);
+}
+
+void over6::start() {
+  world().time().time_scale = 1;
+  show(pausep, false);
+  show(pauseb, true);
+  show(failp, false);
+  show(success, false);
+  f = false;
+  suc = true;
+  if (killed) killed->text = std::to_string(l6movelion::count);
+}
+
+void over6::update() {
+  if (killed) killed->text = std::to_string(l6movelion::count);
+  time = 20 - int(world().time().scene());
+  if (tim) tim->text = std::to_string(time);
+  if (time <= 0 && !f) invoke("succ", 0);
+}
+
+void over6::on_trigger_enter(Collider& other) {
+  if (other.object().tag != "ins") return;
+  invoke("fail", 0);
+  f = true;
+  suc = false;
+}
+
+void over6::succ() {
+  if (f || !suc) return;
+  store_int(world(), keys::kSuccessMarker, 6);
+  l6movelion::count = 0;
+  show(success, true);
+  show(Player, false);
+  world().time().time_scale = 0;
+}
+
+void over6::fail() {
+  if (!f || suc) return;
+  world().time().time_scale = 0;
+  l6movelion::count = 0;
+  show(failp, true);
+  show(Player, false);
+}
+
+void over6::restart() {
+  world().load_scene("level6gameplay");
+}
+
+void over6::next() {
+  store_int(world(), keys::Selection(5), 1);
+  world().load_scene("level7gameplay");
+}
+
+void over6::main() {
+  world().load_scene(scenes::kMenu);
+}
+
+void over6::pause() {
+  show(Player, false);
+  show(pausep, true);
+  show(pauseb, false);
+  world().time().time_scale = 0;
+}
+
+void over6::resume() {
+  show(Player, true);
+  show(pausep, false);
+  show(pauseb, true);
+  world().time().time_scale = 1;
+}
+
+}  // namespace veldt::game

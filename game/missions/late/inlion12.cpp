@@ -1,0 +1,37 @@
+#include "game/missions/late/inlion12.h"
+
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+void inlion12::describe(Describe<inlion12>& d) {
+  describe_director(d, "sucs");
+  describe_clock(d);
+  d.method("scuccess", &inlion12::scuccess);
+}
+
+// Kept: the same marker as mission 11.
+void inlion12::scuccess() {
+  if (!may_succeed()) return;
+  world().time().time_scale = 0;
+  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 11);
+  show(sucs, true);
+  once = true;
+}
+
+void inlion12::next() {
+  world().load_scene(scenes::kMenu);
+}
+
+void inlion12::main() {
+  world().load_scene(scenes::kMenu);
+}
+
+void inlion12::restart() {
+  world().load_scene("level12gameplay");
+}
+
+}  // namespace veldt::game

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/prefs_store.h"
+#include "engine/scene/scene_library.h"
+#include "tests/game/missions/late/shipped_mission.h"
+
+namespace veldt::game {
+namespace {
+
+// Where each mission's panel buttons take the player, hand-over scenes and openings passed.
+struct Row {
+  int mission;
+  const char* scene;
+  const char* next;      // the success panel's next
+  const char* next_key;  // the lock key it writes, or null
+};
+const Row kChain[] = {
+    {1, "LionMission1", "level2gameplay", "Selection0"},
+    {2, "level2gameplay", "level3gameplay", "Selection1"},
+    {3, "level3gameplay", "level4gameplay", "Selection2"},
+    {4, "level4gameplay", "level5gameplay", "Selection3"},
+    {5, "level5gameplay", "level6gameplay", "Selection4"},
+    {6, "level6gameplay", "level7gameplay", "Selection5"},
+    {7, "level7gameplay", "level8gameplay", "Selection6"},
+    {8, "level8gameplay", "level9gameplay", "Selection7"},
+    {9, "level9gameplay", "level10gameplay", "Selection8"},
+    {10, "level10gameplay", "level11gameplay", "Selection9"},
+    {11, "level11gameplay", "level12gameplay", "Selection10"},
+    {12, "level12gameplay", "Menu", nullptr},  // the end of the chain
+};
+
+const std::set<std::string> kDestinations = {
+    "Menu",           "LionMission1",   "level2gameplay",  "level3gameplay",
+    "level4gameplay", "level5gameplay", "level6gameplay",  "level7gameplay",
+    "level8gameplay", "level9gameplay", "level10gameplay", "level11gameplay",
+    "level12gameplay"};
+
+struct Press {
+  std::string scene;  // where the player ends up
+  int key;            // the row's lock key afterwards
+};
+
+// Starts the mission's scene, shows the button's panel as the mission would, presses it and
+// follows the loads until a mission or the menu stands, skipping any opening on the way.
+Press press(const Row& row, const std::string& button) {
+  Runtime runtime{shipped_options()};
+  World& world = runtime.world();
+  runtime.start(row.scene);
+  std::string panel = button.substr(0, button.find("/Box/"));
+  world.find_path(panel)->set_active(true);
+  EXPECT_TRUE(world.find_path(button)->get_component<UiButton>()->click()) << row.scene << " " << button;
+  for (int frame = 0; frame < 600; ++frame) {
+    runtime.run_frames(1);
+    if (SceneObject* skip = world.find_path("OpeningUI/Skip"); skip && skip->active_in_hierarchy())
+      skip->get_component<UiButton>()->click();
+    if (!world.load_pending() && kDestinations.count(world.active_scene()) &&
+        world.find_path("Alias") == nullptr)
+      break;
+  }
+  return {world.active_scene(), row.next_key ? runtime.prefs().get_int(row.next_key) : 0};
+}
+
+TEST(MissionChain, EveryNextRestartAndMainGoesWhereThePlayerExpects) {
+  Runtime probe{shipped_options()};
+  auto shipped = [&](const char* scene) { return probe.scenes().has(scene); };
+  std::vector<int> not_shipped;
+  for (const Row& row : kChain) {
+    if (!shipped(row.scene)) {
+      not_shipped.push_back(row.mission);
+      continue;
+    }
+    SCOPED_TRACE("mission " + std::to_string(row.mission));
+    if (shipped(row.next)) {
+      Press next = press(row, "UI/SuccessPanel/Box/Next");
+      EXPECT_EQ(next.scene, row.next);
+      if (row.next_key) EXPECT_EQ(next.key, 1) << row.next_key;
+    }
+    for (const char* restart :
+         {"UI/SuccessPanel/Box/Restart", "UI/FailPanel/Box/Restart", "UI/PausePanel/Box/Restart"})
+      EXPECT_EQ(press(row, restart).scene, row.scene) << restart;
+    for (const char* main :
+         {"UI/SuccessPanel/Box/Menu", "UI/FailPanel/Box/Menu", "UI/PausePanel/Box/Menu"})
+      EXPECT_EQ(press(row, main).scene, "Menu") << main;
+  }
+  if (!not_shipped.empty()) {
+    std::string list;
+    for (int m : not_shipped) list += " " + std::to_string(m);
+    GTEST_SKIP() << "missions without a scene yet:" << list;
+  }
+}
+
+}  // namespace
+}  // namespace veldt::game

@@ -1,0 +1,82 @@
+// The shipped openings: a mission that names its opening is entered through it, and the
+// opening hands over to the mission on its labelled Skip button and by itself.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_library.h"
+#include "engine/ui/ui_text.h"
+#include "tests/game/missions/openings/opening_fixture.h"
+
+namespace veldt::testing {
+namespace {
+
+struct Opening {
+  const char* scene;
+  const char* mission;
+};
+
+const std::vector<Opening> kOpenings = {
+    {"LionMission1Intro", "LionMission1"}, {"level2opening", "level2gameplay"},
+    {"level3opening", "level3gameplay"},   {"level4opening", "level4gameplay"},
+    {"level5opening", "level5gameplay"},   {"level6opening", "level6gameplay"},
+    {"level7opening", "level7gameplay"},   {"level8opening", "level8gameplay"},
+    {"level9opening", "level9gameplay"},   {"level10opening", "level10gameplay"},
+    {"level11opening", "level11gameplay"}, {"level12opening", "level12gameplay"},
+};
+
+class ShippedOpenings : public ::testing::Test {
+ protected:
+  Runtime runtime{opening_options({})};
+  World& world = runtime.world();
+
+  // The mission is in; while its scene is not shipped, the opening falls back to the menu or
+  // (the sequence's own hand-over) its load fails naming the mission.
+  bool handed_over(const Opening& o) {
+    if (runtime.scenes().has(o.mission)) return world.active_scene() == o.mission;
+    return world.active_scene() == "Menu" ||
+           world.last_load_error() ==
+               std::string("scene \"") + o.mission + "\" is not in the catalogue";
+  }
+  UiButton* skip() {
+    SceneObject* b = world.find_path("OpeningUI/Skip");
+    return b && b->active_in_hierarchy() ? b->get_component<UiButton>() : nullptr;
+  }
+};
+
+TEST_F(ShippedOpenings, EachHandsOverToItsMissionOnItsSkipButtonAndByItself) {
+  for (const Opening& o : kOpenings) {
+    SCOPED_TRACE(o.scene);
+    runtime.start(o.scene);
+    ASSERT_EQ(world.active_scene(), o.scene) << world.last_load_error();
+    runtime.run_frames(30);
+    ASSERT_NE(skip(), nullptr);
+    EXPECT_EQ(world.find_path("OpeningUI/Skip/Label")->get_component<UiText>()->text, "跳过");
+    skip()->click();
+    runtime.run_frames(1);
+    EXPECT_TRUE(handed_over(o)) << world.active_scene();
+
+    runtime.start(o.scene);
+    for (int frame = 0; frame < 60 * 20 && world.active_scene() == o.scene; ++frame)
+      runtime.run_frames(1);
+    EXPECT_TRUE(handed_over(o)) << world.active_scene();
+  }
+}
+
+TEST_F(ShippedOpenings, EveryShippedMissionIsEnteredThroughItsOpening) {
+  int shipped = 0;
+  for (const Opening& o : kOpenings) {
+    SCOPED_TRACE(o.mission);
+    if (!runtime.scenes().has(o.mission)) continue;  // its mission is not shipped yet
+    ++shipped;
+    EXPECT_EQ(runtime.scenes().opening(o.mission), o.scene);
+    runtime.start("Menu");
+    world.load_scene(o.mission);  // as the menu, a next or a restart loads it
+    runtime.run_frames(1);
+    EXPECT_EQ(world.active_scene(), o.scene);
+  }
+  EXPECT_GE(shipped, 1);
+}
+
+}  // namespace
+}  // namespace veldt::testing
