@@ -290,5 +290,22 @@ TEST_F(UnlockPanel, TheHowToTellsTheControlsOfTheDeviceInHand) {
   EXPECT_EQ(text->text, table("menu_help_mouse"));
 }
 
+// The settings page steps the aim sensitivity, stores it and shows it; the player's turn
+// follows at once.
+TEST_F(UnlockPanel, TheSettingsPageStepsTheAimSensitivity) {
+  enter("Menu");
+  find("Canvas/Settings")->set_active(true);
+  frames(1);
+  const std::string row = "Canvas/Settings/Box/Aim";
+  EXPECT_EQ(component<UiText>(row + "/Value")->text, "100%");
+  ASSERT_TRUE(component<UiButton>(row + "/Faster")->click());
+  ASSERT_TRUE(component<UiButton>(row + "/Faster")->click());
+  EXPECT_EQ(prefs().get_int(keys::kAimSensitivity), 150);
+  EXPECT_EQ(component<UiText>(row + "/Value")->text, "150%");
+  EXPECT_FLOAT_EQ(world().input().aim_sensitivity(), 1.5f);
+  for (int i = 0; i < 10; ++i) component<UiButton>(row + "/Slower")->click();
+  EXPECT_EQ(prefs().get_int(keys::kAimSensitivity), 25);  // the lower bound
+}
+
 }  // namespace
 }  // namespace veldt::testing
