@@ -12,10 +12,6 @@ float leg_speed(int leg) {
 }
 }  // namespace
 
-void ChasingLion::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void ChasingLion::reset_lion() {
   isdead = false;
   count = 0;

@@ -13,10 +13,6 @@ constexpr int kCountdown = 30;
 constexpr float kPace = 3;
 }  // namespace
 
-void FleeingZebra::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void FleeingZebra::reset_zebra() {
   clear_reached();
   timez = kCountdown;
