@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/shooting/gun_handdle.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
@@ -173,7 +173,7 @@ void Lioncontroller::speedlion() {
 void Lioncontroller::success() {
   if (killsuccess) killsuccess->text = std::to_string(killed);
   world().time().time_scale = 0;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 2);
+  store_int(world(), keys::kSuccessMarker, 2);
   show(Successpanel, true);
   show(pausebtn, false);
   if (gunScript) gunScript->ChangeZoom();
@@ -191,7 +191,7 @@ void Lioncontroller::fail() {
 }
 
 void Lioncontroller::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(0), 1);
+  store_int(world(), keys::Selection(0), 1);
   world().load_scene("level2gameplay");
 }
 
