@@ -32,7 +32,7 @@ void FleeingZebra::update() {
   if (timez < 1 || stop) return;
   if (time) time->text = std::to_string(timez);
   if (mark_reached(object()) && fails_at_path_end()) invoke("fail", 1);
-  step_leg(object(), world().time().delta_time(), [](int) { return kPace; });
+  step_leg(object(), [](int) { return kPace; });
 }
 
 void FleeingZebra::gethit1() {
