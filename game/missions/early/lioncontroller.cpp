@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/animator_rig.h"
-#include "engine/anim/path_mover.h"
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -59,19 +58,11 @@ void Lioncontroller::show(SceneObject* o, bool on) {
 }
 
 void Lioncontroller::set_pose(bool idle, bool run, bool attack, bool death) {
-  if (!lion) return;
-  lion->set_bool("idle", idle);
-  lion->set_bool("run", run);
-  lion->set_bool("attack", attack);
-  lion->set_bool("death", death);
+  apply_pose(lion, {{"idle", idle}, {"run", run}, {"attack", attack}, {"death", death}});
 }
 
 void Lioncontroller::set_speed(float speed) {
   if (lion) lion->speed = speed;
-}
-
-void Lioncontroller::path_mover(bool on) {
-  if (auto* mover = object().get_component<PathMover>()) mover->set_enabled(on);
 }
 
 void Lioncontroller::on_enable() {
@@ -114,18 +105,18 @@ void Lioncontroller::setshootbool() {
   }
   time1 = world().time().scene();
   shoot = true;
-  path_mover(true);
+  enable_path_mover(object(), true);
   set_pose(false, true, false, false);
 }
 
 void Lioncontroller::on_trigger_enter(Collider& other) {
   if (other.object().tag != "Finish") return;
-  path_mover(false);
+  enable_path_mover(object(), false);
   invoke("attacktoplayer", 0);
 }
 
 void Lioncontroller::oFFitwwn() {
-  path_mover(false);
+  enable_path_mover(object(), false);
 }
 
 void Lioncontroller::attacktoplayer() {
@@ -158,7 +149,7 @@ void Lioncontroller::Deadlion() {
     box->size = carcass;
     box->refresh();
   }
-  path_mover(false);
+  enable_path_mover(object(), false);
   set_pose(false, false, false, true);
   // From now on the carcass falls and lies under physics.
   if (!object().get_component<Rigidbody>()) object().add_component<Rigidbody>();
