@@ -53,10 +53,6 @@ void Lioncontroller::describe(Describe<Lioncontroller>& d) {
       .method("resume", &Lioncontroller::resume);
 }
 
-void Lioncontroller::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void Lioncontroller::set_pose(bool idle, bool run, bool attack, bool death) {
   apply_pose(lion, {{"idle", idle}, {"run", run}, {"attack", attack}, {"death", death}});
 }
