@@ -201,10 +201,7 @@ void Lioncontroller::pause() {
 }
 
 void Lioncontroller::resume() {
-  world().time().time_scale = 1;
-  show(gamepause, false);
-  show(pausebtn, true);
-  show(playergun, true);
+  resume_play(world(), playergun, gamepause, pausebtn);
 }
 
 }  // namespace veldt::game

@@ -23,6 +23,23 @@ inline void show(SceneObject* o, bool on) {
   if (o) o->set_active(on);
 }
 
+// The pause button of every mission: freeze game time, show the pause panel, and hide the
+// player's rig and the pause button itself. resume_play undoes it. Missing objects are skipped.
+inline void pause_play(World& world, SceneObject* player, SceneObject* panel, SceneObject* button) {
+  world.time().time_scale = 0;
+  show(panel, true);
+  show(player, false);
+  show(button, false);
+}
+
+inline void resume_play(World& world, SceneObject* player, SceneObject* panel,
+                        SceneObject* button) {
+  world.time().time_scale = 1;
+  show(panel, false);
+  show(player, true);
+  show(button, true);
+}
+
 inline void store_int(World& world, const std::string& key, int value) {
   if (world.has_prefs()) world.prefs().set_int(key, value);
 }

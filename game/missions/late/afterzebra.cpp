@@ -69,17 +69,11 @@ void afterzebra::success() {
 }
 
 void afterzebra::pauseon() {
-  show(Player, false);
-  show(pause, false);
-  show(pausep, true);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pause);
 }
 
 void afterzebra::resume() {
-  world().time().time_scale = 1;
-  show(Player, true);
-  show(pause, true);
-  show(pausep, false);
+  resume_play(world(), Player, pausep, pause);
 }
 
 void afterzebra::restart() {

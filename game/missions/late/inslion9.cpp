@@ -78,17 +78,11 @@ void inslion9::success() {
 }
 
 void inslion9::pause() {
-  show(pausep, true);
-  show(Player, false);
-  show(pausebtn, false);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pausebtn);
 }
 
 void inslion9::resume() {
-  world().time().time_scale = 1;
-  show(Player, true);
-  show(pausep, false);
-  show(pausebtn, true);
+  resume_play(world(), Player, pausep, pausebtn);
 }
 
 void inslion9::next() {
