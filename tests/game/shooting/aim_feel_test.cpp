@@ -13,17 +13,10 @@
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/fps_input_controller.h"
 #include "game/shooting/gun_handdle.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 struct Screen {
   const char* name;
@@ -117,7 +110,7 @@ class Player {
   void settle() { runtime_.run_frames(60); }
 
   Screen screen_;
-  Runtime runtime_{options()};
+  Runtime runtime_{shipped_options()};
   World& world_ = runtime_.world();
   FPSController* view_ = nullptr;
   FPSInputController* desktop_ = nullptr;

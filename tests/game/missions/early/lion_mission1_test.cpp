@@ -17,20 +17,13 @@
 #include "game/shooting/vz_action_camera.h"
 #include "game/shooting/vz_action_preset.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
 
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
-
 struct Mission1 : ::testing::Test {
-  Runtime runtime{options()};
+  Runtime runtime{shipped_options()};
   World& world = runtime.world();
 
   void SetUp() override {
@@ -283,7 +276,7 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
 }
 
 TEST(Mission1Intro, TheOpeningRunsSlowThenLoadsTheMission) {
-  Runtime runtime{options()};
+  Runtime runtime{shipped_options()};
   runtime.start("LionMission1Intro");
   ASSERT_EQ(runtime.world().active_scene(), "LionMission1Intro")
       << runtime.world().last_load_error();

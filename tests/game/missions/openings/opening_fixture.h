@@ -10,18 +10,10 @@
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/ui/ui_button.h"
+#include "tests/support/shipped_mission.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt::testing {
-
-inline RuntimeOptions opening_options(const std::filesystem::path& extra) {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  if (!extra.empty()) o.extra_content = {extra};
-  return o;
-}
 
 class OpeningFixture : public ::testing::Test {
  protected:
@@ -30,7 +22,7 @@ class OpeningFixture : public ::testing::Test {
   // Writes the scene (before the runtime reads the catalogue) and enters it.
   void enter(const std::string& name, const std::string& json, float time_scale = 1) {
     std::ofstream(root_.path() / "scenes" / (name + ".json")) << json;
-    runtime_ = std::make_unique<Runtime>(opening_options(root_.path()));
+    runtime_ = std::make_unique<Runtime>(game::shipped_options({root_.path()}));
     world().time().time_scale = time_scale;
     runtime_->start(name);
     ASSERT_EQ(world().active_scene(), name) << world().last_load_error();
