@@ -9,12 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt {
 namespace {
 
-nlohmann::json autoplay(std::vector<std::string> args, const std::string& name) {
-  auto report = std::filesystem::temp_directory_path() / ("veldt-autoplay-" + name + ".json");
+nlohmann::json autoplay(std::vector<std::string> args) {
+  test_support::TempFolder folder("veldt-autoplay");
+  auto report = folder.path() / "report.json";
   std::vector<std::string> line = {"--headless", "--autoplay", "--report", report.string()};
   line.insert(line.end(), args.begin(), args.end());
   CommandLine cl;
@@ -28,7 +30,7 @@ nlohmann::json autoplay(std::vector<std::string> args, const std::string& name) 
 // The bot goes through the real menu, aims by dragging in the aim area and taps fire; after each
 // win it follows the success panel's next button, so missions 2 to 6 are reached by next alone.
 TEST(Autoplay, WinsMissionsOneToSixThroughTheMenuTheTouchInputAndTheNextButtons) {
-  auto r = autoplay({"--missions", "1-6", "--channel", "xiaomi"}, "win");
+  auto r = autoplay({"--missions", "1-6", "--channel", "xiaomi"});
   ASSERT_EQ(r["missions"].size(), 6u);
   for (int m = 0; m < 6; ++m) {
     SCOPED_TRACE(m + 1);
@@ -42,7 +44,7 @@ TEST(Autoplay, WinsMissionsOneToSixThroughTheMenuTheTouchInputAndTheNextButtons)
 
 // Holding fire, every mission is lost, each one started from the mission select.
 TEST(Autoplay, HoldingFireLosesEveryMissionStartedFromTheMissionSelect) {
-  auto r = autoplay({"--missions", "2-6", "--hold-fire"}, "hold");
+  auto r = autoplay({"--missions", "2-6", "--hold-fire"});
   ASSERT_EQ(r["missions"].size(), 5u);
   for (const auto& m : r["missions"]) {
     SCOPED_TRACE(m["mission"].get<int>());
@@ -56,8 +58,8 @@ TEST(Autoplay, HoldingFireLosesEveryMissionStartedFromTheMissionSelect) {
 // stopping every lion before the line, each reached by the last one's next button; holding
 // fire, each of them is lost, started from the mission select.
 TEST(Autoplay, WinsMissionsSevenToTwelveByNextAndLosesThemHoldingFire) {
-  auto played = autoplay({"--missions", "7-12"}, "late-win");
-  auto held = autoplay({"--missions", "7-12", "--hold-fire"}, "late-hold");
+  auto played = autoplay({"--missions", "7-12"});
+  auto held = autoplay({"--missions", "7-12", "--hold-fire"});
   ASSERT_EQ(played["missions"].size(), 6u);
   ASSERT_EQ(held["missions"].size(), 6u);
   for (int i = 0; i < 6; ++i) {

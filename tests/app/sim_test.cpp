@@ -9,6 +9,7 @@
 #include "app/sim.h"
 #include "engine/scene/scene_library.h"
 #include "game/shooting/vz_action_camera.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt {
 namespace {
@@ -21,15 +22,12 @@ struct SimRun {
   std::string err;
 };
 
-// Each run keeps its preferences in `data_dir` (default: a folder of this test's own).
+// Each run keeps its preferences in `data_dir` (default: a fresh folder of the run's own).
 SimRun run(const std::string& scenario, fs::path data_dir = {}) {
+  test_support::TempFolder own("veldt-sim");
   SimArgs args;
   args.content = {fs::path(VELDT_SOURCE_DIR) / "tests/app/fixtures"};
-  if (data_dir.empty())
-    data_dir = fs::temp_directory_path() /
-               ("veldt-sim-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  args.data_dir = data_dir;
+  args.data_dir = data_dir.empty() ? own.path() : data_dir;
   std::ostringstream out, err;
   SimRun r;
   r.code = run_sim_text(scenario, "scenario.json", args, out, err);
@@ -37,12 +35,6 @@ SimRun run(const std::string& scenario, fs::path data_dir = {}) {
   for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
   r.err = err.str();
   return r;
-}
-
-fs::path fresh_dir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("veldt-sim-" + name);
-  fs::remove_all(p);
-  return p;
 }
 
 TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
@@ -101,14 +93,14 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
 }
 
 TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
-  fs::path dir = fresh_dir("prefs");
-  ASSERT_EQ(run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir).code, 0);
-  SimRun r = run(R"({"steps": [{"dump": "later"}]})", dir);
+  test_support::TempFolder dir("veldt-sim");
+  ASSERT_EQ(
+      run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir.path()).code, 0);
+  SimRun r = run(R"({"steps": [{"dump": "later"}]})", dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
   auto d = nlohmann::json::parse(r.lines.at(0));
   EXPECT_EQ(d["prefs"]["Selection3"], 1);
   EXPECT_EQ(d["prefs"]["lang"], "en");
-  fs::remove_all(dir);
 }
 
 TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {

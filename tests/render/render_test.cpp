@@ -5,6 +5,7 @@
 
 #include "render/showcase/showcase.h"
 #include "tests/render/headless.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt::render {
 namespace {
@@ -133,7 +134,8 @@ TEST(HeadlessRender, MissingImageShowsMagentaAndIsReportedOnce) {
 TEST(HeadlessRender, PngSpritesAreDrawnWithTheirColours) {
   Headless h(64, 64);
   ASSERT_HEADLESS(h);
-  const auto path = std::filesystem::temp_directory_path() / "veldt_render_sprite.png";
+  test_support::TempFolder folder("veldt-render");
+  const auto path = folder.path() / "sprite.png";
   Image sprite{2, 1, {0, 255, 0, 255, 0, 0, 255, 255}};
   std::string error;
   ASSERT_TRUE(write_png(path.string(), sprite, &error)) << error;

@@ -119,17 +119,11 @@ void l4lion3::mian() {
 }
 
 void l4lion3::pauseon() {
-  show(player, false);
-  show(pause, false);
-  show(pausepanel, true);
-  world().time().time_scale = 0;
+  pause_play(world(), player, pausepanel, pause);
 }
 
 void l4lion3::resume() {
-  world().time().time_scale = 1;
-  show(pause, true);
-  show(pausepanel, false);
-  show(player, true);
+  resume_play(world(), player, pausepanel, pause);
 }
 
 }  // namespace veldt::game

@@ -30,12 +30,8 @@ void l4lion4::describe(Describe<l4lion4>& d) {
 }
 
 void l4lion4::pose(bool walk, bool hit_, bool run_, bool death, bool attack_) {
-  if (!l) return;
-  l->set_bool("walk", walk);
-  l->set_bool("hit", hit_);
-  l->set_bool("run", run_);
-  l->set_bool("death", death);
-  l->set_bool("attack", attack_);
+  apply_pose(l,
+             {{"walk", walk}, {"hit", hit_}, {"run", run_}, {"death", death}, {"attack", attack_}});
 }
 
 void l4lion4::start() {

@@ -110,15 +110,11 @@ void level2lion1controller::main() {
 }
 
 void level2lion1controller::pause() {
-  show(pausepanel, true);
-  show(player, false);
-  world().time().time_scale = 0;
+  pause_play(world(), player, pausepanel, nullptr);
 }
 
 void level2lion1controller::resume() {
-  show(pausepanel, false);
-  show(player, true);
-  world().time().time_scale = 1;
+  resume_play(world(), player, pausepanel, nullptr);
 }
 
 }  // namespace veldt::game

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/anim/animator_rig.h"
-#include "engine/anim/path_mover.h"
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/shooting/gun_handdle.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
@@ -54,24 +53,12 @@ void Lioncontroller::describe(Describe<Lioncontroller>& d) {
       .method("resume", &Lioncontroller::resume);
 }
 
-void Lioncontroller::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void Lioncontroller::set_pose(bool idle, bool run, bool attack, bool death) {
-  if (!lion) return;
-  lion->set_bool("idle", idle);
-  lion->set_bool("run", run);
-  lion->set_bool("attack", attack);
-  lion->set_bool("death", death);
+  apply_pose(lion, {{"idle", idle}, {"run", run}, {"attack", attack}, {"death", death}});
 }
 
 void Lioncontroller::set_speed(float speed) {
   if (lion) lion->speed = speed;
-}
-
-void Lioncontroller::path_mover(bool on) {
-  if (auto* mover = object().get_component<PathMover>()) mover->set_enabled(on);
 }
 
 void Lioncontroller::on_enable() {
@@ -114,18 +101,18 @@ void Lioncontroller::setshootbool() {
   }
   time1 = world().time().scene();
   shoot = true;
-  path_mover(true);
+  enable_path_mover(object(), true);
   set_pose(false, true, false, false);
 }
 
 void Lioncontroller::on_trigger_enter(Collider& other) {
   if (other.object().tag != "Finish") return;
-  path_mover(false);
+  enable_path_mover(object(), false);
   invoke("attacktoplayer", 0);
 }
 
 void Lioncontroller::oFFitwwn() {
-  path_mover(false);
+  enable_path_mover(object(), false);
 }
 
 void Lioncontroller::attacktoplayer() {
@@ -158,7 +145,7 @@ void Lioncontroller::Deadlion() {
     box->size = carcass;
     box->refresh();
   }
-  path_mover(false);
+  enable_path_mover(object(), false);
   set_pose(false, false, false, true);
   // From now on the carcass falls and lies under physics.
   if (!object().get_component<Rigidbody>()) object().add_component<Rigidbody>();
@@ -173,7 +160,7 @@ void Lioncontroller::speedlion() {
 void Lioncontroller::success() {
   if (killsuccess) killsuccess->text = std::to_string(killed);
   world().time().time_scale = 0;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 2);
+  store_int(world(), keys::kSuccessMarker, 2);
   show(Successpanel, true);
   show(pausebtn, false);
   if (gunScript) gunScript->ChangeZoom();
@@ -191,7 +178,7 @@ void Lioncontroller::fail() {
 }
 
 void Lioncontroller::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(0), 1);
+  store_int(world(), keys::Selection(0), 1);
   world().load_scene("level2gameplay");
 }
 
@@ -214,10 +201,7 @@ void Lioncontroller::pause() {
 }
 
 void Lioncontroller::resume() {
-  world().time().time_scale = 1;
-  show(gamepause, false);
-  show(pausebtn, true);
-  show(playergun, true);
+  resume_play(world(), playergun, gamepause, pausebtn);
 }
 
 }  // namespace veldt::game

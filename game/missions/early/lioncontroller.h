@@ -65,8 +65,6 @@ class Lioncontroller : public Component {
  private:
   void set_pose(bool idle, bool run, bool attack, bool death);
   void set_speed(float speed);
-  void path_mover(bool on);
-  static void show(SceneObject* o, bool on);
 };
 
 }  // namespace veldt::game

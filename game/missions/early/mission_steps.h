@@ -1,10 +1,16 @@
 #pragma once
 // The small moves every mission script repeats: showing a panel, freezing the game, writing
-// the success marker or an unlock, and stepping an animal toward a point.
+// the success marker or an unlock, posing an animal, switching its path mover and stepping it
+// toward a point.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/anim/animator_rig.h"
+#include "engine/anim/path_mover.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -17,8 +23,37 @@ inline void show(SceneObject* o, bool on) {
   if (o) o->set_active(on);
 }
 
+// The pause button of every mission: freeze game time, show the pause panel, and hide the
+// player's rig and the pause button itself. resume_play undoes it. Missing objects are skipped.
+inline void pause_play(World& world, SceneObject* player, SceneObject* panel, SceneObject* button) {
+  world.time().time_scale = 0;
+  show(panel, true);
+  show(player, false);
+  show(button, false);
+}
+
+inline void resume_play(World& world, SceneObject* player, SceneObject* panel,
+                        SceneObject* button) {
+  world.time().time_scale = 1;
+  show(panel, false);
+  show(player, true);
+  show(button, true);
+}
+
 inline void store_int(World& world, const std::string& key, int value) {
   if (world.has_prefs()) world.prefs().set_int(key, value);
+}
+
+// Sets the rig's bool parameters in the order given; a missing rig skips the step.
+inline void apply_pose(AnimatorRig* rig,
+                       std::initializer_list<std::pair<std::string_view, bool>> flags) {
+  if (!rig) return;
+  for (const auto& [name, on] : flags) rig->set_bool(name, on);
+}
+
+// An object without a path mover skips the step.
+inline void enable_path_mover(SceneObject& o, bool on) {
+  if (auto* mover = o.get_component<PathMover>()) mover->set_enabled(on);
 }
 
 // Moves `self` toward `point` at `pace` units per game second, turning to face it first when

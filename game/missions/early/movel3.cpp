@@ -73,17 +73,11 @@ void movel3::main() {
 }
 
 void movel3::pause() {
-  show(Player, false);
-  show(pausebtn, false);
-  show(pausep, true);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pausebtn);
 }
 
 void movel3::resume() {
-  world().time().time_scale = 1;
-  show(pausebtn, true);
-  show(pausep, false);
-  show(Player, true);
+  resume_play(world(), Player, pausep, pausebtn);
 }
 
 }  // namespace veldt::game

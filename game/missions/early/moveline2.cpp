@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/animator_rig.h"
-#include "engine/anim/path_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/level2lion1controller.h"
@@ -39,16 +38,8 @@ void moveline2::describe(Describe<moveline2>& d) {
       .method("SuccessBtn", &moveline2::SuccessBtn);
 }
 
-void moveline2::path_mover(bool on) {
-  if (auto* mover = object().get_component<PathMover>()) mover->set_enabled(on);
-}
-
 void moveline2::pose(bool run, bool idle, bool attack, bool death) {
-  if (!lion2anim) return;
-  lion2anim->set_bool("run", run);
-  lion2anim->set_bool("idle", idle);
-  lion2anim->set_bool("attack", attack);
-  lion2anim->set_bool("death", death);
+  apply_pose(lion2anim, {{"run", run}, {"idle", idle}, {"attack", attack}, {"death", death}});
 }
 
 void moveline2::start() {
@@ -67,14 +58,14 @@ void moveline2::start() {
 }
 
 void moveline2::lion2pathoff() {
-  path_mover(false);
+  enable_path_mover(object(), false);
   invoke("moveline", 5);
 }
 
 void moveline2::moveline() {
   // Mended: a lion shot while it waited stays down instead of rising to run its path.
   if (isdead) return;
-  path_mover(true);
+  enable_path_mover(object(), true);
   pose(true, false, false, false);
 }
 
@@ -89,7 +80,7 @@ void moveline2::on_trigger_enter(Collider& other) {
 }
 
 void moveline2::moveline22() {
-  path_mover(false);
+  enable_path_mover(object(), false);
   if (finaltarget) object().look_at(finaltarget->position());
   pose(false, false, true, false);
   if (lion2anim) lion2anim->speed = 0.2f;
@@ -126,7 +117,7 @@ void moveline2::fail() {
 void moveline2::Deadlion() {
   // Mended: a carcass struck again is not a further kill.
   if (isdead) return;
-  path_mover(false);
+  enable_path_mover(object(), false);
   ++deadcount;
   stop = kill = true;
   pose(false, false, false, true);

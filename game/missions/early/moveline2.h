@@ -47,7 +47,6 @@ class moveline2 : public Component {
   void SuccessBtn();
 
  private:
-  void path_mover(bool on);
   void pose(bool run, bool idle, bool attack, bool death);
   void request_mission_failed();
 };

@@ -129,17 +129,11 @@ void movelion3::main() {
 }
 
 void movelion3::pause() {
-  show(pausepanel, true);
-  show(pausebtn, false);
-  show(player, false);
-  world().time().time_scale = 0;
+  pause_play(world(), player, pausepanel, pausebtn);
 }
 
 void movelion3::resume() {
-  world().time().time_scale = 1;
-  show(pausepanel, false);
-  show(pausebtn, true);
-  show(player, true);
+  resume_play(world(), player, pausepanel, pausebtn);
 }
 
 }  // namespace veldt::game

@@ -86,17 +86,11 @@ void over6::main() {
 }
 
 void over6::pause() {
-  show(Player, false);
-  show(pausep, true);
-  show(pauseb, false);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pauseb);
 }
 
 void over6::resume() {
-  show(Player, true);
-  show(pausep, false);
-  show(pauseb, true);
-  world().time().time_scale = 1;
+  resume_play(world(), Player, pausep, pauseb);
 }
 
 }  // namespace veldt::game

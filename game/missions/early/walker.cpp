@@ -43,11 +43,7 @@ void Walker::run() {
 }
 
 void Walker::pose(bool walk, bool hit, bool run, bool death) {
-  if (!l3) return;
-  l3->set_bool("walk", walk);
-  l3->set_bool("hit", hit);
-  l3->set_bool("run", run);
-  l3->set_bool("death", death);
+  apply_pose(l3, {{"walk", walk}, {"hit", hit}, {"run", run}, {"death", death}});
 }
 
 void Walker::fall(float speed) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/missions/late/movezebra.h"
 #include "game/state/keys.h"
 
@@ -62,24 +62,18 @@ void afterzebra::gethit1() {
 void afterzebra::success() {
   s = true;
   if (movezebra::d) return;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 7);
+  store_int(world(), keys::kSuccessMarker, 7);
   show(succ, true);
   show(Player, false);
   world().time().time_scale = 0;
 }
 
 void afterzebra::pauseon() {
-  show(Player, false);
-  show(pause, false);
-  show(pausep, true);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pause);
 }
 
 void afterzebra::resume() {
-  world().time().time_scale = 1;
-  show(Player, true);
-  show(pause, true);
-  show(pausep, false);
+  resume_play(world(), Player, pausep, pause);
 }
 
 void afterzebra::restart() {
@@ -91,7 +85,7 @@ void afterzebra::mainp() {
 }
 
 void afterzebra::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(6), 1);
+  store_int(world(), keys::Selection(6), 1);
   world().load_scene("level8gameplay");
 }
 

@@ -12,10 +12,6 @@ float leg_speed(int leg) {
 }
 }  // namespace
 
-void ChasingLion::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void ChasingLion::reset_lion() {
   isdead = false;
   count = 0;
@@ -32,7 +28,7 @@ void ChasingLion::set_pose(bool gethit, bool running, bool death) {
 void ChasingLion::update() {
   if (isdead) return;
   mark_reached(object());
-  step_leg(object(), world().time().delta_time(), leg_speed);
+  step_leg(object(), leg_speed);
   after_walk();
 }
 

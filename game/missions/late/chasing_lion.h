@@ -4,6 +4,7 @@
 // and only stops once dead. Each mission's lion class adds its hit rule and its success.
 
 #include "engine/core/component.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {
@@ -42,7 +43,6 @@ class ChasingLion : public Component, public WaypointWalk {
         .template method<void>("dead", &D::dead)
         .method("success", &D::success);
   }
-  static void show(SceneObject* o, bool on);
 };
 
 }  // namespace veldt::game

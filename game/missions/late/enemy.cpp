@@ -30,7 +30,8 @@ void Enemy::describe(Describe<Enemy>& d) {
 void Enemy::start() {
   if (!Myself) Myself = &object();
   characterController = object().get_component<CharacterMotor>();
-  if (auto* clips = Myself->get_component<ClipPlayer>()) clips->play_queued(IdlePose);
+  clips_ = Myself->get_component<ClipPlayer>();
+  if (clips_) clips_->play_queued(IdlePose);
 }
 
 void Enemy::update() {
@@ -49,12 +50,11 @@ void Enemy::update() {
   Vec3 to_goal = normalized(targetPosition - self.position());
   if (length_squared(to_goal) > 0)
     self.set_rotation(slerp(self.rotation(), Quat::look_rotation(to_goal), 5 * dt));
-  ClipPlayer* clips = Myself ? Myself->get_component<ClipPlayer>() : nullptr;
   if (state == 0) {
-    if (clips) clips->cross_fade(RunPose, 0.3f);
+    if (clips_) clips_->cross_fade(RunPose, 0.3f);
     moveDirection = lerp(moveDirection, to_goal, dt * Slip);
   } else if (state == 1) {
-    if (clips) clips->cross_fade(IdlePose, 0.3f);
+    if (clips_) clips_->cross_fade(IdlePose, 0.3f);
     moveDirection = {};
   }
   moveDirection.y = fallvelocity;

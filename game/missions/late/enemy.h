@@ -11,6 +11,7 @@
 
 namespace veldt {
 class CharacterMotor;
+class ClipPlayer;
 }  // namespace veldt
 
 namespace veldt::game {
@@ -39,6 +40,9 @@ class Enemy : public Component {
   void start() override;
   void update() override;
   bool GroundChecking();
+
+ private:
+  ClipPlayer* clips_ = nullptr;  // Myself's, found once at start
 };
 
 }  // namespace veldt::game

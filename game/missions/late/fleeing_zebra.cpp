@@ -13,10 +13,6 @@ constexpr int kCountdown = 30;
 constexpr float kPace = 3;
 }  // namespace
 
-void FleeingZebra::show(SceneObject* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 void FleeingZebra::reset_zebra() {
   clear_reached();
   timez = kCountdown;
@@ -36,7 +32,7 @@ void FleeingZebra::update() {
   if (timez < 1 || stop) return;
   if (time) time->text = std::to_string(timez);
   if (mark_reached(object()) && fails_at_path_end()) invoke("fail", 1);
-  step_leg(object(), world().time().delta_time(), [](int) { return kPace; });
+  step_leg(object(), [](int) { return kPace; });
 }
 
 void FleeingZebra::gethit1() {

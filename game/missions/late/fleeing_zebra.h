@@ -4,6 +4,7 @@
 // mission a second later. Each mission's zebra class adds its own "fail" and class-wide flag.
 
 #include "engine/core/component.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {
@@ -46,7 +47,6 @@ class FleeingZebra : public Component, public WaypointWalk {
         .template method<void>("gethit1", &D::gethit1)
         .method("fail", &D::fail);
   }
-  static void show(SceneObject* o, bool on);
 };
 
 }  // namespace veldt::game

@@ -37,7 +37,7 @@ void humancontroller::update() {
   if (des < 3) stride(self, Lion->position(), target->position(), 2);
   // Kept: only a lion standing exactly where the man stands counts.
   if (des == 0) show(dead, true);
-  stride(*Lion, ltarget->position(), ltarget->position(), 2);
+  step_towards(*Lion, ltarget->position(), 2, true);
 }
 
 }  // namespace veldt::game

@@ -1,8 +1,8 @@
 #include "game/missions/late/inlion12.h"
 
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -17,7 +17,7 @@ void inlion12::describe(Describe<inlion12>& d) {
 void inlion12::scuccess() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 11);
+  store_int(world(), keys::kSuccessMarker, 11);
   show(sucs, true);
   once = true;
 }

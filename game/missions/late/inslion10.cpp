@@ -1,8 +1,8 @@
 #include "game/missions/late/inslion10.h"
 
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -17,14 +17,14 @@ void inslion10::describe(Describe<inslion10>& d) {
 void inslion10::success() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 10);
+  store_int(world(), keys::kSuccessMarker, 10);
   show(sucs, true);
   show(Player, false);
   once = true;
 }
 
 void inslion10::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(9), 1);
+  store_int(world(), keys::Selection(9), 1);
   world().load_scene("level11gameplay");
 }
 

@@ -1,8 +1,8 @@
 #include "game/missions/late/inslion11.h"
 
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -16,14 +16,14 @@ void inslion11::describe(Describe<inslion11>& d) {
 void inslion11::scuccess() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 11);
+  store_int(world(), keys::kSuccessMarker, 11);
   show(sucs, true);
   once = true;
 }
 
 // Unlocks mission 12, as every other mission's next unlocks the following one.
 void inslion11::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(10), 1);
+  store_int(world(), keys::Selection(10), 1);
   world().load_scene("scene12");
 }
 

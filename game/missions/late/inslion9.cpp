@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/l6movelion.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/missions/late/defence_line.h"
 #include "game/state/keys.h"
 
@@ -62,7 +62,7 @@ void inslion9::update() {
 // The timed success.
 void inslion9::succ() {
   if (f || !suc || DefenceLine::crossed()) return;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 6);
+  store_int(world(), keys::kSuccessMarker, 6);
   l6movelion::count = 0;
   show(sucs, true);
   show(Player, false);
@@ -70,7 +70,7 @@ void inslion9::succ() {
 }
 
 void inslion9::success() {
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 9);
+  store_int(world(), keys::kSuccessMarker, 9);
   show(sucs, true);
   show(Player, false);
   once = true;
@@ -78,21 +78,15 @@ void inslion9::success() {
 }
 
 void inslion9::pause() {
-  show(pausep, true);
-  show(Player, false);
-  show(pausebtn, false);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pausebtn);
 }
 
 void inslion9::resume() {
-  world().time().time_scale = 1;
-  show(Player, true);
-  show(pausep, false);
-  show(pausebtn, true);
+  resume_play(world(), Player, pausep, pausebtn);
 }
 
 void inslion9::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(8), 1);
+  store_int(world(), keys::Selection(8), 1);
   world().load_scene("level10gameplay");
 }
 

@@ -46,7 +46,7 @@ void l12controll::update() {
   if (!third) {
     des = distance(lion->object().position(), Human1->position());
     // Kept: nothing sets t1, t2 or t3, so the first chase always runs.
-    if (!t1 && !t2 && !t3) stride(*Lion, Human1->position(), Human1->position(), lionspeed);
+    if (!t1 && !t2 && !t3) step_towards(*Lion, Human1->position(), lionspeed, true);
     if (des >= 4) return;
     if (h1) {
       h1->set_bool("idle", false);
@@ -61,7 +61,7 @@ void l12controll::update() {
     Human3->look_at(Lion->position());
     third = true;
   }
-  stride(*Lion, Human3->position(), Human3->position(), lionspeed);
+  step_towards(*Lion, Human3->position(), lionspeed, true);
 }
 
 void l12controll::death() {

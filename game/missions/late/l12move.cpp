@@ -1,7 +1,7 @@
 #include "game/missions/late/l12move.h"
 
 #include "engine/anim/animator_rig.h"
-#include "game/missions/late/stride.h"
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
@@ -22,7 +22,7 @@ void l12move::start() {
 void l12move::update() {
   if (reach || !target) return;
   mag = distance(object().position(), target->position());
-  stride(object(), target->position(), target->position(), 2);
+  step_towards(object(), target->position(), 2, true);
 }
 
 }  // namespace veldt::game

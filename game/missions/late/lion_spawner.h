@@ -4,6 +4,7 @@
 // panel that leaves time running.
 
 #include "engine/core/scene_object.h"
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
@@ -16,9 +17,6 @@ class LionSpawner : public Component {
  protected:
   explicit LionSpawner(float cadence) : cadence_(cadence) {}
   void begin_spawning(float first_delay) { invoke("ins", first_delay); }
-  static void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-  }
 
  private:
   float cadence_;

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
+#include "game/missions/early/mission_steps.h"
 #include "game/missions/late/z8move.h"
 #include "game/state/keys.h"
 
@@ -35,7 +35,7 @@ void liontowardzebra::gethit1() {
 void liontowardzebra::success() {
   s = true;
   if (z8move::f) return;
-  if (world().has_prefs()) world().prefs().set_int(keys::kSuccessMarker, 8);
+  store_int(world(), keys::kSuccessMarker, 8);
   show(scucc, true);
   show(Player, false);
   world().time().time_scale = 0;
@@ -43,12 +43,12 @@ void liontowardzebra::success() {
 
 // On to mission 9, whose scene the mission-select page also forms.
 void liontowardzebra::next() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(7), 1);
+  store_int(world(), keys::Selection(7), 1);
   world().load_scene("level9gameplay");
 }
 
 void liontowardzebra::home() {
-  if (world().has_prefs()) world().prefs().set_int(keys::Selection(7), 1);
+  store_int(world(), keys::Selection(7), 1);
   world().load_scene(scenes::kMenu);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/res/log.h"
-#include "game/missions/late/stride.h"
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
@@ -34,7 +34,7 @@ void movewolftowardsplayer::update() {
   if (d < 2.5f) log_line("less than 2.50");
   if (fordead) return;
   if (d > 2.7f) {
-    stride(self, goal, goal, 5);
+    step_towards(self, goal, 5, true);
     return;
   }
   if (wolf) {
@@ -43,7 +43,7 @@ void movewolftowardsplayer::update() {
     wolf->set_bool("howl", true);
     wolf->speed = 0.2f;
   }
-  stride(self, goal, goal, 0.1f);
+  step_towards(self, goal, 0.1f, true);
 }
 
 void movewolftowardsplayer::DeadWolf() {

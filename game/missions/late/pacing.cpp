@@ -1,6 +1,6 @@
 #include "game/missions/late/pacing.h"
 
-#include "game/missions/late/stride.h"
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
@@ -12,7 +12,7 @@ void pace(const Component& script, PacingState s) {
   bool outward = !s.targ2;
   SceneObject& end = outward ? *s.target2 : *s.target1;
   float before = outward ? s.dis2 : s.dis1;
-  stride(self, end.position(), end.position(), 2);
+  step_towards(self, end.position(), 2, true);
   // Kept: the animal turns only once a frame has begun with it standing exactly on the end.
   if (before != 0) return;
   s.targ2 = outward;

@@ -31,17 +31,11 @@ bool SurvivalDirector::may_succeed() const {
 }
 
 void SurvivalDirector::pause() {
-  world().time().time_scale = 0;
-  show(pausep, true);
-  show(Player, false);
-  show(pauseb, false);
+  pause_play(world(), Player, pausep, pauseb);
 }
 
 void SurvivalDirector::resume() {
-  world().time().time_scale = 1;
-  show(pausep, false);
-  show(Player, true);
-  show(pauseb, true);
+  resume_play(world(), Player, pausep, pauseb);
 }
 
 }  // namespace veldt::game

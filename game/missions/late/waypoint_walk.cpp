@@ -34,10 +34,4 @@ int WaypointWalk::current_leg() const {
   return leading;
 }
 
-void WaypointWalk::move(SceneObject& self, const SceneObject& waypoint, float max_step) {
-  Vec3 to = waypoint.position();
-  self.look_at(to);
-  self.set_position(move_towards(self.position(), to, max_step));
-}
-
 }  // namespace veldt::game

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-
-namespace veldt {
-class SceneObject;
-}
+#include "game/missions/early/mission_steps.h"
 
 namespace veldt::game {
 
@@ -26,13 +23,13 @@ class WaypointWalk {
   void clear_reached();
   // The reached tests in path order; true when the walker stands on the last waypoint.
   bool mark_reached(const SceneObject& self);
-  // The one leg that applies, if any: face its waypoint and move toward it by at most
-  // speed(leg) x frame time.
+  // The one leg that applies, if any: face its waypoint and move toward it at speed(leg)
+  // units per game second.
   template <class Speed>
-  void step_leg(SceneObject& self, float frame_time, Speed speed) {
+  void step_leg(SceneObject& self, Speed speed) {
     int leg = current_leg();
     if (leg < 0 || leg >= int(target.size()) || !target[leg]) return;
-    move(self, *target[leg], speed(leg) * frame_time);
+    step_towards(self, target[leg]->position(), speed(leg), true);
   }
   // The leg whose first flags are all set and the rest clear; -1 when none applies.
   int current_leg() const;
@@ -53,9 +50,6 @@ class WaypointWalk {
         &WaypointWalk::t17, &WaypointWalk::t18, &WaypointWalk::t19};
     for (int i = 0; i < 19; ++i) d.template field<bool>(names[i], flags[i]);
   }
-
- private:
-  static void move(SceneObject& self, const SceneObject& waypoint, float max_step);
 };
 
 }  // namespace veldt::game

@@ -37,17 +37,11 @@ void z8move::fail() {
 }
 
 void z8move::pause() {
-  show(Player, false);
-  show(pauseb, false);
-  show(pausep, true);
-  world().time().time_scale = 0;
+  pause_play(world(), Player, pausep, pauseb);
 }
 
 void z8move::resume() {
-  world().time().time_scale = 1;
-  show(Player, true);
-  show(pauseb, true);
-  show(pausep, false);
+  resume_play(world(), Player, pausep, pauseb);
 }
 
 void z8move::restart() {

@@ -11,7 +11,8 @@ constexpr const char* kMovers[] = {"lionmover", "lionmover2", "lionmover3"};
 }
 
 void ChaseOpening::start() {
-  Cast c = cast();
+  cast_ = cast();
+  const Cast& c = cast_;
   if (resets_time_scale()) world().time().time_scale = 1;
   show(c.prey_sound, true);
   show(c.prey1, true);
@@ -23,7 +24,7 @@ void ChaseOpening::start() {
 }
 
 void ChaseOpening::cam2() {
-  Cast c = cast();
+  const Cast& c = cast_;
   for (const Lion& lion : c.lions) show(lion.object, true);
   show(c.prey_sound, false);
   show(c.prey1, false);
@@ -34,7 +35,7 @@ void ChaseOpening::cam2() {
 }
 
 void ChaseOpening::cam3() {
-  Cast c = cast();
+  const Cast& c = cast_;
   show(c.prey2, true);
   for (const Lion& lion : c.lions) show(lion.object, true);
   show(c.target, true);
@@ -48,7 +49,7 @@ void ChaseOpening::cam3() {
 }
 
 void ChaseOpening::update() {
-  Cast c = cast();
+  const Cast& c = cast_;
   if (c.target) slide(object(), *c.target, c.speed);
 }
 
@@ -64,7 +65,7 @@ void ChaseOpening::lionmover3() {
 
 // Never stops on its own: a lion that has arrived stays on the target in its run pose.
 void ChaseOpening::run_lion(size_t index, const char* method) {
-  Cast c = cast();
+  const Cast& c = cast_;
   if (index >= c.lions.size()) return;
   const Lion& lion = c.lions[index];
   if (lion.rig) {

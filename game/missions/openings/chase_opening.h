@@ -56,6 +56,8 @@ class ChaseOpening : public Component {
 
  private:
   void run_lion(size_t index, const char* method);
+
+  Cast cast_{};  // read once at start: update and each lion's step run every frame
 };
 
 }  // namespace veldt::game

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs_store.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/engine/prefs/writer_entries.h"
 
 extern char** environ;
@@ -27,7 +27,7 @@ namespace veldt {
 namespace {
 
 namespace fs = std::filesystem;
-using prefs_test::TempFolder;
+using test_support::TempFolder;
 
 class WriterProcess {
  public:

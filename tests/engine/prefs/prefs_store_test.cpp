@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "engine/res/log.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt {
 namespace {
 
 namespace fs = std::filesystem;
-using prefs_test::TempFolder;
+using test_support::TempFolder;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

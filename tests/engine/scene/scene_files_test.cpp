@@ -7,6 +7,7 @@
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
 #include "tests/engine/core/probe.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt::testing {
 namespace {
@@ -18,15 +19,10 @@ class SceneFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     register_probe();
-    root = fs::temp_directory_path() /
-           ("veldt-scene-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "prefabs");
     res.add_root(root);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   std::string build(const std::string& scene_text) {
@@ -35,7 +31,8 @@ class SceneFiles : public ::testing::Test {
     return lib.build("s", world);
   }
 
-  fs::path root;
+  test_support::TempFolder folder{"veldt-scene"};
+  const fs::path& root = folder.path();
   Resources res;
   World world;
 };

@@ -9,19 +9,16 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "tests/game/bridge/bridge_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt::testing {
 
 class GameFixture : public ::testing::Test, public BridgeFixture {
  protected:
   void SetUp() override {
-    stubs_ =
-        std::filesystem::temp_directory_path() / ("veldt-frontend-" + std::to_string(::getpid()));
     std::filesystem::create_directories(stubs_ / "scenes");
     for (const char* name : {"LionMission1", "level2gameplay", "level3gameplay", "level4gameplay",
                              "level5gameplay", "level6gameplay", "level7gameplay", "level8gameplay",
@@ -31,7 +28,6 @@ class GameFixture : public ::testing::Test, public BridgeFixture {
   }
   void TearDown() override {
     runtime.reset();
-    std::filesystem::remove_all(stubs_);
   }
 
   // Boots, sets `keys` to the values given, then enters `scene` (shipped content, the stand-in
@@ -70,7 +66,8 @@ class GameFixture : public ::testing::Test, public BridgeFixture {
   }
 
  private:
-  std::filesystem::path stubs_;
+  test_support::TempFolder stubs_folder_{"veldt-frontend"};
+  const std::filesystem::path& stubs_ = stubs_folder_.path();
 };
 
 }  // namespace veldt::testing

@@ -13,7 +13,7 @@
 #include "game/i18n/localization_image.h"
 #include "game/i18n/localization_text.h"
 #include "game/i18n/setlang.h"
-#include "tests/engine/prefs/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
@@ -41,7 +41,7 @@ class LocalizationTest : public ::testing::Test, public BridgeFixture {
   }
   PrefsStore& prefs() { return runtime->prefs(); }
 
-  prefs_test::TempFolder content;
+  test_support::TempFolder content;
 };
 
 TEST_F(LocalizationTest, LabelsShowTheTableTextInTheCurrentLanguage) {
@@ -88,7 +88,7 @@ TEST_F(LocalizationTest, MalformedLinesAreSkippedAndLogged) {
 
 TEST_F(LocalizationTest, AMissingTableLeavesEveryLabelItsOwnText) {
   boot();
-  prefs_test::TempFolder empty;
+  test_support::TempFolder empty;
   resources().clear_roots();
   resources().add_root(empty.path());
   mark();

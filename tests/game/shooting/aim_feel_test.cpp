@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #include "app/runtime.h"
-#include "tests/app/mission_options.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/view/camera.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/fps_input_controller.h"
 #include "game/shooting/gun_handdle.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
@@ -113,7 +113,7 @@ class Player {
   void settle() { runtime_.run_frames(60); }
 
   Screen screen_;
-  Runtime runtime_{veldt::testing::mission_options()};
+  Runtime runtime_{shipped_options()};
   World& world_ = runtime_.world();
   FPSController* view_ = nullptr;
   FPSInputController* desktop_ = nullptr;

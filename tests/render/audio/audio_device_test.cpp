@@ -15,6 +15,7 @@
 #include "engine/res/log.h"
 #include "render/audio/audio_device.h"
 #include "render/audio/wav_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt {
 namespace {
@@ -31,13 +32,6 @@ void wait_for_one_shots(AudioDevice& audio, int loops_left = 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     audio.update();
   }
-}
-
-fs::path fresh_dir(const std::string& name) {
-  fs::path dir = fs::path(testing::TempDir()) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
@@ -81,7 +75,8 @@ TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
 
 TEST(AudioDevice, MissingSoundsAndBrokenFilesAreLoggedOnce) {
   setenv("ALSOFT_DRIVERS", "null", 1);
-  fs::path dir = fresh_dir("broken_sounds");
+  test_support::TempFolder folder("veldt-broken-sounds");
+  const fs::path& dir = folder.path();
   fs::copy_file(fs::path(VELDT_SOUNDS_DIR) / "click.wav", dir / "click.wav");
   std::ofstream(dir / "broken.wav") << "RIFF";
   AudioDevice audio;
@@ -113,7 +108,8 @@ Loudness loudness(const WavData& wav) {
 }
 
 TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
-  fs::path dir = fresh_dir("wave_driver");
+  test_support::TempFolder folder("veldt-wave-driver");
+  const fs::path& dir = folder.path();
   const fs::path recording = dir / "out.wav";
   std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=stereo\n"
                                         "sample-type=int16\nfrequency=44100\ndither=false\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render/audio/wav_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt {
 namespace {
@@ -48,15 +49,17 @@ Bytes wav_bytes(uint16_t channels, uint16_t bits, std::vector<int16_t> samples,
   return b;
 }
 
-std::filesystem::path write_file(const std::string& name, const Bytes& bytes) {
-  auto path = std::filesystem::path(testing::TempDir()) / name;
+std::filesystem::path write_file(const test_support::TempFolder& folder, const std::string& name,
+                                 const Bytes& bytes) {
+  auto path = folder.path() / name;
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return path;
 }
 
 TEST(WavFile, ReadsPcmSamplesInOrder) {
-  auto path = write_file("stereo.wav", wav_bytes(2, 16, {1, -2, 300, -32768}, 8));
+  test_support::TempFolder folder("veldt-wav");
+  auto path = write_file(folder, "stereo.wav", wav_bytes(2, 16, {1, -2, 300, -32768}, 8));
   WavData wav;
   ASSERT_EQ(read_wav(path, wav), "");
   EXPECT_EQ(wav.channels, 2);
@@ -66,6 +69,7 @@ TEST(WavFile, ReadsPcmSamplesInOrder) {
 }
 
 TEST(WavFile, RejectsMalformedFilesNamingTheFault) {
+  test_support::TempFolder folder("veldt-wav");
   Bytes not_riff = wav_bytes(1, 16, {0}, 2);
   not_riff[0] = 'X';
   Bytes no_data = wav_bytes(1, 16, {}, 0);
@@ -84,7 +88,7 @@ TEST(WavFile, RejectsMalformedFilesNamingTheFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    auto path = write_file(c.file, c.bytes);
+    auto path = write_file(folder, c.file, c.bytes);
     WavData wav;
     EXPECT_EQ(read_wav(path, wav), path.string() + ": " + c.error);
     EXPECT_TRUE(wav.samples.empty());

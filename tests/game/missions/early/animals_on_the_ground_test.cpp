@@ -12,28 +12,21 @@
 #include "engine/scene/scene_library.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 bool is_mission(const std::string& scene) {
   return scene == "LionMission1" || (scene.starts_with("level") && scene.ends_with("gameplay"));
 }
 
 TEST(AnimalsOnTheGround, EveryMissionsAnimalsStandOnTheRenderedGroundWhereverTheyGo) {
-  Runtime names(options());
+  Runtime names(shipped_options());
   for (const std::string& scene : names.scenes().names()) {
     if (!is_mission(scene)) continue;
     SCOPED_TRACE(scene);
-    Runtime runtime(options());
+    Runtime runtime(shipped_options());
     World& world = runtime.world();
     runtime.start(scene);
     ASSERT_EQ(world.active_scene(), scene) << world.last_load_error();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
-#include "tests/app/mission_options.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs_store.h"
@@ -18,12 +17,13 @@
 #include "game/shooting/vz_action_camera.h"
 #include "game/shooting/vz_action_preset.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
 
 struct Mission1 : ::testing::Test {
-  Runtime runtime{veldt::testing::mission_options()};
+  Runtime runtime{shipped_options()};
   World& world = runtime.world();
 
   void SetUp() override {
@@ -284,7 +284,7 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
 }
 
 TEST(Mission1Intro, TheOpeningRunsSlowThenLoadsTheMission) {
-  Runtime runtime{veldt::testing::mission_options()};
+  Runtime runtime{shipped_options()};
   runtime.start("LionMission1Intro");
   ASSERT_EQ(runtime.world().active_scene(), "LionMission1Intro")
       << runtime.world().last_load_error();

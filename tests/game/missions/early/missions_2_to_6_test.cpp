@@ -14,6 +14,7 @@
 #include "app/check.h"
 #include "app/sim.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt::game {
 namespace {
@@ -24,12 +25,9 @@ using nlohmann::json;
 // The dumps of one scenario by label; the scenario starts inside a mission, with the simulated
 // host (rewarded videos are answered by "reward" steps).
 std::map<std::string, json> play(const std::string& steps) {
+  test_support::TempFolder data("veldt-missions");
   SimArgs args;
-  // By suite and name: two suites have a test of the same name, and the tests run in parallel.
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  args.data_dir = fs::temp_directory_path() /
-                  ("veldt-missions-" + std::string(test->test_suite_name()) + "-" + test->name());
-  fs::remove_all(args.data_dir);
+  args.data_dir = data.path();
   std::ostringstream out, err;
   std::string scenario =
       R"({"settings": {"host": "sim", "boot": false}, "steps": [{"load": "boot"}, {"frames": 1}, )" +

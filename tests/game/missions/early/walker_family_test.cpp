@@ -12,18 +12,10 @@
 #include "game/missions/early/movel3.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  o.extra_content = {VELDT_SOURCE_DIR "/tests/game/missions/early/fixtures"};
-  return o;
-}
 
 // What a member's death raises, and what standing on its goal shows.
 enum class Arrival { CounterThenFailPanel, Attacks, FailsAndFreezes, Nothing };
@@ -78,7 +70,7 @@ const Member kMembers[] = {
 };
 
 struct WalkerRoom {
-  Runtime runtime{options()};
+  Runtime runtime{shipped_options({VELDT_SOURCE_DIR "/tests/game/missions/early/fixtures"})};
   World& world = runtime.world();
   const Member& m;
 

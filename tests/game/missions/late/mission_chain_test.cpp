@@ -6,7 +6,7 @@
 
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene_library.h"
-#include "tests/game/missions/late/shipped_mission.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {

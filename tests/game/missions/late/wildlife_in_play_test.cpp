@@ -16,20 +16,13 @@
 #include "game/missions/late/movewolftowardsplayer.h"
 #include "game/missions/late/pigmove.h"
 #include "game/shooting/fps_controller.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
 
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
-
 struct InPlay : ::testing::Test {
-  Runtime runtime{options()};
+  Runtime runtime{shipped_options()};
   World& world = runtime.world();
 
   void open(const char* scene) {

@@ -7,7 +7,7 @@
 #include "game/missions/late/liontowardzebra.h"
 #include "game/missions/late/movezebra.h"
 #include "game/missions/late/z8move.h"
-#include "tests/game/missions/late/shipped_mission.h"
+#include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {

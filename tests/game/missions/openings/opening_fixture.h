@@ -10,33 +10,19 @@
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/ui/ui_button.h"
+#include "tests/support/shipped_mission.h"
+#include "tests/support/temp_folder.h"
 
 namespace veldt::testing {
 
-inline RuntimeOptions opening_options(const std::filesystem::path& extra) {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  if (!extra.empty()) o.extra_content = {extra};
-  return o;
-}
-
 class OpeningFixture : public ::testing::Test {
  protected:
-  OpeningFixture()
-      : root_(std::filesystem::temp_directory_path() /
-              ("veldt-openings-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "scenes");
-  }
-  ~OpeningFixture() override { std::filesystem::remove_all(root_); }
+  OpeningFixture() { std::filesystem::create_directories(root_.path() / "scenes"); }
 
   // Writes the scene (before the runtime reads the catalogue) and enters it.
   void enter(const std::string& name, const std::string& json, float time_scale = 1) {
-    std::ofstream(root_ / "scenes" / (name + ".json")) << json;
-    runtime_ = std::make_unique<Runtime>(opening_options(root_));
+    std::ofstream(root_.path() / "scenes" / (name + ".json")) << json;
+    runtime_ = std::make_unique<Runtime>(game::shipped_options({root_.path()}));
     world().time().time_scale = time_scale;
     runtime_->start(name);
     ASSERT_EQ(world().active_scene(), name) << world().last_load_error();
@@ -58,7 +44,7 @@ class OpeningFixture : public ::testing::Test {
     b->click();
   }
 
-  std::filesystem::path root_;
+  test_support::TempFolder root_{"veldt-openings"};
   std::unique_ptr<Runtime> runtime_;
 };
 

@@ -27,7 +27,7 @@ const std::vector<Opening> kOpenings = {
 
 class ShippedOpenings : public ::testing::Test {
  protected:
-  Runtime runtime{opening_options({})};
+  Runtime runtime{game::shipped_options()};
   World& world = runtime.world();
 
   // The mission is in; while its scene is not shipped, the opening falls back to the menu or

@@ -3,18 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/runtime.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
 
 namespace veldt::game {
 
-inline RuntimeOptions shipped_options() {
+// The shipped content (plus any `extra` folders of a test's own scenes) with no host, no boot
+// scene and preferences kept in memory.
+inline RuntimeOptions shipped_options(std::vector<std::filesystem::path> extra = {}) {
   RuntimeOptions o;
   o.in_memory_prefs = true;
   o.host = "none";
   o.boot = false;
+  o.extra_content = std::move(extra);
   return o;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it afterwards.
+// A fresh folder under /tmp for one test, removed with everything in it afterwards. mkdtemp
+// makes the name unique, so parallel runs and other checkouts on the machine never share one.
 
 #include <stdlib.h>
 
@@ -7,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace veldt::prefs_test {
+namespace veldt::test_support {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "veldt-prefs-XXXXXX").string();
+  explicit TempFolder(const std::string& prefix = "veldt-test") {
+    std::string name = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot create a folder from " + name);
     path_ = name;
   }
@@ -28,4 +29,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace veldt::prefs_test
+}  // namespace veldt::test_support
