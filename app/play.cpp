@@ -159,6 +159,8 @@ void on_focus(GLFWwindow* w, int focused) {
 }  // namespace
 
 int run_play(const CommandLine& command, std::ostream& err) {
+  using clock = std::chrono::steady_clock;
+  const auto started = clock::now();
   std::string error;
   auto window =
       render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
@@ -195,8 +197,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
-  using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  std::string shown_scene;
   while (!window->should_close() && !rt.world().quit_requested()) {
     window->poll_events();
     auto now = clock::now();
@@ -206,6 +208,12 @@ int run_play(const CommandLine& command, std::ostream& err) {
     loop.set_paused(!session.focused);
     loop.frame(dt);
     window->swap_buffers();
+    // The time a player waits for each scene's first picture; scripts/bench reads the menu's.
+    if (rt.world().active_scene() != shown_scene) {
+      shown_scene = rt.world().active_scene();
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - started);
+      err << "veldt: scene " << shown_scene << " drawn " << ms.count() << " ms after start\n";
+    }
   }
   return 0;
 }

@@ -62,9 +62,7 @@ Font::~Font() = default;
 void Font::clear_atlas() {
   glyphs_.clear();
   atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-  // The solid 2x2 corner; glyphs start after it.
-  atlas_[0] = atlas_[1] = atlas_[kAtlasSize] = atlas_[kAtlasSize + 1] = 255;
-  shelf_x_ = 3;
+  shelf_x_ = 1;
   shelf_y_ = 1;
   shelf_h_ = 2;
   changed_ = true;

@@ -33,11 +33,9 @@ class Font {
   // Width in pixels of one line of text at `size` pixels per em.
   float line_width(std::string_view line, float size);
 
-  // The atlas: one byte of coverage per pixel, kAtlasSize square. Its top-left corner is
-  // solid, so plain shapes can be drawn from the same texture as the text.
+  // The atlas: one byte of coverage per pixel, kAtlasSize square.
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
   bool atlas_changed() const { return changed_; }
-  static constexpr float kSolidUv = 1.0f / kAtlasSize;
   void mark_uploaded() { changed_ = false; }
   // Drops every glyph when the atlas is nearly full; call between frames.
   void trim();

@@ -26,7 +26,7 @@ void main() {
 )";
 
 // Glyphs come from a one-channel coverage atlas; images are full colour.
-const char* kFragment = R"(
+const char* kTexturedFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
@@ -35,6 +35,16 @@ out vec4 o_colour;
 void main() {
   vec4 texel = texture(u_texture, v_uv);
   o_colour = v_colour * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), u_coverage);
+}
+)";
+
+// Plain shapes take the vertex colour alone: a software rasteriser pays for a texture fetch at
+// every pixel, and the dimming quads and the scope's black cover most of the screen.
+const char* kPlainFragment = R"(
+in vec4 v_colour;
+out vec4 o_colour;
+void main() {
+  o_colour = v_colour;
 }
 )";
 
@@ -56,8 +66,10 @@ GLuint make_texture(int w, int h, const void* rgba) {
 bool UiPass::init(GlApi api, const std::string& font_path, std::string* error) {
   font_ = Font::load(font_path, error);
   if (!font_) return false;
-  if (!program_.build(api, kVertex, kFragment, error)) return false;
+  if (!program_.build(api, kVertex, kTexturedFragment, error)) return false;
+  if (!plain_.build(api, kVertex, kPlainFragment, error)) return false;
   u_screen_ = program_.uniform("u_screen");
+  u_plain_screen_ = plain_.uniform("u_screen");
   u_texture_ = program_.uniform("u_texture");
   u_coverage_ = program_.uniform("u_coverage");
   glGenVertexArrays(1, &vao_);
@@ -111,8 +123,13 @@ void UiPass::flush(FrameStats& stats) {
                     GL_UNSIGNED_BYTE, font_->atlas().data());
     font_->mark_uploaded();
   }
-  glBindTexture(GL_TEXTURE_2D, bound_);
-  glUniform1f(u_coverage_, bound_ == atlas_ ? 1.0f : 0.0f);
+  if (bound_ == kPlain) {
+    glUseProgram(plain_.id());
+  } else {
+    glUseProgram(program_.id());
+    glBindTexture(GL_TEXTURE_2D, bound_);
+    glUniform1f(u_coverage_, bound_ == atlas_ ? 1.0f : 0.0f);
+  }
   glBufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(UiVertex), batch_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
   ++stats.draw_calls;
@@ -128,6 +145,8 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(plain_.id());
+  glUniform2f(u_plain_screen_, static_cast<float>(width), static_cast<float>(height));
   glUseProgram(program_.id());
   glUniform2f(u_screen_, static_cast<float>(width), static_cast<float>(height));
   glUniform1i(u_texture_, 0);
@@ -143,17 +162,17 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                         reinterpret_cast<void*>(offsetof(UiVertex, rgba)));
-  bound_ = 0;
+  bound_ = kPlain;
 
-  UiShapes shapes(batch_, Font::kSolidUv, Font::kSolidUv);
+  UiShapes shapes(batch_);
   for (const UiElement& element : elements) {
     if (const UiQuad* q = std::get_if<UiQuad>(&element)) {
       const Colour c = q->pressed ? shade(q->colour, 0.75f) : q->colour;
       if (q->image.empty()) {
-        use(atlas_, stats);
+        use(kPlain, stats);
         shapes.rect(q->rect, c);
       } else if (UiShapes::is_builtin(q->image)) {
-        use(atlas_, stats);
+        use(kPlain, stats);
         shapes.builtin(q->image, q->rect, c);
       } else {
         use(texture_for(q->image), stats);

@@ -1,7 +1,7 @@
 #pragma once
 // Draws UI elements (images, plain rectangles, built-in shapes, text) in order over the whole
-// target. Text and shapes share the font atlas, so a run of them is one draw call; a PNG
-// sprite has its own texture. Internal to the renderer.
+// target. A run of text is one draw call from the font atlas, a run of plain shapes one draw
+// call without a texture; a PNG sprite has its own texture. Internal to the renderer.
 
 #include <memory>
 #include <string>
@@ -29,15 +29,18 @@ class UiPass {
   void use(GLuint texture, FrameStats& stats);
   void flush(FrameStats& stats);
 
-  GlProgram program_;
-  GLint u_screen_ = -1, u_texture_ = -1, u_coverage_ = -1;
+  // What the batch draws with: a texture, or kPlain for the untextured program.
+  static constexpr GLuint kPlain = 0;
+
+  GlProgram program_, plain_;
+  GLint u_screen_ = -1, u_texture_ = -1, u_coverage_ = -1, u_plain_screen_ = -1;
   GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
   std::unique_ptr<Font> font_;
   std::unordered_map<std::string, GLuint> textures_;
   std::vector<std::string> problems_;
   std::vector<UiVertex> batch_;
   std::vector<GlyphQuad> glyphs_;
-  GLuint bound_ = 0;
+  GLuint bound_ = kPlain;
 };
 
 }  // namespace veldt::render

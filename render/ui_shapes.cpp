@@ -20,7 +20,7 @@ int sides_for(float radius) {
 }  // namespace
 
 UiVertex UiShapes::at(float x, float y, Colour c) const {
-  return {x, y, u_, v_, pack(c)};
+  return {x, y, 0, 0, pack(c)};
 }
 
 bool UiShapes::is_builtin(std::string_view name) {

@@ -1,7 +1,7 @@
 #pragma once
 // The UI's built-in pictures drawn as triangles (no texture to sample, which a software
 // rasteriser pays for per pixel): rectangles, soft discs and rings, the crosshair and the
-// scope's eyepiece. Every vertex samples the same solid texel, so all of them batch together.
+// scope's eyepiece. They take the vertex colour alone, so all of them batch together.
 
 #include <cstdint>
 #include <string_view>
@@ -18,8 +18,7 @@ struct UiVertex {
 
 class UiShapes {
  public:
-  UiShapes(std::vector<UiVertex>& out, float solid_u, float solid_v)
-      : out_(out), u_(solid_u), v_(solid_v) {}
+  explicit UiShapes(std::vector<UiVertex>& out) : out_(out) {}
 
   // "builtin:circle", "builtin:ring", "builtin:crosshair", "builtin:scope".
   static bool is_builtin(std::string_view name);
@@ -36,7 +35,6 @@ class UiShapes {
   void band(float cx, float cy, float r0, Colour c0, float r1, Colour c1, int sides);
 
   std::vector<UiVertex>& out_;
-  float u_, v_;
 };
 
 }  // namespace veldt::render

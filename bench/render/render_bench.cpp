@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-void draw_frames(benchmark::State& state, Frame (*make)(float seconds)) {
+// `with_world` false draws the frame's canvas and overlay alone (over the clear), which shows
+// what the UI pass costs apart from the scene under it.
+void draw_frames(benchmark::State& state, Frame (*make)(float seconds), bool with_world = true) {
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
   auto context = HeadlessContext::create(kWidth, kHeight, GlApi::desktop_gl, &error);
@@ -30,6 +32,8 @@ void draw_frames(benchmark::State& state, Frame (*make)(float seconds)) {
   float seconds = 0;
   for (auto _ : state) {
     Frame frame = make(seconds);
+    if (!with_world) frame.cameras.clear();
+    if (getenv("EMPTY")) { frame.canvas.clear(); frame.overlay.clear(); }
     renderer->render(frame, *context);
     context->finish();
     seconds += 1 / 30.0f;
@@ -54,6 +58,18 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::panel); });
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScopeUiAlone(benchmark::State& state) {
+  draw_frames(
+      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::scope); }, false);
+}
+BENCHMARK(BM_ScopeUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShowcaseUiAlone(benchmark::State& state) {
+  draw_frames(
+      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::panel); }, false);
+}
+BENCHMARK(BM_ShowcaseUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The CPU side alone: posing and building the meshes of twenty animals.
 void BM_PoseTwentyAnimals(benchmark::State& state) {
