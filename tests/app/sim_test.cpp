@@ -51,7 +51,16 @@ TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
     const char* message;
   };
   const Case cases[] = {
-      {"{", "scenario.json: not valid JSON"},
+      {"{", "scenario.json: line 1, column 2: not valid JSON"},
+      {R"({"steps": [{"frames": 1e400}]})",
+       "scenario.json: line 1, column 23: number out of range: 1e400"},
+      {R"({"settings": {"frame_dt": 1e-300}, "steps": [{"seconds": 1}]})",
+       "scenario.json: step 0 seconds: more than 10000000 frames at settings.frame_dt"},
+      {R"({"steps": [{"load": "Nowhere"}]})",
+       "scenario.json: step 0 load: no scene \"Nowhere\" in the catalogue"},
+      {R"({"steps": [{"load": "Broken"}, {"frames": 1}]})",
+       "scenario.json: step 0 load: scenes/Broken.json: /objects/0/components/0/type: unknown "
+       "component type \"NoSuchType\""},
       {R"({"steps": 3})", "scenario.json: expected {\"settings\": {...}, \"steps\": [...]}"},
       {R"({"settings": {"frame_dt": -1}, "steps": []})",
        "scenario.json: settings.frame_dt: expected a number of seconds above 0 and up to 10"},
@@ -82,7 +91,7 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
     {"load": "SimRoom"}, {"frames": 2},
     {"click": "UI/Beep"},
     {"dump": "a", "objects": ["Hidden", "UI/Beep"], "components": ["UI/Title#UiText", "UiButton"]},
-    {"load": "Broken"}, {"frames": 1},
+    {"frames": 1},
     {"dump": "b"}]})");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 2u);
@@ -93,11 +102,8 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
   EXPECT_EQ(a["components"]["UiButton"]["UI/Beep"]["_object"]["path"], "UI/Beep");
   EXPECT_EQ(a["game_data"]["namber"], 0);
   auto b = nlohmann::json::parse(r.lines[1]);
-  EXPECT_EQ(b["scene"], "SimRoom") << "a scene that fails to load is not entered";
-  ASSERT_EQ(b["log"].size(), 1u);
-  EXPECT_EQ(b["log"][0],
-            "load scene: scenes/Broken.json: /objects/0/components/0/type: unknown component "
-            "type \"NoSuchType\"");
+  EXPECT_EQ(b["scene"], "SimRoom");
+  EXPECT_EQ(b["log"], nlohmann::json::array()) << "only what was logged since the last dump";
 }
 
 TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
