@@ -264,7 +264,8 @@ class Runner {
     line["components"] = components;
     line["log"] = platform_log().since(log_mark_);
     log_mark_ = platform_log().size();
-    out_ << line.dump() << "\n" << std::flush;
+    // Stored strings are bytes a player or a store may have damaged: shown, never fatal.
+    out_ << line.dump(-1, ' ', false, ojson::error_handler_t::replace) << "\n" << std::flush;
   }
 
   Runtime& rt_;

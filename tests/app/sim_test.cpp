@@ -7,6 +7,7 @@
 #include "app/check.h"
 #include "app/runtime.h"
 #include "app/sim.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene_library.h"
 #include "game/shooting/vz_action_camera.h"
 
@@ -114,6 +115,15 @@ TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
   auto d = nlohmann::json::parse(r.lines.at(0));
   EXPECT_EQ(d["prefs"]["Selection3"], 1);
   EXPECT_EQ(d["prefs"]["lang"], "en");
+  fs::remove_all(dir);
+}
+
+TEST(Sim, ADumpShowsStoredBytesThatAreNotUtf8AsReplacementCharacters) {
+  fs::path dir = fresh_dir("bytes");
+  PrefsStore::open(dir)->set_string("lang", "e\xffn");
+  SimRun r = run(R"({"steps": [{"dump": "bytes"}]})", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.lines.at(0))["prefs"]["lang"], "e\xEF\xBF\xBDn");
   fs::remove_all(dir);
 }
 
