@@ -17,6 +17,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/view/camera.h"
+#include "game/shooting/gun.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/state/keys.h"
@@ -154,6 +155,11 @@ class Bot {
         continue;
       }
       if (aim(*target)) {
+        // A tap during the bolt cycle fires nothing: wait for the rifle, keeping the aim.
+        if (!rifle_ready()) {
+          frames(1);
+          continue;
+        }
         tap("Player/HUD/Fire");
         if (!first_shot_taken) {
           frames(20);
@@ -224,6 +230,11 @@ class Bot {
     return out;
   }
 
+  bool rifle_ready() const {
+    auto* gun = world_.find_component<game::Gun>();
+    return !gun || gun->gunState == 0;  // ready: neither cooling down, nor bolting, nor reloading
+  }
+
   static bool alive(const SceneObject& o) {
     auto* rig = o.get_component_in_children<AnimatorRig>(true);
     return !rig || !(rig->get_bool("death") || rig->in_state("death"));
@@ -270,12 +281,18 @@ class Bot {
     return c ? t.transform_point(c->center) : t.position();
   }
 
-  // Yaw and pitch, in degrees, from the view's forward axis to the target.
+  // Yaw and pitch, in degrees, from the view's forward axis to the target, measured about
+  // world up: the rifle's bolt cycle rolls the view, and a rolled frame would mix the two.
   static Vec2 aim_error(const SceneObject& view, Vec3 target) {
-    Vec3 local = view.rotation().inverse() * (target - view.position());
-    float yaw = std::atan2(local.x, local.z) * kRad2Deg;
-    float pitch = std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * kRad2Deg;
-    return {yaw, pitch};
+    auto yaw_pitch = [](Vec3 d) {
+      return Vec2{std::atan2(d.x, d.z) * kRad2Deg,
+                  std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRad2Deg};
+    };
+    Vec2 want = yaw_pitch(target - view.position()), have = yaw_pitch(view.forward());
+    float yaw = want.x - have.x;
+    if (yaw > 180) yaw -= 360;
+    if (yaw < -180) yaw += 360;
+    return {yaw, want.y - have.y};
   }
 
   // Drags a finger in the aim area until the view looks at the target: a feedback loop that

@@ -25,14 +25,14 @@ bool inside(render::Rect r, Vec2 p) {
 
 void add_close(render::Frame& frame, int width) {
   render::Rect c = close_button(width);
-  frame.overlay.push_back(render::UiQuad{c, {0.9f, 0.9f, 0.9f, 0.95f}, "builtin:circle"});
+  frame.host.push_back(render::UiQuad{c, {0.9f, 0.9f, 0.9f, 0.95f}, "builtin:circle"});
   render::UiText x;
   x.rect = c;
   x.text = "✕";
   x.size = 36;
   x.colour = {0.1f, 0.1f, 0.1f, 1};
   x.align = render::TextAlign::middle_centre;
-  frame.overlay.push_back(x);
+  frame.host.push_back(x);
 }
 
 // The host's pages speak as the game does when they open (a page opens only in the menu or a
@@ -49,7 +49,7 @@ bool host_view_covers(const SimulatedHost& host) {
 
 void add_host_view(const SimulatedHost& host, int width, int height, render::Frame& frame) {
   if (host.video_pending()) {
-    frame.overlay.push_back(render::UiQuad{full(width, height), {0.05f, 0.05f, 0.08f, 0.97f}, ""});
+    frame.host.push_back(render::UiQuad{full(width, height), {0.05f, 0.05f, 0.08f, 0.97f}, ""});
     render::UiText t;
     t.rect = {0, float(height) * 0.35f, float(width), float(height) * 0.3f};
     float left = host.video_remaining();
@@ -58,13 +58,13 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     t.size = 40;
     t.colour = {1, 1, 1, 1};
     t.align = render::TextAlign::middle_centre;
-    frame.overlay.push_back(t);
+    frame.host.push_back(t);
     add_close(frame, width);
   } else if (host.notice() != SimulatedHost::Notice::None) {
-    frame.overlay.push_back(render::UiQuad{full(width, height), {0, 0, 0, 0.6f}, ""});
+    frame.host.push_back(render::UiQuad{full(width, height), {0, 0, 0, 0.6f}, ""});
     render::Rect page{float(width) * 0.15f, float(height) * 0.15f, float(width) * 0.7f,
                       float(height) * 0.7f};
-    frame.overlay.push_back(render::UiQuad{page, {0.97f, 0.95f, 0.9f, 1}, ""});
+    frame.host.push_back(render::UiQuad{page, {0.97f, 0.95f, 0.9f, 1}, ""});
     render::UiText t;
     t.rect = {page.x + 32, page.y + 32, page.w - 64, page.h - 64};
     NoticeText words = notice_text(host.notice(), game_speaks_chinese());
@@ -72,20 +72,20 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     t.size = 30;
     t.colour = {0.15f, 0.12f, 0.1f, 1};
     t.wrap = true;
-    frame.overlay.push_back(t);
+    frame.host.push_back(t);
     add_close(frame, width);
   }
   float y = float(height) * 0.8f;
   for (const auto& toast : host.toasts()) {
     render::Rect r{float(width) * 0.25f, y, float(width) * 0.5f, 56};
-    frame.overlay.push_back(render::UiQuad{r, {0.1f, 0.1f, 0.1f, 0.85f}, ""});
+    frame.host.push_back(render::UiQuad{r, {0.1f, 0.1f, 0.1f, 0.85f}, ""});
     render::UiText t;
     t.rect = r;
     t.text = toast;
     t.size = 28;
     t.colour = {1, 1, 1, 1};
     t.align = render::TextAlign::middle_centre;
-    frame.overlay.push_back(t);
+    frame.host.push_back(t);
     y -= 64;
   }
 }

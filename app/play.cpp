@@ -7,7 +7,6 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
-#include "game/shooting/fps_input_controller.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -149,12 +148,6 @@ void on_cursor(GLFWwindow* w, double x, double y) {
   }
 }
 
-// The desktop controller (keys, mouse look, scroll zoom) is the window's, beside the touch one.
-void enable_desktop_controls(World& world) {
-  for (auto* c : world.find_components<game::FPSInputController>())
-    if (!c->enabled()) c->set_enabled(true);
-}
-
 void on_scroll(GLFWwindow* w, double, double dy) {
   session_of(w)->runtime->world().input().scroll(float(dy));
 }
@@ -189,6 +182,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
+  rt.world().input().note_mouse();  // texts that name the controls name the mouse's
   Session session{&rt, rt.simulated_host()};
   GLFWwindow* w = window->handle();
   glfwSetWindowUserPointer(w, &session);
@@ -210,7 +204,6 @@ int run_play(const CommandLine& command, std::ostream& err) {
     last = now;
     // A window in the background pauses the game, as a phone app does.
     loop.set_paused(!session.focused);
-    if (session.focused) enable_desktop_controls(rt.world());
     loop.frame(dt);
     window->swap_buffers();
   }

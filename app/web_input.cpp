@@ -63,23 +63,31 @@ Vec2 pixel_of(const char* selector, double x, double y) {
           static_cast<float>(height - (y + 0.5) * height / css_height)};
 }
 
+// The finger the left button stands for, clear of the ids the touch feed gives real fingers.
+constexpr int kMouseFinger = 10;
+
 EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_data) {
   auto* self = static_cast<WebMouseAndKeys*>(user_data);
   Input& input = self->input();
-  EmscriptenPointerlockChangeEvent lock{};
-  if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE &&
-      emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive) {
-    // Locked: only relative motion, upwards positive as in the window.
-    input.mouse_delta(
-        {static_cast<float>(event->movementX), static_cast<float>(-event->movementY)});
+  input.note_mouse();
+  const Vec2 at = pixel_of(self->selector(), event->targetX, event->targetY);
+  const bool down = event_type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+  if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    if (self->finger_down) input.touch(kMouseFinger, at, TouchPhase::Moved);
+    // Upwards positive, as in the window.
+    if (self->looking)
+      input.mouse_delta(
+          {static_cast<float>(event->movementX), static_cast<float>(-event->movementY)});
     return EM_TRUE;
   }
-  input.mouse_move(pixel_of(self->selector(), event->targetX, event->targetY));
-  // Browser buttons: 0 left, 1 middle, 2 right; the engine's: 0 left, 1 right, 2 middle.
-  static const int engine_button[] = {0, 2, 1};
-  if (event_type == EMSCRIPTEN_EVENT_MOUSEDOWN || event_type == EMSCRIPTEN_EVENT_MOUSEUP) {
-    if (event->button > 2) return EM_FALSE;
-    input.mouse_button(engine_button[event->button], event_type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+  if (event_type != EMSCRIPTEN_EVENT_MOUSEDOWN && event_type != EMSCRIPTEN_EVENT_MOUSEUP)
+    return EM_FALSE;
+  // Browser buttons: 0 left, 1 middle, 2 right.
+  if (event->button == 0 && down != self->finger_down) {
+    self->finger_down = down;
+    input.touch(kMouseFinger, at, down ? TouchPhase::Began : TouchPhase::Ended);
+  } else if (event->button == 2) {
+    self->looking = down;
   }
   return EM_TRUE;
 }

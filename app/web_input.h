@@ -1,6 +1,8 @@
 #pragma once
 // The mouse and keyboard of a desktop browser, fed to the engine's input as the window feeds
-// them natively (touches come through web/touch_feed.h). Events arrive between frames.
+// them natively (touches come through web/touch_feed.h): the left button is a finger (it
+// presses the buttons and drags in the touch areas), the right button held turns the view.
+// Events arrive between frames.
 
 namespace veldt {
 
@@ -16,6 +18,8 @@ class WebMouseAndKeys {
 
   const char* selector() const { return selector_; }
   Input& input() { return input_; }
+  bool finger_down = false;  // the left button is held
+  bool looking = false;      // the right button is held
 
  private:
   const char* selector_;

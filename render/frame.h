@@ -160,8 +160,12 @@ struct Frame {
   Environment environment;
   std::vector<Effect> effects;
   std::vector<DebugLine> debug_lines;
-  std::vector<UiElement> canvas;   // the scene's UI panels, in draw order
-  std::vector<UiElement> overlay;  // the immediate-mode overlay, drawn over the canvas
+  // The scripts' immediate-mode overlay (crosshair, scope), then the scene's UI panels over it
+  // in draw order, so buttons and panels stay in sight with the scope up; then the host's own
+  // screens over everything.
+  std::vector<UiElement> overlay;
+  std::vector<UiElement> canvas;
+  std::vector<UiElement> host;
 };
 
 }  // namespace veldt::render

@@ -71,8 +71,9 @@ void Renderer::render(const Frame& frame, std::uint32_t framebuffer, int width, 
     passes_->world.draw(frame, camera, static_cast<float>(w) / h, stats_);
   }
 
-  passes_->ui.draw(frame.canvas, width, height, stats_);
   passes_->ui.draw(frame.overlay, width, height, stats_);
+  passes_->ui.draw(frame.canvas, width, height, stats_);
+  passes_->ui.draw(frame.host, width, height, stats_);
   passes_->ui.font().trim();
 }
 

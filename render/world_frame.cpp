@@ -188,6 +188,18 @@ void add_overlay(World& world, Frame& frame) {
         t.text = cmd.text;
         t.size = float(cmd.font_size);
         t.colour = colour_of(cmd.colour);
+        // Overlay text lies straight on the scene: a halo of the opposite brightness keeps it
+        // legible over sky, grass and the scope's lines alike.
+        render::UiText halo = t;
+        const float light = 0.3f * t.colour.r + 0.59f * t.colour.g + 0.11f * t.colour.b;
+        halo.colour = light < 0.5f ? Colour{1, 1, 1, 0.8f * t.colour.a}
+                                   : Colour{0, 0, 0, 0.7f * t.colour.a};
+        const float d = std::max(1.5f, t.size / 10), e = d * 0.7f;
+        for (Vec2 offset : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-e, -e},
+                            Vec2{e, -e}, Vec2{-e, e}, Vec2{e, e}}) {
+          halo.rect = {r.x + offset.x, r.y + offset.y, r.w, r.h};
+          frame.overlay.push_back(halo);
+        }
         frame.overlay.push_back(t);
         break;
       }

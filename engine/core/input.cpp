@@ -91,10 +91,11 @@ void Input::press_key(std::string_view key) {
 void Input::mouse_move(Vec2 position) {
   if (have_mouse_) pending_delta_ = pending_delta_ + (position - mouse_);
   mouse_ = position;
-  have_mouse_ = true;
+  have_mouse_ = mouse_present_ = true;
 }
 
 void Input::mouse_delta(Vec2 delta) {
+  mouse_present_ = true;
   pending_delta_ = pending_delta_ + delta;
 }
 

@@ -71,6 +71,9 @@ class Input {
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
   float aim_sensitivity() const { return aim_sensitivity_; }
+  // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
+  bool has_mouse() const { return mouse_present_; }
+  void note_mouse() { mouse_present_ = true; }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
   // tall, times the player's setting, so a thumb turns the view alike on every screen and
   // density.
@@ -91,7 +94,8 @@ class Input {
   std::set<std::string, std::less<>> held_, down_, up_, release_next_;
   std::set<int> mouse_held_, mouse_down_, mouse_up_;
   Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
-  bool have_mouse_ = false;
+  bool have_mouse_ = false;  // a position to take the next absolute move's delta from
+  bool mouse_present_ = false;
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;

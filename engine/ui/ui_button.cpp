@@ -8,7 +8,7 @@ void UiButton::describe(Describe<UiButton>& d) {
   d.field("onClick", &UiButton::onClick)
       .field("interactable", &UiButton::interactable)
       .field("click_sound", &UiButton::click_sound)
-      .field("key", &UiButton::key)
+      .field("shortcut", &UiButton::shortcut)
       .method("click", &UiButton::click);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A clickable button. Scenes bind listeners to `onClick` (a described method of a component,
 // with at most one argument); scripts add code listeners. UiEvents presses and clicks it from
-// touches, the mouse and its key; click() does the same at once for tests and the sim.
+// touches, the mouse and its shortcut key; click() does the same at once for tests and the sim.
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -16,7 +16,7 @@ class UiButton : public Component {
   std::string click_sound = "click";  // played on each click; empty for silence
   // A key that clicks the button as a tap on it would (e.g. "escape" on a pause button); empty
   // for none. UiEvents gives each press to one button.
-  std::string key;
+  std::string shortcut;
 
   static void describe(Describe<UiButton>& d);
 

@@ -64,16 +64,16 @@ class Router {
     std::vector<std::string> taken;
     bool any = false;
     for (UiButton* b : world_.find_components<UiButton>())
-      any = any || (!b->key.empty() && in.get_key_down(b->key));
+      any = any || (!b->shortcut.empty() && in.get_key_down(b->shortcut));
     if (!any) return;
     const std::vector<UiNode>& order = nodes();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       auto* b = it->object->get_component<UiButton>();
-      if (!b || b->key.empty() || !in.get_key_down(b->key) || !b->interactable) continue;
-      if (std::find(taken.begin(), taken.end(), b->key) != taken.end()) continue;
+      if (!b || b->shortcut.empty() || !in.get_key_down(b->shortcut) || !b->interactable) continue;
+      if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
       const Rect r = it->rect;
       if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
-      taken.push_back(b->key);
+      taken.push_back(b->shortcut);
       b->click();
     }
   }

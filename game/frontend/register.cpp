@@ -1,5 +1,6 @@
 #include "engine/core/reflect.h"
 #include "game/frontend/button_scale_eff.h"
+#include "game/frontend/controls_text.h"
 #include "game/frontend/level_alias.h"
 #include "game/frontend/level_select_btn.h"
 #include "game/frontend/mainmenu.h"
@@ -13,6 +14,7 @@ namespace veldt::game {
 // Every component type of this folder, for the scene loader.
 void register_frontend_types(Registry& registry) {
   registry.add<mainmenu>();
+  registry.add<ControlsText>();
   registry.add<UnlockButtonPanel>();
   registry.add<LevelSelectBtn>();
   registry.add<ButtonScaleEff>();

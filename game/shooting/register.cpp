@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/shooting/aim_sensitivity.h"
 #include "game/shooting/ap_bullet_follow_preset.h"
 #include "game/shooting/ap_fast_hit.h"
 #include "game/shooting/ap_hit_slow_preset.h"
@@ -38,6 +39,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<FPSInputControllerMobile>();
   registry.add<TouchScreenVal>();
   registry.add<ImpactCue>();
+  registry.add<AimSensitivity>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();
   registry.add<Vz_Bullet>();

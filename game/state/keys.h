@@ -18,6 +18,8 @@ constexpr const char* kLang = "lang";
 constexpr const char* kMusic = "music";
 constexpr const char* kUnlockLevel = "UnlockLevel";
 constexpr const char* kCurrentLevel = "Current_Level";
+// Ours: the player's aim sensitivity in per cent of the calibrated turn (absent: 100).
+constexpr const char* kAimSensitivity = "aim_sensitivity";
 }  // namespace keys
 
 namespace scenes {

@@ -154,11 +154,11 @@ TEST_F(UiEventsTest, AFingerThatLandsOnTheUiIsTheUisUntilItLifts) {
 // each press reaches only the top-most one that a tap would reach.
 TEST_F(UiEventsTest, AKeyClicksTheTopMostButtonThatCarriesIt) {
   UiButton* pause = button("pause", {1200, 650});
-  pause->key = "escape";
+  pause->shortcut = "escape";
   SceneObject* panel = world.create_object("Panel");
   panel->add_component<Canvas>()->sort_order = 1;
   UiButton* resume = button("resume", {640, 360}, {100, 100}, panel);
-  resume->key = "escape";
+  resume->shortcut = "escape";
   panel->set_active(false);
   pause->onClick.add_listener([&] { panel->set_active(true); });
   resume->onClick.add_listener([&] { panel->set_active(false); });

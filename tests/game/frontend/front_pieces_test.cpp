@@ -8,8 +8,10 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/frontend/button_scale_eff.h"
+#include "game/frontend/controls_text.h"
 #include "game/frontend/level_select_btn.h"
 #include "game/i18n/localization_manager.h"
+#include "game/i18n/localization_text.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 #include "tests/game/frontend/game_fixture.h"
@@ -264,6 +266,45 @@ TEST_F(Pulse, BadBoundsAreReset) {
   EXPECT_TRUE(logged("缩放参数错误，请重新设置"));
   EXPECT_EQ(pulse->scaleStartValue, 1.0f);
   EXPECT_EQ(pulse->scaleEndValue, 1.4f);
+}
+
+// The how-to page names the controls of the device in hand: the touch areas, until the player
+// is seen to have a mouse.
+TEST_F(UnlockPanel, TheHowToTellsTheControlsOfTheDeviceInHand) {
+  enter("Menu");
+  SceneObject* o = world().create_object("Controls");
+  auto* text = o->add_component<UiText>();
+  o->add_component<game::LocalizationText>();
+  auto* controls = o->add_component<game::ControlsText>();
+  controls->touchKey = "menu_help_touch";
+  controls->mouseKey = "menu_help_mouse";
+  auto table = [](const char* key) {
+    std::string t = *game::LocalizationManager::GetInstance()->GetValue(key);
+    for (size_t at; (at = t.find("@@")) != std::string::npos;) t.replace(at, 2, "\n");
+    return t;
+  };
+  frames(2);
+  EXPECT_EQ(text->text, table("menu_help_touch"));
+  world().input().note_mouse();
+  frames(2);
+  EXPECT_EQ(text->text, table("menu_help_mouse"));
+}
+
+// The settings page steps the aim sensitivity, stores it and shows it; the player's turn
+// follows at once.
+TEST_F(UnlockPanel, TheSettingsPageStepsTheAimSensitivity) {
+  enter("Menu");
+  find("Canvas/Settings")->set_active(true);
+  frames(1);
+  const std::string row = "Canvas/Settings/Box/Aim";
+  EXPECT_EQ(component<UiText>(row + "/Value")->text, "100%");
+  ASSERT_TRUE(component<UiButton>(row + "/Faster")->click());
+  ASSERT_TRUE(component<UiButton>(row + "/Faster")->click());
+  EXPECT_EQ(prefs().get_int(keys::kAimSensitivity), 150);
+  EXPECT_EQ(component<UiText>(row + "/Value")->text, "150%");
+  EXPECT_FLOAT_EQ(world().input().aim_sensitivity(), 1.5f);
+  for (int i = 0; i < 10; ++i) component<UiButton>(row + "/Slower")->click();
+  EXPECT_EQ(prefs().get_int(keys::kAimSensitivity), 25);  // the lower bound
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "app/runtime.h"
+#include "tests/app/mission_options.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/view/camera.h"
 #include "game/shooting/fps_controller.h"
@@ -16,14 +18,6 @@
 
 namespace veldt::game {
 namespace {
-
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
 
 struct Screen {
   const char* name;
@@ -48,7 +42,9 @@ struct Feel {
 
 class Player {
  public:
-  explicit Player(Screen screen) : screen_(screen) {
+  // `setting`: the stored aim sensitivity in per cent (0: none stored).
+  explicit Player(Screen screen, int setting = 0) : screen_(screen) {
+    if (setting) runtime_.prefs().set_int("aim_sensitivity", setting);
     world_.input().set_screen(screen.width, screen.height);
     runtime_.start("LionMission1");
     view_ = world_.find_path("Player")->get_component<FPSController>();
@@ -117,7 +113,7 @@ class Player {
   void settle() { runtime_.run_frames(60); }
 
   Screen screen_;
-  Runtime runtime_{options()};
+  Runtime runtime_{veldt::testing::mission_options()};
   World& world_ = runtime_.world();
   FPSController* view_ = nullptr;
   FPSInputController* desktop_ = nullptr;
@@ -133,6 +129,20 @@ TEST(AimFeel, ASweepTurnsAQuarterAndTheScopeFollowsTheHand) {
     EXPECT_LT(f.mouse_scoped_ratio, 2.0f) << screen.name;
     EXPECT_GT(f.thumb_scoped_ratio, 0.5f) << screen.name;
     EXPECT_LT(f.thumb_scoped_ratio, 2.5f) << screen.name;
+  }
+}
+
+// The settings page's steps are stored and scale the turn; a stored value out of bounds counts
+// as none.
+TEST(AimFeel, TheStoredSettingScalesTheTurn) {
+  struct Case {
+    int stored;
+    float sweep;
+  };
+  for (Case c : {Case{200, 180}, Case{50, 45}, Case{5000, 90}}) {
+    Feel f = Player(kScreens[0], c.stored).feel();
+    EXPECT_NEAR(f.mouse_sweep_degrees, c.sweep, 1) << c.stored;
+    EXPECT_NEAR(f.thumb_sweep_degrees, c.sweep, 1) << c.stored;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runtime.h"
+#include "tests/app/mission_options.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs_store.h"
@@ -21,16 +22,8 @@
 namespace veldt::game {
 namespace {
 
-RuntimeOptions options() {
-  RuntimeOptions o;
-  o.in_memory_prefs = true;
-  o.host = "none";
-  o.boot = false;
-  return o;
-}
-
 struct Mission1 : ::testing::Test {
-  Runtime runtime{options()};
+  Runtime runtime{veldt::testing::mission_options()};
   World& world = runtime.world();
 
   void SetUp() override {
@@ -69,6 +62,12 @@ struct Mission1 : ::testing::Test {
     click("Player/HUD/Fire");
   }
   bool failed() { return shown("UI/FailPanel") && shown("UI/DeadView"); }
+  // The fail panel's line that says why, as the player reads it ("" when there is none).
+  std::string reason() {
+    runtime.run_frames(1);  // the label follows its key in the next frame
+    SceneObject& line = object("UI/FailPanel/Box/Reason");
+    return line.active_in_hierarchy() ? line.get_component<UiText>()->text : "";
+  }
 };
 
 TEST_F(Mission1, ShootingTheLionWinsAndNextUnlocksMission2) {
@@ -165,6 +164,7 @@ TEST_F(Mission1, TheCountdownRunsOutAndFailsTheMission) {
   EXPECT_TRUE(failed());
   EXPECT_EQ(GameDataManager::Instance()->time, 0);
   EXPECT_EQ(object("UI/Countdown/Seconds").get_component<UiText>()->text, "0");
+  EXPECT_EQ(reason(), "时间到了");
 }
 
 TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
@@ -189,6 +189,7 @@ TEST_F(Mission1, PauseFreezesTheChargeAndTheMaulingClock) {
   EXPECT_FALSE(failed());  // 9 unpaused seconds since the shot
   seconds(3);
   EXPECT_TRUE(failed());
+  EXPECT_EQ(reason(), "狮子扑到了你");
 }
 
 TEST_F(Mission1, EscPausesAndResumesThroughTheMissionsHandlers) {
@@ -283,7 +284,7 @@ TEST_F(Mission1, RestartResetsTheMissionButKeepsTheSuccessMarker) {
 }
 
 TEST(Mission1Intro, TheOpeningRunsSlowThenLoadsTheMission) {
-  Runtime runtime{options()};
+  Runtime runtime{veldt::testing::mission_options()};
   runtime.start("LionMission1Intro");
   ASSERT_EQ(runtime.world().active_scene(), "LionMission1Intro")
       << runtime.world().last_load_error();

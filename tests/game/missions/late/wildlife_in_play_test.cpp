@@ -1,5 +1,5 @@
 // The late cast where players meet it, on the shipped scenes, shot through the real rifle:
-// the wolves of missions 9 to 11, the pig and the crocodile behind the gates, the riflemen and
+// the wolves of missions 9 and 10, the pig and the crocodile behind the gates, the riflemen and
 // their lions of mission 12, the lion of its opening and the wanderer of mission 9.
 
 #include <gtest/gtest.h>
@@ -57,11 +57,14 @@ struct InPlay : ::testing::Test {
   }
 };
 
-TEST_F(InPlay, Mission11sWolfWalksUpToTheMarksmanHowlsAndDiesToARifleShot) {
-  open("level11gameplay");
-  seconds(20);
+TEST_F(InPlay, Mission9sWolfCreepsUpBehindTheMarksmanHowlsAndDiesToARifleShot) {
+  open("level9gameplay");
+  seconds(30);
   Vec3 feet = object("Player/Feet").position();
+  EXPECT_GT(distance(object("WolfHuman").position(), feet), 20);  // still on its way
+  seconds(7.5);
   EXPECT_LT(distance(object("WolfHuman").position(), feet), 2.7f);
+  EXPECT_LT(object("WolfHuman").position().z, feet.z);           // behind him
   EXPECT_NEAR(object("WolfHuman").position().y, feet.y, 0.01f);  // on the ground, not climbing
   EXPECT_TRUE(rig("WolfHuman").in_state("howl"));
   EXPECT_GT(played("wolf_howl"), 0);

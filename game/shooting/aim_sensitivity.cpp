@@ -1,0 +1,48 @@
+#include "game/shooting/aim_sensitivity.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+namespace {
+constexpr int kCalibrated = 100;
+}  // namespace
+
+void AimSensitivity::describe(Describe<AimSensitivity>& d) {
+  d.field("valueText", &AimSensitivity::valueText)
+      .field("step", &AimSensitivity::step)
+      .field("minimum", &AimSensitivity::minimum)
+      .field("maximum", &AimSensitivity::maximum)
+      .method("Slower", &AimSensitivity::Slower)
+      .method("Faster", &AimSensitivity::Faster);
+}
+
+int AimSensitivity::percent() const {
+  if (!world().has_prefs()) return kCalibrated;
+  int stored = world().prefs().get_int(keys::kAimSensitivity, kCalibrated);
+  // A value out of bounds (an edited or damaged store) counts as never set.
+  return stored >= minimum && stored <= maximum ? stored : kCalibrated;
+}
+
+void AimSensitivity::awake() {
+  apply(percent());
+}
+
+void AimSensitivity::change(int by) {
+  const int next = std::clamp(percent() + by, minimum, maximum);
+  if (world().has_prefs()) world().prefs().set_int(keys::kAimSensitivity, next);
+  apply(next);
+}
+
+void AimSensitivity::apply(int value) {
+  world().input().set_aim_sensitivity(float(value) / kCalibrated);
+  if (valueText) valueText->text = std::to_string(value) + "%";
+}
+
+}  // namespace veldt::game
