@@ -434,7 +434,7 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   report["lost"] = lost;
   if (!command.report.empty()) {
     std::ofstream f(command.report);
-    f << report.dump(2) << "\n";
+    f << report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     if (!f) {
       err << "autoplay: cannot write " << command.report << "\n";
       return 1;

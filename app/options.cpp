@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "engine/host/simulated_host.h"
 
@@ -74,10 +75,12 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     };
     std::string v;
     if (a == "--data-dir") {
-      if (!next(v)) return "--data-dir needs a folder";
+      if (!next(v) || v.empty()) return "--data-dir needs a folder";
       out.options.data_dir = out.sim.data_dir = v;
     } else if (a == "--content") {
       if (!next(v)) return "--content needs a folder";
+      if (std::error_code ec; !std::filesystem::is_directory(v, ec))
+        return "--content: no folder \"" + v + "\"";
       out.options.extra_content.push_back(v);
       out.sim.content.push_back(v);
     } else if (a == "--channel") {

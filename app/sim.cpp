@@ -11,7 +11,9 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_parse.h"
 #include "engine/scene/json_values.h"
+#include "engine/scene/scene_library.h"
 
 namespace veldt {
 
@@ -67,6 +69,8 @@ Settings read_settings(const json& s, const SimArgs& args) {
   return out;
 }
 
+constexpr int64_t kMaxFrames = 10'000'000;
+
 class Runner {
  public:
   Runner(Runtime& rt, double frame_dt, std::ostream& out)
@@ -80,15 +84,21 @@ class Runner {
     if (s.size() != 1) throw StepError(kind + ": a step has one key");
     if (kind == "load") {
       if (!v.is_string()) throw StepError("load: expected a scene name");
+      if (!rt_.scenes().has(v.get<std::string>()))
+        throw StepError("load: no scene \"" + v.get<std::string>() + "\" in the catalogue");
       world_.load_scene(v.get<std::string>(), World::Opening::skip);
+      load_waiting_ = true;
     } else if (kind == "frames") {
-      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 10'000'000)
+      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxFrames)
         throw StepError("frames: expected a whole number from 0 to 10000000");
       run(v.get<int64_t>());
     } else if (kind == "seconds") {
       if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1e6)
         throw StepError("seconds: expected a number of seconds from 0 to 1000000");
-      run(static_cast<int64_t>(std::ceil(v.get<double>() / frame_dt_ - 1e-9)));
+      double frames = std::ceil(v.get<double>() / frame_dt_ - 1e-9);
+      if (frames > kMaxFrames)
+        throw StepError("seconds: more than 10000000 frames at settings.frame_dt");
+      run(static_cast<int64_t>(frames));
     } else if (kind == "click") {
       if (!v.is_string()) throw StepError("click: expected an object path");
       std::string problem = sim_click(world_, v.get<std::string>());
@@ -128,6 +138,13 @@ class Runner {
     } else {
       throw StepError(kind + ": unknown step");
     }
+  }
+
+  // The problem of the scenario's last load once it has been tried and failed; empty otherwise.
+  std::string failed_load() {
+    if (!load_waiting_ || world_.load_pending()) return {};
+    load_waiting_ = false;
+    return world_.last_load_error();
   }
 
  private:
@@ -247,7 +264,8 @@ class Runner {
     line["components"] = components;
     line["log"] = platform_log().since(log_mark_);
     log_mark_ = platform_log().size();
-    out_ << line.dump() << "\n" << std::flush;
+    // Stored strings are bytes a player or a store may have damaged: shown, never fatal.
+    out_ << line.dump(-1, ' ', false, ojson::error_handler_t::replace) << "\n" << std::flush;
   }
 
   Runtime& rt_;
@@ -255,19 +273,19 @@ class Runner {
   double frame_dt_;
   std::ostream& out_;
   size_t log_mark_ = 0;
+  bool load_waiting_ = false;
 };
 
 }  // namespace
 
 int run_sim_text(const std::string& text, const std::string& label, const SimArgs& args,
                  std::ostream& out, std::ostream& err) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    err << label << ": not valid JSON: " << e.what() << "\n";
+  JsonParse parsed = parse_json(text);
+  if (!parsed.error.empty()) {
+    err << label << ": " << parsed.error << "\n";
     return 2;
   }
+  const json& doc = parsed.value;
   if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array()) {
     err << label << ": expected {\"settings\": {...}, \"steps\": [...]}\n";
     return 2;
@@ -293,11 +311,21 @@ int run_sim_text(const std::string& text, const std::string& label, const SimArg
   }
   Runner runner(*rt, settings.frame_dt, out);
   const json& steps = doc["steps"];
+  size_t last_load = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
       runner.step(steps[i]);
     } catch (const StepError& e) {
       err << label << ": step " << i << " " << e.what() << "\n";
+      return 2;
+    } catch (const json::exception& e) {
+      err << label << ": step " << i << ": " << e.what() << "\n";
+      return 2;
+    }
+    if (steps[i].is_object() && steps[i].contains("load")) last_load = i;
+    std::string failed = runner.failed_load();
+    if (!failed.empty()) {
+      err << label << ": step " << last_load << " load: " << failed << "\n";
       return 2;
     }
     if (rt->world().quit_requested()) break;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/world.h"
+#include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -37,7 +38,9 @@ std::string image_path(const std::string& name) {
   if (path) return cache[name] = path->string();
   // The renderer's own pictures stand in for names the content does not ship.
   if (UiShapes::is_builtin("builtin:" + name)) return cache[name] = "builtin:" + name;
-  return cache[name] = name;
+  // Only the checked lookup names files: an unknown sprite draws as its plain colour.
+  log_line("image: no picture \"" + name + "\" in the content");
+  return cache[name] = "";
 }
 
 void add_cameras(World& world, Frame& frame) {

@@ -7,9 +7,15 @@
 namespace veldt {
 
 constexpr int64_t kNsPerSecond = 1'000'000'000;
+// Saturates: a scene may set any float, and the conversion must stay defined.
 inline int64_t to_ns(double seconds) {
+  constexpr double kMaxSeconds = 9.0e9;  // just inside int64 nanoseconds
+  if (!(seconds == seconds)) return 0;
+  seconds = seconds < -kMaxSeconds ? -kMaxSeconds : seconds > kMaxSeconds ? kMaxSeconds : seconds;
   return static_cast<int64_t>(seconds * kNsPerSecond + (seconds >= 0 ? 0.5 : -0.5));
 }
+// The highest time scale the clocks take; a larger one set by a script counts as this.
+constexpr double kMaxTimeScale = 100;
 inline float to_seconds(int64_t ns) {
   return static_cast<float>(static_cast<double>(ns) / kNsPerSecond);
 }
@@ -35,6 +41,10 @@ struct Time {
   float real() const { return to_seconds(real_ns); }
   // What a script sees as the frame time: the step length inside physics steps.
   float delta_time() const { return in_fixed_step ? fixed_delta : delta; }
+  // time_scale as the clocks apply it: within 0 to kMaxTimeScale, NaN as 0.
+  double applied_scale() const {
+    return time_scale > 0 ? (time_scale < kMaxTimeScale ? time_scale : kMaxTimeScale) : 0.0;
+  }
 };
 
 }  // namespace veldt

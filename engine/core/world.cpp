@@ -43,7 +43,7 @@ PrefsStore& World::prefs() const {
 void World::tick(double real_dt) {
   // A long frame (a stall, a tab in the background) counts as max_delta on every clock.
   const double real = std::clamp(real_dt, 0.0, double(time_.max_delta));
-  int64_t game_step = to_ns(real * time_.time_scale);
+  int64_t game_step = to_ns(real * time_.applied_scale());
   ++time_.frame;
   time_.real_ns += to_ns(real);
   time_.unscaled_delta = float(real);

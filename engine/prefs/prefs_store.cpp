@@ -25,6 +25,9 @@ constexpr const char* kFileName = "prefs.sqlite3";
 // the store busy (a lock SQLite will not wait for, such as recovery) is retried a few times.
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kAttempts = 4;
+// Opening waits briefly: a store still busy then is held by another running game, which the
+// player is told at once rather than after a long freeze.
+constexpr int kOpenBusyTimeoutMs = 250;
 
 // The checks keep integers and strings apart even if another program writes the file.
 constexpr const char* kSchema = R"sql(
@@ -217,6 +220,9 @@ struct PrefsStore::Db {
     message += ": ";
     message += handle() ? sqlite3_errmsg(handle()) : sqlite3_errstr(rc);
     if (opening && is_damage(rc)) throw DamagedFile(where, message);
+    if (opening && is_busy(rc))
+      throw PrefsError(where + ": the store is held by another running game; close it and start "
+                               "again");
     throw PrefsError(where + ": " + message);
   }
 
@@ -239,7 +245,7 @@ struct PrefsStore::Db {
            const RowFn& on_row = {}) {
     ResetOnExit reset(stmt);
     int rc = sqlite3_step(stmt);
-    for (int attempt = 1; is_busy(rc) && attempt < kAttempts; ++attempt) {
+    for (int attempt = 1; is_busy(rc) && attempt < (opening ? 1 : kAttempts); ++attempt) {
       sqlite3_reset(stmt);
       rc = sqlite3_step(stmt);
     }
@@ -295,7 +301,7 @@ std::unique_ptr<PrefsStore::Db> PrefsStore::Db::connect(const std::string& file,
   if (rc != SQLITE_OK) db->fail(rc, "cannot open the store");
   sqlite3* handle = db->handle();
   sqlite3_extended_result_codes(handle, 1);
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  sqlite3_busy_timeout(handle, kOpenBusyTimeoutMs);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (!in_memory) {
     const std::string verdict = db->exec_text("PRAGMA quick_check(1)", "cannot check the store");
@@ -316,6 +322,7 @@ std::unique_ptr<PrefsStore::Db> PrefsStore::Db::connect(const std::string& file,
   }
   db->exec(kSchema, "cannot create the table");
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   db->opening = false;
 
   db->select_one = db->prepare("SELECT key, kind, value FROM prefs WHERE key = ?1", "prepare");

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_parse.h"
 #include "engine/scene/json_pointer.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/prefab_parameters.h"
@@ -37,21 +38,9 @@ json parse_file(const fs::path& file, const std::string& label) {
   if (size > kMaxFileBytes) throw BuildError(label + ": file larger than 16 MiB");
   auto text = read_file(file);
   if (!text) throw BuildError(label + ": cannot read the file");
-  try {
-    return json::parse(*text);
-  } catch (const json::parse_error& e) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text->size(); ++i) {
-      if ((*text)[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    throw BuildError(label + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
-                     ": not valid JSON");
-  }
+  JsonParse parsed = parse_json(*text);
+  if (!parsed.error.empty()) throw BuildError(label + ": " + parsed.error);
+  return std::move(parsed.value);
 }
 
 // How the file is named in messages: relative to its content root when possible.
@@ -144,7 +133,10 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
   std::string outer_file = file_;
   file_ = label_for(*path);
   prefab_stack_.push_back(name);
-  json prefab = parse_file(*path, file_);
+  auto parsed = prefabs_read_.find(name);
+  if (parsed == prefabs_read_.end())
+    parsed = prefabs_read_.emplace(name, parse_file(*path, file_)).first;
+  json prefab = parsed->second;
   apply_prefab_parameters(
       prefab, j.value("with", json()), name, where,
       [&](const std::string& w, const std::string& problem) {

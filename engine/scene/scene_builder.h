@@ -3,6 +3,7 @@
 // references once every object exists. Private to engine/scene.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class SceneBuilder {
   const Resources& resources_;
   std::string file_;  // the file being read, for messages
   std::vector<std::string> prefab_stack_;
+  std::map<std::string, nlohmann::json> prefabs_read_;  // each prefab file parsed once per load
   std::vector<SceneObject*> roots_before_;
   std::vector<SceneObject*> new_roots_;
   std::vector<Pending> pending_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
+#include "engine/scene/json_parse.h"
 #include "engine/scene/scene_builder.h"
 
 namespace veldt {
@@ -47,7 +48,7 @@ std::string SceneLibrary::opening(std::string_view name) const {
   if (known != openings_.end()) return known->second;
   std::string opening;
   if (auto text = read_file(it->second)) {
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = parse_json(*text).value;
     if (doc.is_object() && doc.contains("opening") && doc["opening"].is_string())
       opening = doc["opening"].get<std::string>();
   }

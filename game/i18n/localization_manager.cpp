@@ -6,6 +6,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
+#include "engine/res/utf8.h"
 #include "game/bridge/constant.h"
 #include "game/state/keys.h"
 
@@ -61,6 +62,10 @@ void LocalizationManager::load_table(std::string_view text) {
   for (size_t n = 0; n < lines.size(); ++n) {
     auto fields = split(lines[n], '=');
     std::string where = std::string(kTable) + ": line " + std::to_string(n + 1) + ": ";
+    if (!valid_utf8(lines[n])) {
+      log_line(where + "not valid UTF-8, skipped");
+      continue;
+    }
     if (fields.size() < 3) {
       log_line(where + "fewer than three fields, skipped");
       continue;

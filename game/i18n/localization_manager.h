@@ -26,10 +26,11 @@ class LocalizationManager {
   void setLang(std::string lan);
   // The text of `key` in the current language ("zh": Chinese, any other code: English).
   std::optional<std::string> GetValue(std::string_view key) const;
+  // Adds the table's lines; a line that is malformed or repeats a key is skipped and logged.
+  void load_table(std::string_view text);
 
  private:
   LocalizationManager();
-  void load_table(std::string_view text);
 
   inline static LocalizationManager* _instance = nullptr;
 };

@@ -22,6 +22,9 @@ TEST(CommandLine, HelpWinsAndUnknownArgumentsAreNamed) {
       {{"--scene", "help"}, "", "play"},  // a value is not a command
       {{"--bogus"}, "unknown argument --bogus", "play"},
       {{"sim"}, "sim needs a scenario file", "sim"},
+      {{"--data-dir", ""}, "--data-dir needs a folder", "play"},  // not the player's own store
+      {{"check", "--content", "/no/such/folder"}, "--content: no folder \"/no/such/folder\"",
+       "check"},
   };
   for (const Case& c : cases) {
     CommandLine cl;

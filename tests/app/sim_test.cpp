@@ -7,6 +7,7 @@
 #include "app/check.h"
 #include "app/runtime.h"
 #include "app/sim.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene_library.h"
 #include "game/shooting/vz_action_camera.h"
 #include "tests/support/temp_folder.h"
@@ -43,7 +44,16 @@ TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
     const char* message;
   };
   const Case cases[] = {
-      {"{", "scenario.json: not valid JSON"},
+      {"{", "scenario.json: line 1, column 2: not valid JSON"},
+      {R"({"steps": [{"frames": 1e400}]})",
+       "scenario.json: line 1, column 23: number out of range: 1e400"},
+      {R"({"settings": {"frame_dt": 1e-300}, "steps": [{"seconds": 1}]})",
+       "scenario.json: step 0 seconds: more than 10000000 frames at settings.frame_dt"},
+      {R"({"steps": [{"load": "Nowhere"}]})",
+       "scenario.json: step 0 load: no scene \"Nowhere\" in the catalogue"},
+      {R"({"steps": [{"load": "Broken"}, {"frames": 1}]})",
+       "scenario.json: step 0 load: scenes/Broken.json: /objects/0/components/0/type: unknown "
+       "component type \"NoSuchType\""},
       {R"({"steps": 3})", "scenario.json: expected {\"settings\": {...}, \"steps\": [...]}"},
       {R"({"settings": {"frame_dt": -1}, "steps": []})",
        "scenario.json: settings.frame_dt: expected a number of seconds above 0 and up to 10"},
@@ -74,7 +84,7 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
     {"load": "SimRoom"}, {"frames": 2},
     {"click": "UI/Beep"},
     {"dump": "a", "objects": ["Hidden", "UI/Beep"], "components": ["UI/Title#UiText", "UiButton"]},
-    {"load": "Broken"}, {"frames": 1},
+    {"frames": 1},
     {"dump": "b"}]})");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 2u);
@@ -85,11 +95,8 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
   EXPECT_EQ(a["components"]["UiButton"]["UI/Beep"]["_object"]["path"], "UI/Beep");
   EXPECT_EQ(a["game_data"]["namber"], 0);
   auto b = nlohmann::json::parse(r.lines[1]);
-  EXPECT_EQ(b["scene"], "SimRoom") << "a scene that fails to load is not entered";
-  ASSERT_EQ(b["log"].size(), 1u);
-  EXPECT_EQ(b["log"][0],
-            "load scene: scenes/Broken.json: /objects/0/components/0/type: unknown component "
-            "type \"NoSuchType\"");
+  EXPECT_EQ(b["scene"], "SimRoom");
+  EXPECT_EQ(b["log"], nlohmann::json::array()) << "only what was logged since the last dump";
 }
 
 TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
@@ -101,6 +108,15 @@ TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
   auto d = nlohmann::json::parse(r.lines.at(0));
   EXPECT_EQ(d["prefs"]["Selection3"], 1);
   EXPECT_EQ(d["prefs"]["lang"], "en");
+}
+
+TEST(Sim, ADumpShowsStoredBytesThatAreNotUtf8AsReplacementCharacters) {
+  fs::path dir = fresh_dir("bytes");
+  PrefsStore::open(dir)->set_string("lang", "e\xffn");
+  SimRun r = run(R"({"steps": [{"dump": "bytes"}]})", dir);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.lines.at(0))["prefs"]["lang"], "e\xEF\xBF\xBDn");
+  fs::remove_all(dir);
 }
 
 TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {

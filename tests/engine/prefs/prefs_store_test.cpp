@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -203,6 +204,28 @@ TEST(PrefsStore, DamagedFileIsMovedAsideAndLogged) {
       EXPECT_NE(lines[0].find("\"" + newest.string() + "\""), std::string::npos) << lines[0];
     }
   }
+}
+
+// Another game holding the store's lock is reported at once, naming the file.
+TEST(PrefsStore, AStoreHeldByAnotherGameIsReportedNamingTheFile) {
+  TempFolder folder;
+  PrefsStore::open(folder.path())->set_int("music", 1);
+  const std::string file = (folder.path() / "prefs.sqlite3").string();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  try {
+    PrefsStore::open(folder.path());
+    ADD_FAILURE() << "opened";
+  } catch (const PrefsError& error) {
+    EXPECT_EQ(std::string(error.what()), "\"" + file +
+                                             "\": the store is held by another running game; "
+                                             "close it and start again");
+  }
+  sqlite3_close(holder);
+  EXPECT_EQ(PrefsStore::open(folder.path())->get_int("music"), 1);
 }
 
 // The store refuses to start empty when it cannot reach its file.

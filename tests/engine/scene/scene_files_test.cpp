@@ -166,6 +166,27 @@ TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
   EXPECT_EQ(build(text).find("nested deeper than 64 levels") != std::string::npos, true);
 }
 
+TEST_F(SceneFiles, EveryFailureOfTheJsonReaderNamesFileLineAndProblem) {
+  write("prefabs/huge.json", R"({"name": "h", "position": [0, 1e400, 0]})");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    std::string text, message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
+       "scenes/s.json: line 1, column 41: number out of range: 1e400"},
+      {R"({"objects": [{"prefab": "huge"}]})",
+       "prefabs/huge.json: line 1, column 31: number out of range: 1e400"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "poked": )" + deep + "}]}]}",
+       "scenes/s.json: line 1, column 577: nested deeper than 512 levels"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text.substr(0, 80);
+  // check goes on past a broken file to the others.
+  write("scenes/t.json", R"({"objects": [{"name": "b", "scale": [-1e999, 1, 1]}]})");
+  SceneLibrary lib(res);
+  EXPECT_EQ(lib.check_all().size(), 2u);
+}
+
 TEST_F(SceneFiles, ListenersAreCheckedWhenTheSceneLoadsAndRunWithTheirArgument) {
   auto scene = [](const std::string& binding) {
     return R"({"objects": [{"name": "b", "components": [{"type": "Probe", "label": "b"}]},

@@ -71,7 +71,8 @@ TEST_F(LocalizationTest, LabelsShowTheTableTextInTheCurrentLanguage) {
 }
 
 TEST_F(LocalizationTest, MalformedLinesAreSkippedAndLogged) {
-  boot_with_table("a=甲=A\n\nshort=两段\nempty=\na=乙=B\nd=丁=D=ignored\n");
+  boot_with_table(
+      "a=甲=A\n\nshort=两段\nempty=\na=乙=B\nd=丁=D=ignored\nbad=\xE4\xB8=B\nlong=\xC0\xAF=L\n");
   mark();
   LocalizationManager* m = LocalizationManager::GetInstance();
   EXPECT_EQ(logged(), (std::vector<std::string>{
@@ -79,7 +80,9 @@ TEST_F(LocalizationTest, MalformedLinesAreSkippedAndLogged) {
                           "My/lang: line 3: fewer than three fields, skipped",
                           "My/lang: line 4: fewer than three fields, skipped",
                           "My/lang: line 5: repeated key \"a\", skipped",
-                          "My/lang: line 7: fewer than three fields, skipped",
+                          "My/lang: line 7: not valid UTF-8, skipped",
+                          "My/lang: line 8: not valid UTF-8, skipped",
+                          "My/lang: line 9: fewer than three fields, skipped",
                           "getChannel：xiaomi",  // no language stored yet: the channel decides
                       }));
   EXPECT_EQ(m->dic1, (std::unordered_map<std::string, std::string>{{"a", "甲"}, {"d", "丁"}}));

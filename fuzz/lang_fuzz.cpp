@@ -1,0 +1,15 @@
+// The language table's text, read as the game reads it at start-up, then looked up.
+#include <cstdint>
+#include <string_view>
+
+#include "game/i18n/localization_manager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto* table = veldt::game::LocalizationManager::GetInstance();
+  table->dic1.clear();
+  table->dic2.clear();
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  table->load_table(text);
+  table->GetValue(text.substr(0, text.find('=')));
+  return 0;
+}
