@@ -111,12 +111,11 @@ TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
 }
 
 TEST(Sim, ADumpShowsStoredBytesThatAreNotUtf8AsReplacementCharacters) {
-  fs::path dir = fresh_dir("bytes");
-  PrefsStore::open(dir)->set_string("lang", "e\xffn");
-  SimRun r = run(R"({"steps": [{"dump": "bytes"}]})", dir);
+  test_support::TempFolder dir("veldt-sim");
+  PrefsStore::open(dir.path())->set_string("lang", "e\xffn");
+  SimRun r = run(R"({"steps": [{"dump": "bytes"}]})", dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.lines.at(0))["prefs"]["lang"], "e\xEF\xBF\xBDn");
-  fs::remove_all(dir);
 }
 
 TEST(Sim, SecondsRunRealTimeWhileGameTimeIsFrozen) {
