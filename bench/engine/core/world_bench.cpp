@@ -16,10 +16,15 @@ class Spinner : public Component {
   float angle = 0;
   int calls = 0;
   static void describe(Describe<Spinner>& d) {
-    d.field("angle", &Spinner::angle).method("Ping", &Spinner::Ping);
+    d.field("angle", &Spinner::angle).method("Ping", &Spinner::Ping).method("Loop", &Spinner::Loop);
   }
   void update() override { angle += 90 * world().time().delta_time(); }
   void Ping() { ++calls; }
+  // The mission scripts' every-frame loop: a call that schedules itself again after 0 s.
+  void Loop() {
+    ++calls;
+    invoke("Loop", 0);
+  }
 };
 
 void register_once() {
@@ -69,6 +74,24 @@ void BM_FrameWithPendingDelayedCalls(benchmark::State& state) {
 BENCHMARK(BM_FrameWithPendingDelayedCalls)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// One frame of 100 scripts that run a 0 s loop, each also holding N / 100 calls that wait (an
+// hour away): the loops should cost neither the waiting calls nor their own rescheduling.
+void BM_FrameWithSelfReschedulingCalls(benchmark::State& state) {
+  register_once();
+  World world;
+  std::vector<Spinner*> spinners;
+  for (int i = 0; i < 100; ++i)
+    spinners.push_back(world.create_object("s")->add_component<Spinner>());
+  world.tick(1.0 / 60);
+  for (int64_t i = 0; i < state.range(0); ++i) spinners[i % 100]->invoke("Ping", 3600);
+  for (Spinner* s : spinners) s->invoke("Loop", 0);
+  for (auto _ : state) world.tick(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithSelfReschedulingCalls)
+    ->Arg(1000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
