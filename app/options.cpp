@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <string>
 
 #include "engine/host/simulated_host.h"
 
@@ -93,7 +94,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--age") {
       if (!next(v) || !to_int(v, out.options.age) || out.options.age < 0 ||
           out.options.age > SimulatedHostSettings::kMaxAge)
-        return "--age needs a whole number of years from 0 to 18";
+        return "--age needs a whole number of years from 0 to " +
+               std::to_string(SimulatedHostSettings::kMaxAge);
     } else if (a == "--rewards") {
       if (!on_off(out.options.rewards)) return "--rewards takes on or off";
     } else if (a == "--test-mode") {

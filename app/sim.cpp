@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "app/dump.h"
 #include "app/runtime.h"
@@ -60,7 +61,8 @@ Settings read_settings(const json& s, const SimArgs& args) {
     } else if (key == "age") {
       if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
           v.get<int64_t>() > SimulatedHostSettings::kMaxAge)
-        throw StepError("settings.age: expected a whole number of years from 0 to 18");
+        throw StepError("settings.age: expected a whole number of years from 0 to " +
+                        std::to_string(SimulatedHostSettings::kMaxAge));
       out.options.age = v.get<int>();
     } else {
       throw StepError("settings." + key + ": unknown setting");

@@ -10,8 +10,9 @@ namespace veldt {
 void DelayedCalls::schedule(Component& owner, const MethodInfo& method, int64_t due_game_ns,
                             uint64_t frame) {
   const uint64_t seq = next_seq_++;
-  calls_.emplace(seq, Call{&owner, &method, frame});
-  by_owner_[&owner].push_back(seq);
+  std::vector<uint64_t>& listed = by_owner_[&owner];
+  calls_.emplace(seq, Call{&owner, &method, frame, listed.size()});
+  listed.push_back(seq);
   heap_.push_back({due_game_ns, seq});
   std::push_heap(heap_.begin(), heap_.end());
 }
@@ -27,13 +28,15 @@ void DelayedCalls::cancel(const Component& owner) {
 void DelayedCalls::cancel(const Component& owner, std::string_view method) {
   auto it = by_owner_.find(&owner);
   if (it == by_owner_.end()) return;
-  std::erase_if(it->second, [&](uint64_t seq) {
+  std::vector<uint64_t>& listed = it->second;
+  std::erase_if(listed, [&](uint64_t seq) {
     auto call = calls_.find(seq);
     if (call->second.method->name != method) return false;
     calls_.erase(call);
     return true;
   });
-  if (it->second.empty()) by_owner_.erase(it);
+  for (size_t i = 0; i < listed.size(); ++i) calls_.at(listed[i]).slot = i;
+  if (listed.empty()) by_owner_.erase(it);
   compact();
 }
 
@@ -50,11 +53,17 @@ void DelayedCalls::clear() {
   by_owner_.clear();
 }
 
+// The owner's list is unordered: the last entry takes the forgotten one's slot.
 void DelayedCalls::forget(uint64_t seq, const Component* owner) {
-  calls_.erase(seq);
+  auto call = calls_.find(seq);
   auto it = by_owner_.find(owner);
-  std::erase(it->second, seq);
-  if (it->second.empty()) by_owner_.erase(it);
+  std::vector<uint64_t>& listed = it->second;
+  const size_t slot = call->second.slot;
+  calls_.erase(call);
+  listed[slot] = listed.back();
+  listed.pop_back();
+  if (slot < listed.size()) calls_.at(listed[slot]).slot = slot;
+  if (listed.empty()) by_owner_.erase(it);
 }
 
 // Cancelled calls leave their heap entries behind; once they outnumber the live ones, the heap
@@ -66,24 +75,18 @@ void DelayedCalls::compact() {
 }
 
 void DelayedCalls::run_due(int64_t now, uint64_t frame) {
-  std::vector<Due> this_frame;  // due, but scheduled in this frame: they wait for the next
   while (!heap_.empty() && heap_.front().due_ns <= now) {
-    std::pop_heap(heap_.begin(), heap_.end());
-    const Due due = heap_.back();
-    heap_.pop_back();
+    const Due due = heap_.front();
     auto it = calls_.find(due.seq);
+    // A call scheduled in this frame is due now at the earliest, so it and every entry after
+    // it that is due now (a later sequence) wait for the next frame.
+    if (it != calls_.end() && it->second.frame >= frame) break;
+    std::pop_heap(heap_.begin(), heap_.end());
+    heap_.pop_back();
     if (it == calls_.end()) continue;  // cancelled
-    if (it->second.frame >= frame) {
-      this_frame.push_back(due);
-      continue;
-    }
     const Call call = it->second;
     forget(due.seq, call.owner);
     call.method->call(call.owner, Arg{});
-  }
-  for (const Due& due : this_frame) {
-    heap_.push_back(due);
-    std::push_heap(heap_.begin(), heap_.end());
   }
 }
 

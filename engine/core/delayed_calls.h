@@ -19,6 +19,7 @@ struct MethodInfo;
 
 class DelayedCalls {
  public:
+  // `due_game_ns` is never before the game clock of `frame`, the frame that schedules.
   void schedule(Component& owner, const MethodInfo& method, int64_t due_game_ns, uint64_t frame);
   void cancel(const Component& owner);
   void cancel(const Component& owner, std::string_view method);
@@ -36,6 +37,7 @@ class DelayedCalls {
     Component* owner;
     const MethodInfo* method;
     uint64_t frame;
+    size_t slot;  // its place in the owner's list, for forgetting it at once
   };
   struct Due {
     int64_t due_ns;

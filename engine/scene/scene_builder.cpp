@@ -49,26 +49,45 @@ std::string label_for(const fs::path& file) {
   return (parent.filename() / file.filename()).generic_string();
 }
 
+[[noreturn]] void fail_in(const std::string& file, const std::string& where,
+                          const std::string& problem) {
+  throw BuildError(file + ": " + (where.empty() ? "/" : where) + ": " + problem);
+}
+
 }  // namespace
 
 void SceneBuilder::fail(const std::string& where, const std::string& problem) const {
-  throw BuildError(file_ + ": " + (where.empty() ? "/" : where) + ": " + problem);
+  fail_in(file_, where, problem);
 }
 
-std::string SceneBuilder::build_scene_file(const fs::path& file) {
+SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
+  SceneFile out;
+  out.label = label_for(file);
   try {
-    file_ = label_for(file);
-    roots_before_ = world_.roots();
-    json doc = parse_file(file, file_);
-    if (!doc.is_object()) fail("", "a scene file is an object with \"objects\"");
+    json& doc = out.doc = parse_file(file, out.label);
+    if (!doc.is_object()) fail_in(out.label, "", "a scene file is an object with \"objects\"");
     for (auto& [key, value] : doc.items())
       if (key != "objects" && key != "comment" && key != "opening")
-        fail(at("", key), "unknown key");
-    if (doc.contains("opening") && !doc["opening"].is_string())
-      fail("/opening", "expected a scene name, found " + kind_of(doc["opening"]));
+        fail_in(out.label, at("", key), "unknown key");
+    if (doc.contains("opening")) {
+      if (!doc["opening"].is_string())
+        fail_in(out.label, "/opening", "expected a scene name, found " + kind_of(doc["opening"]));
+      out.opening = doc["opening"].get<std::string>();
+    }
     if (!doc.contains("objects") || !doc["objects"].is_array())
-      fail("/objects", "expected a list of objects");
-    const json& objects = doc["objects"];
+      fail_in(out.label, "/objects", "expected a list of objects");
+  } catch (const BuildError& e) {
+    out = {out.label, {}, e.what(), {}};
+  }
+  return out;
+}
+
+std::string SceneBuilder::build_scene(const SceneFile& file) {
+  if (!file.error.empty()) return file.error;
+  try {
+    file_ = file.label;
+    roots_before_ = world_.roots();
+    const json& objects = file.doc["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
       new_roots_.push_back(build_object(objects[i], nullptr, at("/objects", i), nullptr, 1));
     resolve_references();

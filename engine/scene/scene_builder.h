@@ -17,11 +17,24 @@ class SceneObject;
 class Component;
 struct FieldInfo;
 
+// A scene file read and checked down to its list of objects, ready to build.
+struct SceneFile {
+  std::string label;  // how messages name the file
+  nlohmann::json doc;
+  std::string error;    // "<file>: <location>: <problem>", or "" when it may be built
+  std::string opening;  // its "opening", or ""
+};
+
 class SceneBuilder {
  public:
   SceneBuilder(World& world, const Resources& resources) : world_(world), resources_(resources) {}
-  // Returns "" on success, else "<file>: <location>: <problem>"; on failure nothing stays.
-  std::string build_scene_file(const std::filesystem::path& file);
+  static SceneFile read_scene_file(const std::filesystem::path& file);
+  // Returns "" on success, else the read's error or "<file>: <location>: <problem>"; on
+  // failure nothing stays.
+  std::string build_scene(const SceneFile& file);
+  std::string build_scene_file(const std::filesystem::path& file) {
+    return build_scene(read_scene_file(file));
+  }
 
   // A reference field (or listener list) waiting for every object to exist.
   struct Pending {

@@ -1,10 +1,7 @@
 #include "engine/scene/scene_library.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
-#include "engine/scene/json_parse.h"
 #include "engine/scene/scene_builder.h"
 
 namespace veldt {
@@ -15,6 +12,8 @@ SceneLibrary::SceneLibrary(const Resources& resources) : resources_(resources) {
   for (auto& [name, path] : resources.list("scenes", ".json"))
     if (valid_name(name)) scenes_[name] = path;
 }
+
+SceneLibrary::~SceneLibrary() = default;
 
 bool SceneLibrary::valid_name(std::string_view name) {
   if (name.empty() || name.size() > 64) return false;
@@ -34,11 +33,20 @@ std::vector<std::string> SceneLibrary::names() const {
   return out;
 }
 
+SceneFile SceneLibrary::read(const std::string& name, const fs::path& file) const {
+  SceneFile read = SceneBuilder::read_scene_file(file);
+  openings_.insert_or_assign(name, read.opening);
+  return read;
+}
+
 std::string SceneLibrary::build(std::string_view name, World& world) {
   auto it = scenes_.find(name);
   if (it == scenes_.end() || !valid_name(name))
     return "scene \"" + std::string(name) + "\" is not in the catalogue";
-  return build_file(it->second, world);
+  auto file = held_ && held_name_ == name ? std::move(held_)
+                                          : std::make_unique<SceneFile>(read(it->first, it->second));
+  SceneBuilder builder(world, resources_);
+  return builder.build_scene(*file);
 }
 
 std::string SceneLibrary::opening(std::string_view name) const {
@@ -46,14 +54,9 @@ std::string SceneLibrary::opening(std::string_view name) const {
   if (it == scenes_.end()) return {};
   auto known = openings_.find(name);
   if (known != openings_.end()) return known->second;
-  std::string opening;
-  if (auto text = read_file(it->second)) {
-    auto doc = parse_json(*text).value;
-    if (doc.is_object() && doc.contains("opening") && doc["opening"].is_string())
-      opening = doc["opening"].get<std::string>();
-  }
-  openings_.emplace(std::string(name), opening);
-  return opening;
+  held_name_ = it->first;
+  held_ = std::make_unique<SceneFile>(read(it->first, it->second));
+  return held_->opening;
 }
 
 std::string SceneLibrary::build_file(const fs::path& file, World& world) {
@@ -65,9 +68,9 @@ std::vector<std::string> SceneLibrary::check_all() {
   std::vector<std::string> errors;
   for (auto& [name, path] : scenes_) {
     World scratch;
-    std::string error = build_file(path, scratch);
+    std::string error = build(name, scratch);
     if (!error.empty()) errors.push_back(error);
-    std::string first = opening(name);
+    std::string first = opening(name);  // recorded by the build
     if (first.empty()) continue;
     std::string where = "scenes/" + name + ".json: /opening: ";
     if (!has(first))

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,12 @@
 namespace veldt {
 
 class Resources;
+struct SceneFile;
 
 class SceneLibrary : public SceneSource {
  public:
   explicit SceneLibrary(const Resources& resources);
+  ~SceneLibrary() override;
 
   // Scene names: letters, digits and '_' only, at most 64 characters.
   static bool valid_name(std::string_view name);
@@ -34,10 +37,16 @@ class SceneLibrary : public SceneSource {
   std::vector<std::string> check_all();
 
  private:
+  // Reads the scene's file, with every check of a build, and records its opening.
+  SceneFile read(const std::string& name, const std::filesystem::path& file) const;
+
   const Resources& resources_;
   std::map<std::string, std::filesystem::path, std::less<>> scenes_;
-  // Read once per scene: the catalogue does not change while the game runs.
+  // Recorded by the first read of each scene: the catalogue does not change while the game runs.
   mutable std::map<std::string, std::string, std::less<>> openings_;
+  // The read that answered opening(), kept for the build that follows, so a scene is read once.
+  mutable std::string held_name_;
+  mutable std::unique_ptr<SceneFile> held_;
 };
 
 }  // namespace veldt

@@ -16,10 +16,15 @@ class Spinner : public Component {
   float angle = 0;
   int calls = 0;
   static void describe(Describe<Spinner>& d) {
-    d.field("angle", &Spinner::angle).method("Ping", &Spinner::Ping);
+    d.field("angle", &Spinner::angle).method("Ping", &Spinner::Ping).method("Loop", &Spinner::Loop);
   }
   void update() override { angle += 90 * world().time().delta_time(); }
   void Ping() { ++calls; }
+  // The mission scripts' every-frame loop: a call that schedules itself again after 0 s.
+  void Loop() {
+    ++calls;
+    invoke("Loop", 0);
+  }
 };
 
 void register_once() {
@@ -36,14 +41,21 @@ void BM_FrameWith10000Scripts(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000Scripts)->Unit(benchmark::kMicrosecond);
 
-// Scheduling and firing 10,000 delayed calls.
-void BM_TenThousandDelayedCalls(benchmark::State& state) {
+// 100 started scripts in `world`, holding `waiting` delayed calls between them an hour away.
+std::vector<Spinner*> hundred_spinners(World& world, int64_t waiting) {
   register_once();
-  World world;
   std::vector<Spinner*> spinners;
   for (int i = 0; i < 100; ++i)
     spinners.push_back(world.create_object("s")->add_component<Spinner>());
   world.tick(1.0 / 60);
+  for (int64_t i = 0; i < waiting; ++i) spinners[i % 100]->invoke("Ping", 3600);
+  return spinners;
+}
+
+// Scheduling and firing 10,000 delayed calls.
+void BM_TenThousandDelayedCalls(benchmark::State& state) {
+  World world;
+  std::vector<Spinner*> spinners = hundred_spinners(world, 0);
   for (auto _ : state) {
     for (int i = 0; i < 10000; ++i) spinners[i % 100]->invoke("Ping", 0);
     world.tick(1.0 / 60);
@@ -54,13 +66,8 @@ BENCHMARK(BM_TenThousandDelayedCalls)->Unit(benchmark::kMicrosecond);
 // One frame while N delayed calls wait (an hour away) and one is due each frame: the frame
 // should cost what is due, not what waits.
 void BM_FrameWithPendingDelayedCalls(benchmark::State& state) {
-  register_once();
   World world;
-  std::vector<Spinner*> spinners;
-  for (int i = 0; i < 100; ++i)
-    spinners.push_back(world.create_object("s")->add_component<Spinner>());
-  world.tick(1.0 / 60);
-  for (int64_t i = 0; i < state.range(0); ++i) spinners[i % 100]->invoke("Ping", 3600);
+  std::vector<Spinner*> spinners = hundred_spinners(world, state.range(0));
   for (auto _ : state) {
     spinners[0]->invoke("Ping", 0);
     world.tick(1.0 / 60);
@@ -69,6 +76,18 @@ void BM_FrameWithPendingDelayedCalls(benchmark::State& state) {
 BENCHMARK(BM_FrameWithPendingDelayedCalls)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// One frame of 100 scripts that run a 0 s loop, each also holding N / 100 calls that wait (an
+// hour away): the loops should cost neither the waiting calls nor their own rescheduling.
+void BM_FrameWithSelfReschedulingCalls(benchmark::State& state) {
+  World world;
+  for (Spinner* s : hundred_spinners(world, state.range(0))) s->invoke("Loop", 0);
+  for (auto _ : state) world.tick(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithSelfReschedulingCalls)
+    ->Arg(1000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 

@@ -95,6 +95,24 @@ TEST_F(DelayedCallFixture, CancellingOneMethodKeepsTheOthersAndACancelledCallDoe
   EXPECT_FALSE(probe->is_invoking("Tick"));
 }
 
+TEST_F(DelayedCallFixture, AScriptsCallsRunAndCancelInAnyOrderOfScheduling) {
+  probe->invoke("Tick", 0.3f);
+  probe->invoke("Tick", 0.1f);
+  probe->invoke("Tick", 0.5f);
+  probe->invoke("Again", 0.2f);
+  world.tick(0.15);
+  EXPECT_EQ(probe->ticks, 1);
+  probe->cancel_invoke("Again");
+  EXPECT_TRUE(probe->is_invoking("Tick"));
+  EXPECT_FALSE(probe->is_invoking("Again"));
+  world.tick(0.2);  // 0.35 s
+  EXPECT_EQ(probe->ticks, 2);
+  EXPECT_TRUE(probe->is_invoking("Tick"));
+  world.tick(0.2);  // 0.55 s
+  EXPECT_EQ(probe->ticks, 3);
+  EXPECT_FALSE(probe->is_invoking("Tick"));
+}
+
 TEST_F(DelayedCallFixture, UnknownMethodIsLoggedNotCalled) {
   size_t mark = platform_log().size();
   probe->invoke("Nope", 0);

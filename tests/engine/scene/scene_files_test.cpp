@@ -266,6 +266,23 @@ TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFrom
   EXPECT_EQ(load("intro"), "intro");  // the opening alone is a plain scene
 }
 
+// The opening is taken from the checked read of the scene, so a file the build refuses is not
+// entered through its opening either.
+TEST_F(SceneFiles, ASceneTooLargeToReadIsNotEnteredThroughItsOpening) {
+  write("scenes/menu.json", R"({"objects": []})");
+  write("scenes/intro.json", R"({"objects": []})");
+  write("scenes/huge.json", R"({"opening": "intro", "objects": [], "comment": ")" +
+                                std::string(16u << 20, 'x') + R"("})");
+  SceneLibrary lib(res);
+  world.set_scene_source(&lib);
+  world.load_scene("menu");
+  world.tick(1.0 / 60);
+  world.load_scene("huge");
+  world.tick(1.0 / 60);
+  EXPECT_EQ(world.active_scene(), "menu");
+  EXPECT_EQ(world.last_load_error(), "scenes/huge.json: file larger than 16 MiB");
+}
+
 TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {
   write("scenes/lost.json", R"({"opening": "nowhere", "objects": []})");
   write("scenes/nested.json", R"({"opening": "lost", "objects": []})");

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/reflect.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/scene/scene_library.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
@@ -90,6 +93,40 @@ TEST(MissionChain, EveryNextRestartAndMainGoesWhereThePlayerExpects) {
     std::string list;
     for (int m : not_shipped) list += " " + std::to_string(m);
     GTEST_SKIP() << "missions without a scene yet:" << list;
+  }
+}
+
+// Whether a script of the world holds `label`, as an object or as its text.
+bool held_by_a_script(World& world, SceneObject& label) {
+  const Component* text = label.get_component<UiText>();
+  for (SceneObject* o : world.all_objects())
+    for (const auto& c : o->components())
+      for (const FieldInfo& f : c->type_info().fields) {
+        if (f.kind == FieldKind::Object && !f.is_list &&
+            *static_cast<SceneObject**>(f.address(c.get())) == &label)
+          return true;
+        if (f.ref)
+          for (size_t i = 0; i < f.ref->size(c.get()); ++i)
+            if (f.ref->get(c.get(), i) == text) return true;
+      }
+  return false;
+}
+
+// A count nobody writes would show its "0" on every success.
+TEST(MissionChain, TheSuccessPanelShowsAKillCountOnlyWhereTheDirectorWritesItInsideTheBox) {
+  for (const Row& row : kChain) {
+    Runtime runtime{shipped_options()};
+    World& world = runtime.world();
+    SCOPED_TRACE("mission " + std::to_string(row.mission));
+    runtime.start(row.scene);
+    ASSERT_EQ(world.active_scene(), row.scene) << world.last_load_error();
+    SceneObject* kills = world.find_path("UI/SuccessPanel/Kills");
+    ASSERT_NE(kills, nullptr);
+    EXPECT_EQ(kills->active_self(), held_by_a_script(world, *kills));
+    Rect box = world.find_path("UI/SuccessPanel/Box")->get_component<UiRect>()->screen_rect(1280, 720);
+    Rect count = kills->get_component<UiRect>()->screen_rect(1280, 720);
+    EXPECT_TRUE(box.contains({count.x, count.y}) && box.contains({count.x + count.w, count.y + count.h}))
+        << count.x << ", " << count.y << " " << count.w << " x " << count.h;
   }
 }
 

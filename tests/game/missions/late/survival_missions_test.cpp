@@ -41,6 +41,11 @@ struct SurvivalMission : ::testing::TestWithParam<Survival>, ShippedMission {
   }
   bool won() { return shown("UI/SuccessPanel"); }
   bool lost() { return shown("UI/FailPanel"); }
+  // Over the success and pause panels the view stays; missions 9 and 10 put the rifle away.
+  void expect_view_behind_the_panel() {
+    EXPECT_TRUE(object("Player/ViewCamera").active_in_hierarchy());
+    EXPECT_EQ(object("Player/ViewCamera/Rifle").active_in_hierarchy(), GetParam().mission > 10);
+  }
 };
 
 TEST_P(SurvivalMission, ALionEveryFourSecondsFromTheGateRunsAtTheRespawnPoint) {
@@ -71,6 +76,7 @@ TEST_P(SurvivalMission, HoldingOutWinsAtTheEndOfTheClock) {
   EXPECT_TRUE(won());
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_EQ(marker(), GetParam().marker);
+  expect_view_behind_the_panel();
 }
 
 TEST_P(SurvivalMission, ALionCrossingTheLineLosesAndTheClockNoLongerWins) {
@@ -91,6 +97,7 @@ TEST_P(SurvivalMission, PauseFreezesTheClockTheGateAndTheLions) {
   click("UI/PauseButton");
   EXPECT_TRUE(shown("UI/PausePanel"));
   EXPECT_EQ(world.time().time_scale, 0);
+  expect_view_behind_the_panel();
   size_t out = lions().size();
   Vec3 at = lions()[0]->position();
   seconds(60);
@@ -100,6 +107,7 @@ TEST_P(SurvivalMission, PauseFreezesTheClockTheGateAndTheLions) {
   click("UI/PausePanel/Box/Resume");
   EXPECT_EQ(world.time().time_scale, 1);
   EXPECT_TRUE(shown("UI/PauseButton"));
+  EXPECT_TRUE(object("Player/ViewCamera/Rifle").active_in_hierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions9To12, SurvivalMission,
