@@ -7,11 +7,16 @@ namespace veldt {
 void Log::write(std::string line) {
   for (auto& [id, sink] : sinks_) sink(line);
   lines_.push_back(std::move(line));
+  if (lines_.size() > kKept) {
+    lines_.pop_front();
+    ++dropped_;
+  }
 }
 
 std::vector<std::string> Log::since(size_t mark) const {
-  if (mark >= lines_.size()) return {};
-  return {lines_.begin() + static_cast<std::ptrdiff_t>(mark), lines_.end()};
+  size_t from = mark > dropped_ ? mark - dropped_ : 0;
+  if (from >= lines_.size()) return {};
+  return {lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.end()};
 }
 
 bool Log::contains(std::string_view line) const {
