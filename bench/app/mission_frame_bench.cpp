@@ -1,5 +1,5 @@
 // Whole headless mission frames: mission 6 with N walking lions (with and without a shot each
-// frame), and the busiest frame of the survival missions 9 to 12.
+// frame, up to 10 bullets in flight), and the busiest frame of the survival missions 9 to 12.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,8 @@
 #include "engine/ui/ui_button.h"
 #include "game/missions/late/inslion9.h"
 #include "game/missions/late/survival_director.h"
+#include "game/shooting/gun.h"
+#include "game/shooting/vz_bullet.h"
 
 namespace veldt {
 namespace {
@@ -44,15 +46,31 @@ void BM_MissionFrameWithAnimals(benchmark::State& state) {
   }
   UiButton* fire = nullptr;
   if (SceneObject* o = w.find_path("Player/HUD/Fire")) fire = o->get_component<UiButton>();
-  if (shot && !fire) {
-    state.SkipWithError("no fire button in level6gameplay");
+  auto* gun = w.find_component<game::Gun>();
+  if (shot && (!fire || !gun)) {
+    state.SkipWithError("no fire button or rifle in level6gameplay");
     return;
   }
   rt.run_frames(30);
+  int shots = 0;
   for (auto _ : state) {
-    if (shot) fire->click();
+    if (shot) {
+      // At most 10 bullets in flight, the oldest retired first, and the rifle made ready again,
+      // so every frame has a shot rather than one per bolt cycle.
+      state.PauseTiming();
+      auto bullets = w.find_components<game::Vz_Bullet>();
+      for (size_t i = 0; i + 9 < bullets.size(); ++i) w.destroy(&bullets[i]->object());
+      state.ResumeTiming();
+      gun->timefire = -1e9f;
+      gun->gunState = 0;
+      gun->AmmoIn = 1;
+      const float before = gun->timefire;
+      fire->click();
+      shots += gun->timefire != before;
+    }
     rt.tick(1.0 / 60);
   }
+  state.counters["shots_per_frame"] = double(shots) / double(state.iterations());
   state.counters["animals"] = double(w.find_components_of("l6movelion", false).size());
 }
 BENCHMARK(BM_MissionFrameWithAnimals)
