@@ -93,6 +93,9 @@ void BM_SurvivalBusiestFrame(benchmark::State& state) {
     state.SkipWithError("no survival director");
     return;
   }
+  // Without its line of defence no crossing ends the attempt (mission 10 freezes on one), so the
+  // gate spawns for the whole clock: the most lions the clock allows.
+  if (SceneObject* line = w.find_path("DefenceLine")) line->set_active(false);
   for (int frame = 0; frame < 60 * 600 && w.active_scene() == scene && *tim > 1; ++frame)
     rt.tick(1.0 / 60);
   // The spawned lions walk as mission 6's walkers do, or run as mission 12's.
