@@ -7,7 +7,9 @@
 namespace veldt {
 
 void Component::refresh_live() {
+  const bool was_live = live_;
   live_ = enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
+  if (live_ && !was_live && !started_ && world_) world_->startable_ = true;
 }
 
 void Component::set_enabled(bool on) {

@@ -55,6 +55,7 @@ class Input {
   bool get_key(std::string_view key) const;
   bool get_key_down(std::string_view key) const;
   bool get_key_up(std::string_view key) const;
+  bool any_key_down() const { return !down_.empty(); }
   bool get_mouse_button(int button) const;
   bool get_mouse_button_down(int button) const;
   bool get_mouse_button_up(int button) const;

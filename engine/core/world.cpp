@@ -157,6 +157,9 @@ void World::finish_scene_load() {
 }
 
 void World::start_pending() {
+  // Most of the waiting components sit on hidden objects: look only after one came alive.
+  if (!startable_) return;
+  startable_ = false;
   // Index loop: a start may create objects whose scripts start next frame.
   const size_t n = unstarted_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -348,6 +351,7 @@ SceneObject* World::create_object(std::string name, SceneObject* parent) {
 void World::component_added(Component& c) {
   components_.push_back(&c);
   unstarted_.push_back(&c);
+  startable_ = true;
   const std::uint8_t entries = c.entries();
   if (entries & kEntryUpdate) updaters_.push_back(&c);
   if (entries & kEntryLateUpdate) late_updaters_.push_back(&c);

@@ -165,6 +165,7 @@ class World {
   std::vector<Component*> components_;  // creation order: the stable update order
   // The same order, each phase's list holding only the components whose type writes its entry.
   std::vector<Component*> unstarted_;
+  bool startable_ = false;  // one of them became active and enabled since the last start pass
   std::vector<Component*> updaters_, late_updaters_, fixed_updaters_, overlay_drawers_;
   bool components_dirty_ = false;
   std::vector<std::unique_ptr<Running>> sequences_;
@@ -186,6 +187,7 @@ class World {
   bool quit_requested_ = false;
   uint64_t next_object_id_ = 1;
   friend class SceneObject;
+  friend class Component;
 };
 
 template <class T>

@@ -61,6 +61,7 @@ class Router {
   }
   void keys() {
     const Input& in = world_.input();
+    if (!in.any_key_down()) return;  // the common frame: no need to look at every component
     std::vector<std::string> taken;
     bool any = false;
     for (UiButton* b : world_.find_components<UiButton>())

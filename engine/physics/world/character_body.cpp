@@ -12,7 +12,36 @@ btKinematicCharacterController* controller_of(const PhysicsWorld::Impl& w, BodyI
   return body ? body->controller.get() : nullptr;
 }
 
+// Every body whose bounds the capsule's overlap is static: nothing near it moves by itself.
+bool among_static_bodies(const Body& body) {
+  btBroadphasePairArray& pairs = body.ghost->getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    for (btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
+      const Body* other = body_of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      if (other != &body && other->kind != BodyKind::Static) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+void CharacterStep::updateAction(btCollisionWorld* world, btScalar dt) {
+  btKinematicCharacterController& controller = *body.controller;
+  const btVector3& origin = body.ghost->getWorldTransform().getOrigin();
+  const bool still = body.walk == Vec3{};
+  if (resting && still && controller.onGround() && dt == rest_dt &&
+      world_changes == rest_changes && origin == rest_origin && among_static_bodies(body))
+    return;
+  const bool grounded_before = body.character_stepped && controller.onGround();
+  const btVector3 before = origin;
+  controller.updateAction(world, dt);
+  resting = still && grounded_before && controller.onGround() && origin == before &&
+            among_static_bodies(body);
+  rest_origin = origin;
+  rest_dt = dt;
+  rest_changes = world_changes;
+}
 
 void PhysicsWorld::Impl::create_character(Body& body, const Pose& pose) {
   if (!body.ghost) {
@@ -31,6 +60,7 @@ void PhysicsWorld::Impl::create_character(Body& body, const Pose& pose) {
   body.controller->setJumpSpeed(def.jump_speed);
   body.controller->setFallSpeed(def.fall_speed);
   body.controller->setMaxSlope(def.max_slope_deg * kDeg2Rad);
+  body.character_step = std::make_unique<CharacterStep>(body, changes);
   // The controller turns its ghost when it sets its up axis (a Y capsule would lie down);
   // the ghost stays upright and unrotated.
   body.ghost->setWorldTransform(
@@ -40,8 +70,10 @@ void PhysicsWorld::Impl::create_character(Body& body, const Pose& pose) {
 }
 
 void PhysicsWorld::move_character(BodyId id, Vec3 displacement) {
-  if (auto* controller = controller_of(*impl_, id))
+  if (auto* controller = controller_of(*impl_, id)) {
     controller->setWalkDirection(to_bt(displacement));
+    impl_->find(id)->walk = displacement;
+  }
 }
 
 bool PhysicsWorld::jump_character(BodyId id) {

@@ -68,23 +68,25 @@ void PhysicsWorld::Impl::add_to_world(Body& body) {
   int mask = int(layer_masks[body.layer]);
   if (body.ghost) {
     world.addCollisionObject(body.ghost.get(), group, mask);
-    world.addAction(body.controller.get());
+    world.addAction(body.character_step.get());
   } else {
     world.addRigidBody(body.rigid.get(), group, mask);
   }
   body.in_world = true;
+  ++changes;
   ray_tree_add(body);
 }
 
 void PhysicsWorld::Impl::remove_from_world(Body& body) {
   if (!body.in_world) return;
   if (body.ghost) {
-    world.removeAction(body.controller.get());
+    world.removeAction(body.character_step.get());
     world.removeCollisionObject(body.ghost.get());
   } else {
     world.removeRigidBody(body.rigid.get());
   }
   body.in_world = false;
+  ++changes;
   ray_tree_remove(body);
 }
 
@@ -201,6 +203,7 @@ void PhysicsWorld::set_pose(BodyId id, const Pose& pose) {
     // velocity; the others jump.
     if (body->kind != BodyKind::Kinematic) object->setInterpolationWorldTransform(t);
     if (body->kind == BodyKind::Dynamic) object->activate(true);
+    if (body->kind == BodyKind::Static) ++w.changes;
   }
   if (!body->in_world) return;
   w.world.updateSingleAabb(object);
@@ -329,6 +332,7 @@ Vec3 PhysicsWorld::gravity() const {
 void PhysicsWorld::set_gravity(Vec3 gravity) {
   Impl& w = *impl_;
   w.world.setGravity(to_bt(gravity));
+  ++w.changes;
   for (auto& body : w.slots) {
     if (!body || !body->controller) continue;
     body->controller->setGravity(to_bt(gravity));

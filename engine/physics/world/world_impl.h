@@ -37,6 +37,26 @@ BulletShape make_bullet_shape(const Shape& shape);
 Vec3 shape_center(const Shape& shape);
 bool is_always_static(const Shape& shape);
 
+struct Body;
+
+// A character's step as the world runs it: the controller's, skipped when it would only repeat
+// the last one. A character at rest (grounded before and after, not walking, the step left it
+// exactly where it was) with nothing but unchanged static bodies around it would come out of
+// the same step at the same point again; a still player pays nothing for standing.
+struct CharacterStep : btActionInterface {
+  CharacterStep(Body& body, const std::uint64_t& world_changes)
+      : body(body), world_changes(world_changes) {}
+  void updateAction(btCollisionWorld* world, btScalar dt) override;
+  void debugDraw(btIDebugDraw*) override {}
+
+  Body& body;
+  const std::uint64_t& world_changes;  // counts what could change a resting step's outcome
+  bool resting = false;
+  btVector3 rest_origin{0, 0, 0};
+  btScalar rest_dt = 0;
+  std::uint64_t rest_changes = 0;
+};
+
 struct Body {
   BodyId id;
   void* user = nullptr;
@@ -57,6 +77,8 @@ struct Body {
 
   std::unique_ptr<btPairCachingGhostObject> ghost;  // Character
   std::unique_ptr<btKinematicCharacterController> controller;
+  std::unique_ptr<CharacterStep> character_step;  // the action the world runs for it
+  Vec3 walk;                                      // this step's displacement
   CharacterDef character_def;
   Quat character_rotation;        // kept for pose(); the capsule itself stays upright
   btVector3 step_start{0, 0, 0};  // where a character or dynamic body began the last step
@@ -123,6 +145,8 @@ struct PhysicsWorld::Impl {
   mutable btAlignedObjectArray<const btDbvtNode*> ray_stack;
 
   LayerMask layer_masks[kLayerCount];
+  // Bumped whenever a body enters or leaves the world, a static body moves or gravity changes.
+  std::uint64_t changes = 0;
   std::vector<std::unique_ptr<Body>> slots;
   std::vector<std::uint32_t> generations;
   std::vector<std::uint32_t> free_slots;

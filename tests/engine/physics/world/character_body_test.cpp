@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/physics/world/physics_world.h"
 
 namespace veldt::physics {
@@ -99,6 +102,59 @@ TEST_F(CharacterScene, EntersAStaticTrigger) {
   }
   EXPECT_EQ(enters, 1);
   EXPECT_GT(world.pose(player).position.x, 5);  // a trigger does not block
+}
+
+// A character at rest skips its steps; each change around it must still reach it.
+TEST(CharacterAtRest, StillAnswersToWhatChangesAroundIt) {
+  enum class Change { lower_floor, remove_floor, sweep_block };
+  struct Case {
+    const char* what;
+    Change change;
+    float feet_y;  // where it ends
+    bool pushed;   // off its place along -x
+  };
+  const Case cases[] = {
+      {"the floor under it is lowered", Change::lower_floor, 0.5f, false},
+      {"the floor under it is taken away", Change::remove_floor, 0, false},
+      {"a kinematic block sweeps through it", Change::sweep_block, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PhysicsWorld world;
+    BodyDef ground;
+    ground.shape = PlaneShape{};
+    world.add_body(ground);
+    BodyDef floor;
+    floor.shape = BoxShape{{4, 0.5f, 4}};
+    floor.pose.position = {0, 0.5f, 0};  // its top at 1
+    BodyId slab = world.add_body(floor);
+    BodyDef def;
+    def.kind = BodyKind::Character;
+    def.shape = CapsuleShape{0.5f, 2, {0, 1, 0}};
+    def.pose.position = {0, 1.5f, 0};
+    BodyId character = world.add_body(def);
+    for (int i = 0; i < 100; ++i) world.step(kDt);
+    ASSERT_TRUE(world.is_grounded(character));
+    ASSERT_NEAR(world.pose(character).position.y, 1, 0.1);
+
+    std::optional<BodyId> block;
+    if (c.change == Change::lower_floor) world.set_pose(slab, {{0, 0, 0}, {}});
+    if (c.change == Change::remove_floor) world.set_enabled(slab, false);
+    if (c.change == Change::sweep_block) {
+      BodyDef mover;
+      mover.kind = BodyKind::Kinematic;
+      mover.shape = BoxShape{{0.5f, 1, 0.5f}};
+      mover.pose.position = {1.2f, 2, 0};
+      block = world.add_body(mover);
+    }
+    for (int i = 0; i < 100; ++i) {
+      if (block) world.set_pose(*block, {{1.2f - float(std::min(i, 40)) * 0.02f, 2, 0}, {}});
+      world.step(kDt);
+    }
+    EXPECT_NEAR(world.pose(character).position.y, c.feet_y, 0.1);
+    if (c.pushed) EXPECT_LT(world.pose(character).position.x, -0.2f);
+    else EXPECT_NEAR(world.pose(character).position.x, 0, 1e-4);
+  }
 }
 
 }  // namespace
