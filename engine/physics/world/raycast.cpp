@@ -177,13 +177,23 @@ std::vector<RayHit> PhysicsWorld::raycast_all(const Ray& ray) const {
 
 namespace {
 
-// The bounded bodies whose bounds meet a volume.
+// The bounded bodies whose bounds meet a volume, with their bounds.
 struct Gather : btDbvt::ICollide {
-  void Process(const btDbvtNode* leaf) override {
-    bodies.push_back(static_cast<const Body*>(leaf->data));
-  }
-  std::vector<const Body*> bodies;
+  void Process(const btDbvtNode* leaf) override { found.push_back(leaf); }
+  std::vector<const btDbvtNode*> found;
 };
+
+// Whether a segment's own box meets a leaf's: a run's box holds many rays, and most of the bodies
+// it meets lie beside any one of them. The leaf's box holds the body's shape (with a margin), so
+// a ray this rejects cannot hit it.
+bool may_meet(const Segment& s, const btDbvtNode& leaf) {
+  const btVector3 to = s.to();
+  const btVector3& lo = leaf.volume.Mins();
+  const btVector3& hi = leaf.volume.Maxs();
+  for (int i = 0; i < 3; ++i)
+    if (std::max(s.from[i], to[i]) < lo[i] || std::min(s.from[i], to[i]) > hi[i]) return false;
+  return true;
+}
 
 // Consecutive rays that share one tree query: short enough that the run's box stays small.
 constexpr size_t kPathRun = 32;
@@ -214,9 +224,9 @@ void PhysicsWorld::raycast_path(std::span<const Ray> rays,
   for (size_t start = 0; start < rays.size(); start += kPathRun) {
     const size_t end = std::min(rays.size(), start + kPathRun);
     std::optional<Segment> segments[kPathRun];
+    for (size_t i = start; i < end; ++i) segments[i - start] = segment_of(rays[i]);
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-    for (size_t i = start; i < end; ++i) {
-      auto& s = segments[i - start] = segment_of(rays[i]);
+    for (const std::optional<Segment>& s : segments) {
       if (!s) continue;
       for (const btVector3& p : {s->from, s->to()}) {
         lo.setMin(p);
@@ -224,19 +234,21 @@ void PhysicsWorld::raycast_path(std::span<const Ray> rays,
       }
     }
     if (!(lo.x() <= hi.x())) continue;  // no ray of the run has a length
-    near.bodies.clear();
+    near.found.clear();
     if (impl_->ray_tree.m_root)
       impl_->ray_tree.collideTV(impl_->ray_tree.m_root, btDbvtVolume::FromMM(lo, hi), near);
     unbounded.clear();
     for (const Body* body : impl_->unbounded)
       if (plane_may_cross(*body, lo, hi)) unbounded.push_back(body);
+    if (near.found.empty() && unbounded.empty()) continue;  // open sky: nothing to test
     for (size_t i = start; i < end; ++i) {
       const std::optional<Segment>& s = segments[i - start];
       if (!s) continue;
       // The bodies raycast_all would reach, tested the same way: the same hits, in its order.
       FastRayCallback callback(rays[i], *s, false);
       for (const Body* body : unbounded) callback.test(*body);
-      for (const Body* body : near.bodies) callback.test(*body);
+      for (const btDbvtNode* leaf : near.found)
+        if (may_meet(*s, *leaf)) callback.test(*static_cast<const Body*>(leaf->data));
       sort_nearest_first(callback.hits);
       for (const RayHit& hit : callback.hits)
         if (!visit(i, hit)) return;
