@@ -25,9 +25,13 @@ struct SceneFile {
   std::string opening;  // its "opening", or ""
 };
 
+// Prefab files as parsed, by name: kept by whoever builds many scenes from one set of files.
+using PrefabDocs = std::map<std::string, nlohmann::json>;
+
 class SceneBuilder {
  public:
-  SceneBuilder(World& world, const Resources& resources) : world_(world), resources_(resources) {}
+  SceneBuilder(World& world, const Resources& resources, PrefabDocs& prefabs)
+      : world_(world), resources_(resources), prefabs_read_(prefabs) {}
   static SceneFile read_scene_file(const std::filesystem::path& file);
   // Returns "" on success, else the read's error or "<file>: <location>: <problem>"; on
   // failure nothing stays.
@@ -77,7 +81,7 @@ class SceneBuilder {
   const Resources& resources_;
   std::string file_;  // the file being read, for messages
   std::vector<std::string> prefab_stack_;
-  std::map<std::string, nlohmann::json> prefabs_read_;  // each prefab file parsed once per load
+  PrefabDocs& prefabs_read_;  // each prefab file parsed once
   std::vector<SceneObject*> roots_before_;
   std::vector<SceneObject*> new_roots_;
   std::vector<Pending> pending_;

@@ -8,7 +8,13 @@ namespace veldt {
 
 namespace fs = std::filesystem;
 
-SceneLibrary::SceneLibrary(const Resources& resources) : resources_(resources) {
+struct SceneLibrary::Parsed {
+  std::map<std::string, SceneFile, std::less<>> scenes;
+  PrefabDocs prefabs;
+};
+
+SceneLibrary::SceneLibrary(const Resources& resources)
+    : resources_(resources), parsed_(std::make_unique<Parsed>()) {
   for (auto& [name, path] : resources.list("scenes", ".json"))
     if (valid_name(name)) scenes_[name] = path;
 }
@@ -33,34 +39,27 @@ std::vector<std::string> SceneLibrary::names() const {
   return out;
 }
 
-SceneFile SceneLibrary::read(const std::string& name, const fs::path& file) const {
-  SceneFile read = SceneBuilder::read_scene_file(file);
-  openings_.insert_or_assign(name, read.opening);
-  return read;
+const SceneFile& SceneLibrary::read(std::string_view name) const {
+  auto known = parsed_->scenes.find(name);
+  if (known != parsed_->scenes.end()) return known->second;
+  auto it = scenes_.find(name);
+  return parsed_->scenes.emplace(it->first, SceneBuilder::read_scene_file(it->second))
+      .first->second;
 }
 
 std::string SceneLibrary::build(std::string_view name, World& world) {
-  auto it = scenes_.find(name);
-  if (it == scenes_.end() || !valid_name(name))
-    return "scene \"" + std::string(name) + "\" is not in the catalogue";
-  auto file = held_ && held_name_ == name ? std::move(held_)
-                                          : std::make_unique<SceneFile>(read(it->first, it->second));
-  SceneBuilder builder(world, resources_);
-  return builder.build_scene(*file);
+  if (!has(name)) return "scene \"" + std::string(name) + "\" is not in the catalogue";
+  SceneBuilder builder(world, resources_, parsed_->prefabs);
+  return builder.build_scene(read(name));
 }
 
 std::string SceneLibrary::opening(std::string_view name) const {
-  auto it = scenes_.find(name);
-  if (it == scenes_.end()) return {};
-  auto known = openings_.find(name);
-  if (known != openings_.end()) return known->second;
-  held_name_ = it->first;
-  held_ = std::make_unique<SceneFile>(read(it->first, it->second));
-  return held_->opening;
+  return has(name) ? read(name).opening : std::string();
 }
 
 std::string SceneLibrary::build_file(const fs::path& file, World& world) {
-  SceneBuilder builder(world, resources_);
+  PrefabDocs prefabs;  // a file from anywhere: its prefabs are read afresh
+  SceneBuilder builder(world, resources_, prefabs);
   return builder.build_scene_file(file);
 }
 

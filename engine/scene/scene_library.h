@@ -37,16 +37,15 @@ class SceneLibrary : public SceneSource {
   std::vector<std::string> check_all();
 
  private:
-  // Reads the scene's file, with every check of a build, and records its opening.
-  SceneFile read(const std::string& name, const std::filesystem::path& file) const;
+  // The scene's file as read, with every check of a build: read once, as the catalogue does not
+  // change while the game runs.
+  const SceneFile& read(std::string_view name) const;
 
   const Resources& resources_;
   std::map<std::string, std::filesystem::path, std::less<>> scenes_;
-  // Recorded by the first read of each scene: the catalogue does not change while the game runs.
-  mutable std::map<std::string, std::string, std::less<>> openings_;
-  // The read that answered opening(), kept for the build that follows, so a scene is read once.
-  mutable std::string held_name_;
-  mutable std::unique_ptr<SceneFile> held_;
+  // Every scene file and prefab as parsed (nlohmann's types stay out of this header).
+  struct Parsed;
+  std::unique_ptr<Parsed> parsed_;
 };
 
 }  // namespace veldt
