@@ -66,7 +66,8 @@ void BulletPhysics::add(Collider& c) {
   def.trigger = c.isTrigger;
   def.user = &c;
   def.kind = c.natural_kind();
-  if (auto* motor = dynamic_cast<CharacterMotor*>(&c)) def.character.jump_speed = motor->jumpSpeed;
+  auto* motor = dynamic_cast<CharacterMotor*>(&c);
+  if (motor) def.character.jump_speed = motor->jumpSpeed;
   c.physics_ = this;
   c.pose_ = def.pose;
   c.layer_ = def.layer;
@@ -75,6 +76,7 @@ void BulletPhysics::add(Collider& c) {
   c.shape_key_ = shape_key(c, c.shape_params());
   c.body_ = world_->add_body(def);
   colliders_.push_back(&c);
+  if (motor) motors_.push_back(motor);
   // A rigid body already on the object takes this collider over.
   if (def.kind != BodyKind::Character)
     if (auto* rb = o.get_component<Rigidbody>(); rb && rb->physics_ && !rb->collider_) {
@@ -92,6 +94,7 @@ void BulletPhysics::remove(Collider& c) {
   c.body_ = {};
   c.physics_ = nullptr;
   std::erase(colliders_, &c);
+  std::erase_if(motors_, [&](const CharacterMotor* m) { return m == &c; });
 }
 
 void BulletPhysics::add(Rigidbody& rb) {
@@ -224,11 +227,10 @@ void BulletPhysics::step(float dt) {
     rb->applied_ = d;
   }
   sync_transforms();
-  for (auto* c : colliders_) {
-    auto* motor = dynamic_cast<CharacterMotor*>(c);
-    if (!motor || !motor->is_active_and_enabled()) continue;
-    world_->move_character(c->body_, motor->take_step(dt));
-    if (motor->inputJump) world_->jump_character(c->body_);
+  for (CharacterMotor* motor : motors_) {
+    if (!motor->is_active_and_enabled()) continue;
+    world_->move_character(motor->body_, motor->take_step(dt));
+    if (motor->inputJump) world_->jump_character(motor->body_);
   }
   for (size_t i = 0; i < rigidbodies_.size(); ++i)
     if (!rigidbodies_[i]->collider_) integrate_alone(*rigidbodies_[i], dt);

@@ -18,6 +18,7 @@ namespace veldt {
 namespace physics {
 class PhysicsWorld;
 }
+class CharacterMotor;
 class Collider;
 class Rigidbody;
 class World;
@@ -56,6 +57,7 @@ class BulletPhysics final : public PhysicsBackend {
 
   std::unique_ptr<physics::PhysicsWorld> world_;
   std::vector<Collider*> colliders_;
+  std::vector<CharacterMotor*> motors_;  // the colliders that are motors, in the same order
   std::vector<Rigidbody*> rigidbodies_;
   // Frame phase of the last sync: (frame, step count, inside a step).
   uint64_t synced_frame_ = UINT64_MAX;
