@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/component_memory.h"
 #include "engine/core/reflect.h"
 
 namespace veldt {
@@ -34,6 +35,9 @@ class Component {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Packed by size (component_memory.h); the virtual destructor hands back the right size.
+  static void* operator new(std::size_t size) { return component_memory::allocate(size); }
+  static void operator delete(void* p, std::size_t size) { component_memory::release(p, size); }
 
   virtual const TypeInfo& type_info() const = 0;
   // The frame entries this component's class writes itself (an Entry mask; VELDT_COMPONENT

@@ -284,6 +284,8 @@ class Registry {
     return *type_info_;                                        \
   }                                                            \
   std::uint8_t entries() const override {                      \
+    static_assert(alignof(Class) <= alignof(std::max_align_t), \
+                  "components are packed at the usual alignment"); \
     return ::veldt::entries_of<Class>();                       \
   }                                                            \
                                                                \
