@@ -33,7 +33,6 @@ void draw_frames(benchmark::State& state, Frame (*make)(float seconds), bool wit
   for (auto _ : state) {
     Frame frame = make(seconds);
     if (!with_world) frame.cameras.clear();
-    if (getenv("EMPTY")) { frame.canvas.clear(); frame.overlay.clear(); }
     renderer->render(frame, *context);
     context->finish();
     seconds += 1 / 30.0f;
