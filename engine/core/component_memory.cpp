@@ -5,17 +5,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VELDT_SLABS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELDT_SLABS 0
-#endif
-#endif
-#ifndef VELDT_SLABS
-#define VELDT_SLABS 1
-#endif
-
 namespace veldt::component_memory {
 
 namespace {
@@ -54,7 +43,7 @@ std::size_t class_of(std::size_t size) {
 }  // namespace
 
 void* allocate(std::size_t size) {
-  if (!VELDT_SLABS || size == 0 || size > kLargest) return ::operator new(size);
+  if (!kPacked || size == 0 || size > kLargest) return ::operator new(size);
   Slabs& s = slabs();
   const std::size_t slot = (class_of(size) + 1) * kGrain;
   std::lock_guard lock(s.mutex);
@@ -76,7 +65,7 @@ void* allocate(std::size_t size) {
 
 void release(void* p, std::size_t size) noexcept {
   if (!p) return;
-  if (!VELDT_SLABS || size == 0 || size > kLargest) {
+  if (!kPacked || size == 0 || size > kLargest) {
     ::operator delete(p);
     return;
   }

@@ -8,6 +8,18 @@
 
 namespace veldt::component_memory {
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPacked = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPacked = false;
+#else
+inline constexpr bool kPacked = true;
+#endif
+#else
+inline constexpr bool kPacked = true;
+#endif
+
 void* allocate(std::size_t size);
 void release(void* p, std::size_t size) noexcept;
 

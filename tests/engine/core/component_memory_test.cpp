@@ -36,7 +36,7 @@ TEST(ComponentMemory, SlotsAreAlignedApartAndReused) {
     freed.insert(held[i].p);
   }
   void* again = component_memory::allocate(48);
-  EXPECT_TRUE(freed.count(again));
+  if (component_memory::kPacked) EXPECT_TRUE(freed.count(again));  // a sanitizer's allocator may not
   component_memory::release(again, 48);
   for (size_t i = 1; i < held.size(); i += 2) component_memory::release(held[i].p, held[i].size);
 }
