@@ -12,7 +12,7 @@ btKinematicCharacterController* controller_of(const PhysicsWorld::Impl& w, BodyI
   return body ? body->controller.get() : nullptr;
 }
 
-// Every body whose bounds the capsule's overlap is static: nothing near it moves by itself.
+// Whether every body whose bounds overlap the capsule's is static: nothing near it moves.
 bool among_static_bodies(const Body& body) {
   btBroadphasePairArray& pairs = body.ghost->getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
@@ -70,10 +70,10 @@ void PhysicsWorld::Impl::create_character(Body& body, const Pose& pose) {
 }
 
 void PhysicsWorld::move_character(BodyId id, Vec3 displacement) {
-  if (auto* controller = controller_of(*impl_, id)) {
-    controller->setWalkDirection(to_bt(displacement));
-    impl_->find(id)->walk = displacement;
-  }
+  Body* body = impl_->find(id);
+  if (!body || !body->controller) return;
+  body->controller->setWalkDirection(to_bt(displacement));
+  body->walk = displacement;
 }
 
 bool PhysicsWorld::jump_character(BodyId id) {
