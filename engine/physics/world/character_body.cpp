@@ -7,11 +7,6 @@ namespace veldt::physics {
 
 namespace {
 
-btKinematicCharacterController* controller_of(const PhysicsWorld::Impl& w, BodyId id) {
-  Body* body = w.find(id);
-  return body ? body->controller.get() : nullptr;
-}
-
 // Whether every body whose bounds overlap the capsule's is static: nothing near it moves.
 bool among_static_bodies(const Body& body) {
   btBroadphasePairArray& pairs = body.ghost->getOverlappingPairCache()->getOverlappingPairArray();
