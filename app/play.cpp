@@ -204,8 +204,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
     auto now = clock::now();
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A window in the background pauses the game, as a phone app does.
-    loop.set_paused(!session.focused);
+    // A window in the background pauses the mission, as a phone app does.
+    loop.set_hidden(!session.focused);
     loop.frame(dt);
     window->swap_buffers();
     // The time a player waits for each scene's first picture; scripts/bench reads the menu's.

@@ -17,6 +17,7 @@
 #include "app/web_canvas.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
+#include "app/web_state.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
@@ -65,8 +66,17 @@ class WebGame {
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                      World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
+    playing = game.get();
+    veldt_page_on_hidden([](int hidden) {
+      if (playing) playing->loop_->set_hidden(hidden != 0);
+    });
     return game;
   }
+
+  // The game the page plays (one a page), for the page's callbacks and its tests.
+  static inline WebGame* playing = nullptr;
+
+  World& world() { return runtime_->world(); }
 
   // One frame of the page's animation loop. False when the game has ended. Prints
   // "veldt: scene NAME" for each scene entered: the browser tests wait for these lines.
@@ -153,6 +163,14 @@ int run(const CommandLine& command) {
 }  // namespace
 
 }  // namespace veldt
+
+// What the page's tests read (Module.veldtState()); "{}" before the game plays.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* veldt_page_state() {
+  static std::string state;
+  veldt::WebGame* game = veldt::WebGame::playing;
+  state = game ? veldt::page_state_json(game->world()) : "{}";
+  return state.c_str();
+}
 
 int main(int argc, char** argv) {
   using namespace veldt;

@@ -33,6 +33,10 @@ void veldt_page_set_aspect(int width, int height);
 // 1 while the page asks for a phone held upright to be turned sideways (the game waits).
 int veldt_page_upright(void);
 
+// `changed(1)` when the page is hidden or its window loses focus, `changed(0)` when it is back;
+// called between frames (a hidden page gets no frames).
+void veldt_page_on_hidden(void (*changed)(int hidden));
+
 // Pointer lock on (granted at the next click or key press) or off.
 void veldt_page_want_pointer_lock(int on);
 }

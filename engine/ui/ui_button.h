@@ -17,6 +17,9 @@ class UiButton : public Component {
   // A key that clicks the button as a tap on it would (e.g. "escape" on a pause button); empty
   // for none. UiEvents gives each press to one button.
   std::string shortcut;
+  // Clicked when the app goes to the background (a hidden page, a window that lost focus), as
+  // a pause button is, so a player who comes back finds the game paused.
+  bool click_when_hidden = false;
 
   static void describe(Describe<UiButton>& d);
 

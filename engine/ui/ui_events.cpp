@@ -67,19 +67,32 @@ class Router {
     for (UiButton* b : world_.find_components<UiButton>())
       any = any || (!b->shortcut.empty() && in.get_key_down(b->shortcut));
     if (!any) return;
-    const std::vector<UiNode>& order = nodes();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      auto* b = it->object->get_component<UiButton>();
-      if (!b || b->shortcut.empty() || !in.get_key_down(b->shortcut) || !b->interactable) continue;
+    for (UiButton* b : reachable()) {
+      if (b->shortcut.empty() || !in.get_key_down(b->shortcut)) continue;
       if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
-      const Rect r = it->rect;
-      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
       taken.push_back(b->shortcut);
       b->click();
     }
   }
+  void hidden() {
+    for (UiButton* b : reachable())
+      if (b->click_when_hidden) b->click();
+  }
 
  private:
+  // The interactable buttons that a tap at their centre reaches, top-most first.
+  std::vector<UiButton*> reachable() {
+    std::vector<UiButton*> out;
+    const std::vector<UiNode>& order = nodes();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      auto* b = it->object->get_component<UiButton>();
+      if (!b || !b->interactable) continue;
+      const Rect r = it->rect;
+      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) == b) out.push_back(b);
+    }
+    return out;
+  }
+
   // Laid out once per frame, and only when a pointer went down or up.
   const std::vector<UiNode>& nodes() {
     if (!laid_out_) {
@@ -119,6 +132,10 @@ void UiEvents::process(World& world) {
   if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
   if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
   router.keys();
+}
+
+void UiEvents::app_hidden(World& world) {
+  Router(world).hidden();
 }
 
 UiButton* UiEvents::button_at(World& world, Vec2 point) {

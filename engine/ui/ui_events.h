@@ -24,6 +24,9 @@ class UiEvents {
   // The button a press at `point` (bottom-left pixels) reaches on the world's screen, or null
   // when nothing or a plain image is on top there.
   static UiButton* button_at(World& world, Vec2 point);
+  // The app went to the background: clicks each button marked click_when_hidden that a tap at
+  // its centre would reach (a pause button under its own pause panel is not). Between frames.
+  static void app_hidden(World& world);
 };
 
 }  // namespace veldt

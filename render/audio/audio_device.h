@@ -49,6 +49,11 @@ class AudioDevice : public AudioOut {
   void set_listener_volume(float volume) override;
   float listener_volume() const override { return listener_volume_; }
 
+  // A game sent to the background is silent: one-shots stop, loops wait and go on when the
+  // game comes back. Sounds asked for meanwhile are dropped.
+  void set_suspended(bool suspended);
+  bool suspended() const { return suspended_; }
+
   // Returns the sources of finished one-shots to the pool; call once a frame.
   void update();
   // Sources in use, one-shots and loops together: sounding, or ended since the last update().
@@ -58,6 +63,7 @@ class AudioDevice : public AudioOut {
   struct Output;
   std::unique_ptr<Output> out_;  // null when no device opened
   float listener_volume_ = 1;
+  bool suspended_ = false;
 };
 
 }  // namespace veldt

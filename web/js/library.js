@@ -52,6 +52,14 @@ mergeInto(LibraryManager.library, {
     if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
   },
 
+  veldt_page_on_hidden__deps: ['$callUserCallback'],
+  veldt_page_on_hidden: function (changed) {
+    if (typeof veldtPage !== 'object') return;
+    veldtPage.onHidden(function (hidden) {
+      callUserCallback(function () { wasmTable.get(changed)(hidden ? 1 : 0); });
+    });
+  },
+
   veldt_page_want_pointer_lock: function (on) {
     if (typeof veldtPage === 'object') veldtPage.wantPointerLock(on !== 0);
   },

@@ -111,6 +111,23 @@
     screen.orientation.lock(aspect > 1 ? 'landscape' : 'portrait').catch(function () {});
   }
 
+  // A page hidden (another app or tab in front) or a window without focus sends the game to the
+  // background: it pauses its mission and falls silent until the page is back.
+  let hidden = false;
+  let blurred = false;
+  let hiddenListener = null;
+
+  function updateHidden() {
+    const now = document.hidden || blurred;
+    if (now === hidden) return;
+    hidden = now;
+    console.log('veldt-page: ' + (hidden ? 'hidden' : 'shown'));
+    if (hiddenListener) hiddenListener(hidden);
+  }
+  document.addEventListener('visibilitychange', updateHidden);
+  window.addEventListener('blur', function () { blurred = true; updateHidden(); });
+  window.addEventListener('focus', function () { blurred = false; updateHidden(); });
+
   // The simulated host's overlay. Texts are set as text, never as markup.
   const toasts = document.getElementById('toasts');
   const video = document.getElementById('video');
@@ -210,6 +227,7 @@
       document.body.classList.toggle('landscape', aspect > 1);
     },
     wantFullscreen: function (on) { wantFullscreen = on; },
+    onHidden: function (listener) { hiddenListener = listener; },
     wantPointerLock: function (on) {
       wantPointerLock = on;
       if (!on && document.pointerLockElement) document.exitPointerLock();
