@@ -61,8 +61,8 @@ class WebGame {
                                              /*host_view=*/false);
     game->touches_ = std::make_unique<TouchFeed>(WebCanvas::kSelector);
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
-    // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
-    veldt_page_set_aspect(16, 9);
+    // The scenes are laid out for 1280x720, and their canvases stretch to any landscape shape.
+    veldt_page_set_landscape(1);
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                      World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
@@ -86,6 +86,9 @@ class WebGame {
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
     touches_->deliver(world.input());
+    float insets[4];
+    veldt_page_safe_insets(insets);
+    world.input().set_safe_insets({insets[0], insets[1], insets[2], insets[3]});
     // A phone held upright shows the page's prompt to turn it; the game waits under it.
     loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();

@@ -27,8 +27,13 @@ void veldt_page_notice(const char* title, const char* body, const char* address)
 void veldt_page_speak(const char* language, const char* video_title, const char* video_note,
                       const char* close);
 
-// The aspect (width:height) the scenes are laid out for; 0, 0 fills the screen.
-void veldt_page_set_aspect(int width, int height);
+// The game plays sideways: a phone held upright is asked to turn, and fullscreen locks the
+// screen in landscape where the browser allows. The canvas fills the screen at any shape.
+void veldt_page_set_landscape(int on);
+
+// The screen's edges under notches and rounded corners (CSS safe-area insets), in
+// drawing-buffer pixels: left, right, top, bottom.
+void veldt_page_safe_insets(float out[4]);
 
 // 1 while the page asks for a phone held upright to be turned sideways (the game waits).
 int veldt_page_upright(void);

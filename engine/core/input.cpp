@@ -230,4 +230,14 @@ void Input::end_frame() {
   pending_end_.clear();
 }
 
+Rect Input::safe_area(int width, int height) const {
+  // Insets that leave nothing (a bad report) count as none.
+  const float w = float(width) - insets_.left - insets_.right;
+  const float h = float(height) - insets_.top - insets_.bottom;
+  if (w <= 0 || h <= 0 || insets_.left < 0 || insets_.right < 0 || insets_.top < 0 ||
+      insets_.bottom < 0)
+    return {0, 0, float(width), float(height)};
+  return {insets_.left, insets_.bottom, w, h};
+}
+
 }  // namespace veldt

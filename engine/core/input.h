@@ -46,6 +46,14 @@ class Input {
     width_ = width;
     height_ = height;
   }
+  // The screen's edges that notches and rounded corners cover, in pixels; the UI lays out
+  // inside them (a browser page reports them, other screens have none).
+  struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+  };
+  void set_safe_insets(Insets insets) { insets_ = insets; }
+  // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
+  Rect safe_area(int width, int height) const;
   // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
   void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
 
@@ -100,6 +108,7 @@ class Input {
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
+  Insets insets_;
   float aim_sensitivity_ = 1;
   std::map<std::string, float, std::less<>> smoothed_;
 };

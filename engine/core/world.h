@@ -50,6 +50,7 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Overlay& overlay() { return overlay_; }
 
   // One frame of `real_dt` seconds.

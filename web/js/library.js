@@ -48,8 +48,14 @@ mergeInto(LibraryManager.library, {
     return typeof veldtPage === 'object' && veldtPage.upright() ? 1 : 0;
   },
 
-  veldt_page_set_aspect: function (width, height) {
-    if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
+  veldt_page_set_landscape: function (on) {
+    if (typeof veldtPage === 'object') veldtPage.setLandscape(on !== 0);
+  },
+
+  veldt_page_safe_insets: function (out) {
+    const insets = typeof veldtPage === 'object' ? veldtPage.safeInsets() : null;
+    const sides = ['left', 'right', 'top', 'bottom'];
+    for (let i = 0; i < 4; i++) HEAPF32[(out >> 2) + i] = insets ? insets[sides[i]] : 0;
   },
 
   veldt_page_on_hidden__deps: ['$callUserCallback'],

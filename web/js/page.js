@@ -1,5 +1,6 @@
 // The page around the module: its arguments from the address, a canvas that fills the screen
-// through resizes and rotations, fullscreen and pointer lock on a user gesture, and the
+// at any shape through resizes and rotations, fullscreen (and a control to leave it), the
+// background (a hidden page pauses the game), pointer lock on a user gesture, and the
 // simulated host's overlay (toasts, the rewarded video stand-in, notice pages).
 'use strict';
 
@@ -48,18 +49,16 @@
     return args;
   }
 
-  // Layout: the canvas takes the largest box of the wanted aspect (0: any) inside the stage,
-  // and its drawing buffer follows its size on screen. Checked every frame, because the module's
-  // window code may set the buffer size itself and rotations do not always send a resize.
-  let aspect = 0;
+  // Layout: the canvas fills the screen at any shape (the UI spreads to its edges and the view
+  // widens), and its drawing buffer follows its size on screen. Checked every frame, because the
+  // module's window code may set the buffer size itself and rotations do not always send a
+  // resize. The safe area's insets (notches, rounded corners) are read from CSS, in buffer pixels.
+  const safe = document.getElementById('safe');
+  const insets = {left: 0, right: 0, top: 0, bottom: 0};
 
   function fit() {
-    let width = stage.clientWidth;
-    let height = stage.clientHeight;
-    if (aspect > 0 && width > 0 && height > 0) {
-      if (width / height > aspect) width = Math.round(height * aspect);
-      else height = Math.round(width / aspect);
-    }
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
     const cssWidth = width + 'px';
     const cssHeight = height + 'px';
     if (canvas.style.width !== cssWidth) canvas.style.width = cssWidth;
@@ -69,6 +68,11 @@
     const pixelHeight = Math.max(1, Math.round(height * ratio));
     if (canvas.width !== pixelWidth) canvas.width = pixelWidth;
     if (canvas.height !== pixelHeight) canvas.height = pixelHeight;
+    const style = getComputedStyle(safe);
+    for (const side of ['left', 'right', 'top', 'bottom']) {
+      insets[side] = (parseFloat(style['padding-' + side]) || 0) * pixelWidth / Math.max(1, width);
+    }
+    windowed.hidden = !document.fullscreenElement;
     requestAnimationFrame(fit);
   }
 
@@ -84,6 +88,7 @@
   // Fullscreen and pointer lock need a user gesture: the wishes are kept and granted at the next
   // tap, click or key press.
   let wantFullscreen = params.get('fullscreen') !== 'off';
+  let landscape = false;  // the game plays sideways
   let wantPointerLock = false;
 
   // The events that count as a user gesture, as browsers define them.
@@ -107,9 +112,17 @@
   }
 
   function lockOrientation() {
-    if (aspect <= 0 || !screen.orientation || !screen.orientation.lock) return;
-    screen.orientation.lock(aspect > 1 ? 'landscape' : 'portrait').catch(function () {});
+    if (!landscape || !screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock('landscape').catch(function () {});
   }
+
+  // The control that leaves fullscreen, shown while in it; it keeps the page from asking again.
+  const windowed = document.getElementById('windowed');
+  windowed.addEventListener('click', function (event) {
+    event.stopPropagation();
+    wantFullscreen = false;
+    if (document.fullscreenElement) document.exitFullscreen();
+  });
 
   // A page hidden (another app or tab in front) or a window without focus sends the game to the
   // background: it pauses its mission and falls silent until the page is back.
@@ -222,10 +235,11 @@
     toast: toast,
     rewardedVideo: rewardedVideo,
     notice: showNotice,
-    setAspect: function (width, height) {
-      aspect = width > 0 && height > 0 ? width / height : 0;
-      document.body.classList.toggle('landscape', aspect > 1);
+    setLandscape: function (on) {
+      landscape = on;
+      document.body.classList.toggle('landscape', on);
     },
+    safeInsets: function () { return insets; },
     wantFullscreen: function (on) { wantFullscreen = on; },
     onHidden: function (listener) { hiddenListener = listener; },
     wantPointerLock: function (on) {
