@@ -95,8 +95,10 @@ class WebGame {
     loop_->frame(dt);
     // A scene entered (or entered again) this frame; a failed load leaves its error, and a
     // paused game leaves the load pending.
-    if (loading && !world.load_pending() && world.last_load_error().empty())
+    if (loading && !world.load_pending() && world.last_load_error().empty()) {
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
+      veldt_page_entered_scene(world.active_scene().c_str());
+    }
     if (host_page_) host_page_->update();
     return !world.quit_requested();
   }

@@ -27,6 +27,9 @@ void veldt_page_notice(const char* title, const char* body, const char* address)
 void veldt_page_speak(const char* language, const char* video_title, const char* video_note,
                       const char* close);
 
+// A scene was entered: at the menu, the page may switch to a new build it has installed.
+void veldt_page_entered_scene(const char* name);
+
 // The game plays sideways: a phone held upright is asked to turn, and fullscreen locks the
 // screen in landscape where the browser allows. The canvas fills the screen at any shape.
 void veldt_page_set_landscape(int on);

@@ -48,6 +48,10 @@ mergeInto(LibraryManager.library, {
     return typeof veldtPage === 'object' && veldtPage.upright() ? 1 : 0;
   },
 
+  veldt_page_entered_scene: function (name) {
+    if (typeof veldtPage === 'object') veldtPage.enteredScene(UTF8ToString(name));
+  },
+
   veldt_page_set_landscape: function (on) {
     if (typeof veldtPage === 'object') veldtPage.setLandscape(on !== 0);
   },

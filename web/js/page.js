@@ -141,6 +141,86 @@
   window.addEventListener('blur', function () { blurred = true; updateHidden(); });
   window.addEventListener('focus', function () { blurred = false; updateHidden(); });
 
+  // Installable and offline: worker.js caches the whole game on the first visit and serves it
+  // from then on. At the menu, a safe moment, the page looks for a new build (version.txt as
+  // cached beside the one served); when there is one, the game holds still while the new
+  // build's worker caches it, that worker takes over, and the page loads again on the new build:
+  // one switch, never a mix. (A browser's own check finds a new build at any time; its worker
+  // then waits for the menu the same way.)
+  let registration = null;
+  let update = null;       // a new build's worker, installed and waiting
+  let atMenu = false;
+  let looked = false;      // this page has looked for a new build
+  let switching = false;
+
+  function takeOverAtMenu() {
+    if (!update || !atMenu || switching) return;
+    switching = true;
+    console.log('veldt-page: a new version is in, loading it at the menu');
+    update.postMessage('take-over');
+  }
+
+  function lookForNewBuild() {
+    if (looked || !registration || !navigator.serviceWorker.controller) return;
+    looked = true;
+    const version = function (address, options) {
+      return fetch(address, options).then(function (response) {
+        return response.ok ? response.text() : null;
+      }, function () { return null; });  // no network: play on
+    };
+    Promise.all([version('version.txt'), version('version.txt?served', {cache: 'no-store'})])
+        .then(function ([running, served]) {
+          if (!running || !served || running === served || switching) return;
+          console.log('veldt-page: a new version is served, loading it');
+          status.textContent = 'Updating…';
+          // The game's frames would keep the browser from starting the new worker.
+          if (Module.pauseMainLoop) Module.pauseMainLoop();
+          return registration.update();
+        }).catch(function (error) {
+          console.warn('veldt-page: the new version did not load: ' + error.message);
+          status.textContent = '';
+          if (Module.resumeMainLoop) Module.resumeMainLoop();
+        });
+  }
+
+  function enteredScene(name) {
+    atMenu = name === 'Menu';
+    if (atMenu) lookForNewBuild();
+    takeOverAtMenu();
+  }
+
+  if ('serviceWorker' in navigator && params.get('worker') !== 'off') {
+    const waitFor = function (worker) {
+      // A worker installed while an older one runs the page is a new build.
+      const ready = function () {
+        if (worker.state !== 'installed' || !navigator.serviceWorker.controller) return false;
+        update = worker;
+        takeOverAtMenu();
+        return true;
+      };
+      if (!ready()) worker.addEventListener('statechange', ready);
+    };
+    const watch = function (found) {
+      registration = found;
+      if (found.waiting) waitFor(found.waiting);
+      if (found.installing) waitFor(found.installing);
+      found.addEventListener('updatefound', function () {
+        if (found.installing) waitFor(found.installing);
+      });
+      if (atMenu) lookForNewBuild();
+    };
+    // Registering again while a worker runs the page can stall in the browser: a page it runs
+    // takes the registration there is.
+    navigator.serviceWorker.getRegistration().then(function (found) {
+      return found ? watch(found) : navigator.serviceWorker.register('worker.js').then(watch);
+    }).catch(function (error) {
+      console.warn('veldt-page: no offline play: ' + error.message);
+    });
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (switching) location.reload();
+    });
+  }
+
   // The simulated host's overlay. Texts are set as text, never as markup.
   const toasts = document.getElementById('toasts');
   const video = document.getElementById('video');
@@ -242,6 +322,7 @@
     safeInsets: function () { return insets; },
     wantFullscreen: function (on) { wantFullscreen = on; },
     onHidden: function (listener) { hiddenListener = listener; },
+    enteredScene: enteredScene,
     wantPointerLock: function (on) {
       wantPointerLock = on;
       if (!on && document.pointerLockElement) document.exitPointerLock();
