@@ -55,6 +55,7 @@ class WebGame {
     game->audio_ = std::make_unique<AudioDevice>();
     game->audio_->load_folder(kSounds);
     world.set_audio(game->audio_.get());
+    world.set_vibration([](int ms) { veldt_page_vibrate(ms); });
     if (SimulatedHost* host = game->runtime_->simulated_host())
       game->host_page_ = std::make_unique<WebHostPage>(*host);
     game->loop_ = std::make_unique<PlayLoop>(*game->runtime_, *game->screen_, *game->audio_,

@@ -11,6 +11,7 @@ void register_host_types(Registry&);
 void register_i18n_types(Registry&);
 void register_frontend_types(Registry&);
 void register_panels_types(Registry&);
+void register_settings_types(Registry&);
 void register_shooting_types(Registry&);
 void register_missions_early_types(Registry&);
 void register_missions_late_types(Registry&);
@@ -28,6 +29,7 @@ void register_all_types() {
   register_i18n_types(r);
   register_frontend_types(r);
   register_panels_types(r);
+  register_settings_types(r);
   register_shooting_types(r);
   register_missions_early_types(r);
   register_missions_late_types(r);

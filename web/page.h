@@ -27,6 +27,9 @@ void veldt_page_notice(const char* title, const char* body, const char* address)
 void veldt_page_speak(const char* language, const char* video_title, const char* video_note,
                       const char* close);
 
+// Vibrates the phone for `milliseconds` where the browser can (navigator.vibrate).
+void veldt_page_vibrate(int milliseconds);
+
 // A scene was entered: at the menu, the page may switch to a new build it has installed.
 void veldt_page_entered_scene(const char* name);
 

@@ -54,8 +54,13 @@ class Input {
   void set_safe_insets(Insets insets) { insets_ = insets; }
   // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
   Rect safe_area(int width, int height) const;
-  // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
+  // The player's aim settings: multipliers of the turn per pixel (1: as calibrated below),
+  // one unscoped and one while the rifle's scope is up, and the vertical axis turned over.
   void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
+  void set_scoped_sensitivity(float multiplier) { scoped_sensitivity_ = multiplier; }
+  void set_invert_aim(bool invert) { invert_aim_ = invert; }
+  // The rifle's scope is up (the rifle says so every frame): the scoped multiplier applies.
+  void set_aim_scoped(bool scoped) { aim_scoped_ = scoped; }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -79,13 +84,15 @@ class Input {
   bool get_button_down(std::string_view button) const;
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
-  float aim_sensitivity() const { return aim_sensitivity_; }
+  // The multiplier in force: the scoped one while the scope is up.
+  float aim_sensitivity() const { return aim_scoped_ ? scoped_sensitivity_ : aim_sensitivity_; }
+  bool invert_aim() const { return invert_aim_; }
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }
   void note_mouse() { mouse_present_ = true; }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
-  // tall, times the player's setting, so a thumb turns the view alike on every screen and
-  // density.
+  // tall, times the player's setting (its y turned over when the aim is inverted), so a thumb
+  // turns the view alike on every screen and density. "Mouse Y" follows the same settings.
   Vec2 aim_drag(Vec2 screen_pixels) const;
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
@@ -110,6 +117,9 @@ class Input {
   int width_ = 1280, height_ = 720;
   Insets insets_;
   float aim_sensitivity_ = 1;
+  float scoped_sensitivity_ = 1;
+  bool invert_aim_ = false;
+  bool aim_scoped_ = false;
   std::map<std::string, float, std::less<>> smoothed_;
 };
 

@@ -38,6 +38,13 @@ class World {
   void set_audio(AudioOut* a);
   void set_prefs(PrefsStore* p) { prefs_ = p; }
   void set_host(HostActivity* h) { host_ = h; }
+  // The vibration of the device in hand (a phone's motor), where the app has one.
+  void set_vibration(std::function<void(int milliseconds)> vibrate) {
+    vibrate_ = std::move(vibrate);
+  }
+  void vibrate(int milliseconds) const {
+    if (vibrate_) vibrate_(milliseconds);
+  }
   // Pointer routing to the UI, run each frame before the scripts' update.
   void set_pointer_phase(std::function<void(World&)> phase) { pointer_phase_ = std::move(phase); }
   PhysicsBackend* physics() const { return physics_; }
@@ -152,6 +159,7 @@ class World {
   SceneSource* scenes_ = nullptr;
   std::unique_ptr<AudioOut> recorded_audio_;
   AudioOut* audio_ = nullptr;
+  std::function<void(int)> vibrate_;
   PrefsStore* prefs_ = nullptr;
   HostActivity* host_ = nullptr;
 

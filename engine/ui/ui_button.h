@@ -33,6 +33,9 @@ class UiButton : public Component {
   void pointer_up(int pointer, bool over);
   void pointer_cancel(int pointer);
   bool pressed_by(int pointer) const { return pointer_ == pointer && pressed(); }
+  // The pointer holding the button: a finger id, or kMousePointer for the mouse.
+  int pointer() const { return pointer_; }
+  static constexpr int kMousePointer = -1;
 
   void on_disable() override { pointer_ = kNoPointer; }
 

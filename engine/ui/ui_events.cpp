@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_tree.h"
 
 namespace veldt {
@@ -13,7 +14,7 @@ namespace veldt {
 namespace {
 
 // Pointer ids: touches use their finger id, the mouse this one.
-constexpr int kMousePointer = -1;
+constexpr int kMousePointer = UiButton::kMousePointer;
 
 bool takes_touches(const SceneObject& o) {
   if (auto* b = o.get_component<UiButton>(); b && b->enabled()) return true;
@@ -132,6 +133,7 @@ void UiEvents::process(World& world) {
   if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
   if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
   router.keys();
+  for (UiSlider* s : world.find_components<UiSlider>()) s->follow_pointer();
 }
 
 void UiEvents::app_hidden(World& world) {

@@ -8,7 +8,7 @@
 // target is marked as the UI's (Touch::on_ui), so the game's touch areas beneath never read it.
 // A key pressed this frame clicks the top-most button that carries it and that a tap at its
 // centre would reach, so a panel over a button also keeps its key away, and one press is one
-// click.
+// click. Then the sliders follow the pointers that hold them.
 
 #include "engine/core/math.h"
 

@@ -12,6 +12,7 @@
 #include "game/shooting/fps_input_controller_mobile.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
+#include "game/shooting/handed_layout.h"
 #include "game/shooting/hit_body.h"
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
@@ -40,6 +41,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<TouchScreenVal>();
   registry.add<ImpactCue>();
   registry.add<AimSensitivity>();
+  registry.add<HandedLayout>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();
   registry.add<Vz_Bullet>();

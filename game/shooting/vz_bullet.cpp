@@ -9,6 +9,7 @@
 #include "engine/res/log.h"
 #include "engine/view/line_renderer.h"
 #include "engine/view/visual.h"
+#include "game/settings/player_settings.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/text_form.h"
 #include "game/shooting/vz_action_camera.h"
@@ -73,6 +74,7 @@ void react(SceneObject& struck, const char* script, const char* method) {
     return;
   }
   c->call_method(method);
+  buzz(struck.world(), kHitBuzzMs);
 }
 
 }  // namespace

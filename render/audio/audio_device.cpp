@@ -36,7 +36,8 @@ float gain_of(float volume) {
 struct AudioDevice::Output {
   struct Voice {
     ALuint source;
-    int loop_id;  // 0 for a one-shot
+    int loop_id;   // 0 for a one-shot
+    float volume;  // its own, before the mix
   };
 
   ALCdevice* device = nullptr;
@@ -97,10 +98,10 @@ struct AudioDevice::Output {
     idle.push_back(source);
   }
 
-  void start(ALuint source, ALuint buffer, float volume, std::optional<Vec3> position,
-             int loop_id) {
+  void start(ALuint source, ALuint buffer, float volume, float mix_gain,
+             std::optional<Vec3> position, int loop_id) {
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(source, AL_GAIN, gain_of(volume));
+    alSourcef(source, AL_GAIN, gain_of(volume) * gain_of(mix_gain));
     alSourcei(source, AL_LOOPING, loop_id != 0 ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_REFERENCE_DISTANCE, kReferenceDistance);
     alSourcef(source, AL_MAX_DISTANCE, kMaxDistance);
@@ -108,7 +109,7 @@ struct AudioDevice::Output {
     alSourcei(source, AL_SOURCE_RELATIVE, position ? AL_FALSE : AL_TRUE);
     alSourcefv(source, AL_POSITION, to_al(position.value_or(Vec3{})).v);
     alSourcePlay(source);
-    voices.push_back({source, loop_id});
+    voices.push_back({source, loop_id, volume});
   }
 };
 
@@ -178,7 +179,8 @@ void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, f
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return;
-  out_->start(*source, *buffer, volume, positional ? std::optional(position) : std::nullopt, 0);
+  out_->start(*source, *buffer, volume, mix_.effects,
+              positional ? std::optional(position) : std::nullopt, 0);
 }
 
 int AudioDevice::play_loop(std::string_view sound, float volume) {
@@ -188,7 +190,7 @@ int AudioDevice::play_loop(std::string_view sound, float volume) {
   std::optional<ALuint> source = out_->acquire();
   if (!source) return 0;
   int id = out_->next_loop_id++;
-  out_->start(*source, *buffer, volume, std::nullopt, id);
+  out_->start(*source, *buffer, volume, mix_.music, std::nullopt, id);
   return id;
 }
 
@@ -235,6 +237,15 @@ void AudioDevice::set_listener(Vec3 position, Vec3 forward, Vec3 up) {
 void AudioDevice::set_listener_volume(float volume) {
   listener_volume_ = gain_of(volume);
   if (out_) alListenerf(AL_GAIN, listener_volume_);
+}
+
+void AudioDevice::set_mix(AudioMix mix) {
+  mix_ = mix;
+  if (!out_) return;
+  for (const Output::Voice& voice : out_->voices) {
+    const float gain = voice.loop_id != 0 ? mix_.music : mix_.effects;
+    alSourcef(voice.source, AL_GAIN, gain_of(voice.volume) * gain_of(gain));
+  }
 }
 
 void AudioDevice::update() {

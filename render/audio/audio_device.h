@@ -48,6 +48,10 @@ class AudioDevice : public AudioOut {
   // Scales everything heard: the sound switch sets 0 or 1.
   void set_listener_volume(float volume) override;
   float listener_volume() const override { return listener_volume_; }
+  // The player's effects and music volumes: one-shots play at their volume times the effects
+  // gain, loops at theirs times the music gain; a change reaches the loops that sound.
+  void set_mix(AudioMix mix) override;
+  AudioMix mix() const override { return mix_; }
 
   // A game sent to the background is silent: one-shots stop, loops wait and go on when the
   // game comes back. Sounds asked for meanwhile are dropped.
@@ -63,6 +67,7 @@ class AudioDevice : public AudioOut {
   struct Output;
   std::unique_ptr<Output> out_;  // null when no device opened
   float listener_volume_ = 1;
+  AudioMix mix_;
   bool suspended_ = false;
 };
 

@@ -48,6 +48,10 @@ mergeInto(LibraryManager.library, {
     return typeof veldtPage === 'object' && veldtPage.upright() ? 1 : 0;
   },
 
+  veldt_page_vibrate: function (milliseconds) {
+    if (typeof navigator === 'object' && navigator.vibrate) navigator.vibrate(milliseconds);
+  },
+
   veldt_page_entered_scene: function (name) {
     if (typeof veldtPage === 'object') veldtPage.enteredScene(UTF8ToString(name));
   },
