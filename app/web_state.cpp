@@ -35,6 +35,7 @@ std::string page_state_json(World& world) {
   ojson state = {{"scene", world.active_scene()},
                  {"time_scale", world.time().time_scale},
                  {"game", dump_game_data()},
+                 {"prefs", dump_prefs(world)},
                  {"screen", {in.screen_width(), in.screen_height()}},
                  {"buttons", std::move(buttons)}};
   return state.dump();

@@ -46,7 +46,7 @@ function checkButtons(list, {width, height, insets = {}}, where) {
 
 for (const screen of screens) {
   const name = `${screen.width}x${screen.height}`;
-  test(`at ${name} the menu and mission 1 fill the screen with every button in reach`, async () => {
+  test(`at ${name} the menu, mission 1 and the settings fill the screen with every button in reach`, async () => {
     const device = {viewport: {width: screen.width, height: screen.height}, deviceScaleFactor: 1,
                     hasTouch: true, isMobile: true, locale: 'zh-CN'};
     const context = await env.browser.newContext(device);
@@ -65,6 +65,16 @@ for (const screen of screens) {
     await h.nextFrames(page, 30);
     checkButtons(await buttons(page), screen, `mission 1 at ${name}`);
     await h.saveScreenshot(page, `shape-mission1-${name}`);
+    // The settings page, the one with the most buttons.
+    const from = log.lines.length;
+    await page.goto(env.server.url('index.html?fullscreen=off'));
+    await log.waitFor('veldt: scene Menu', {from});
+    await h.nextFrames(page, 3);
+    await h.tapButton(page, 'closeUnlock');
+    await h.tapUi(page, -190, -125);
+    await h.nextFrames(page, 5);
+    checkButtons(await buttons(page), screen, `settings at ${name}`);
+    await h.saveScreenshot(page, `shape-settings-${name}`);
     assert.deepEqual(log.lines.filter((l) => l.startsWith('pageerror')), []);
     await context.close();
   });
