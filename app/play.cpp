@@ -7,6 +7,7 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/window_gamepad.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -197,6 +198,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  GamepadFeed gamepad;
   auto last = clock::now();
   std::string shown_scene;
   while (!window->should_close() && !rt.world().quit_requested()) {
@@ -206,6 +208,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     last = now;
     // A window in the background pauses the mission, as a phone app does.
     loop.set_hidden(!session.focused);
+    gamepad.deliver(sample_window_gamepad(), rt.world().input(), float(dt));
     loop.frame(dt);
     window->swap_buffers();
     // The time a player waits for each scene's first picture; scripts/bench reads the menu's.

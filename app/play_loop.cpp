@@ -11,8 +11,8 @@ namespace veldt {
 
 namespace {
 
-// With a mouse and keys, the desktop controller (keys, mouse look, the wheel's zoom) works
-// beside the touch one.
+// With a mouse and keys or a gamepad, the desktop controller (keys, mouse look, the wheel's
+// zoom) works beside the touch one.
 void enable_desktop_controls(World& world) {
   for (auto* c : world.find_components<game::FPSInputController>())
     if (!c->enabled()) c->set_enabled(true);
@@ -26,7 +26,7 @@ void PlayLoop::frame(double real_dt) {
   if (!paused_ && !hidden_) {
     if (back_) real_dt = std::min(real_dt, kFirstFrameBack);
     back_ = false;
-    if (world.input().has_mouse()) enable_desktop_controls(world);
+    if (world.input().has_mouse() || world.input().has_gamepad()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
   }
   audio_.update();

@@ -15,9 +15,11 @@
 #include "app/play_loop.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
+#include "app/web_gamepad.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
 #include "app/web_state.h"
+#include "engine/core/gamepad.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
@@ -87,6 +89,7 @@ class WebGame {
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
     touches_->deliver(world.input());
+    gamepad_.deliver(sample_page_gamepad(), world.input(), float(dt));
     float insets[4];
     veldt_page_safe_insets(insets);
     world.input().set_safe_insets({insets[0], insets[1], insets[2], insets[3]});
@@ -115,6 +118,7 @@ class WebGame {
   std::unique_ptr<WebHostPage> host_page_;
   std::unique_ptr<TouchFeed> touches_;
   std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
+  GamepadFeed gamepad_;
   double last_ms_ = 0;
 };
 

@@ -99,6 +99,10 @@ void Input::mouse_delta(Vec2 delta) {
   pending_delta_ = pending_delta_ + delta;
 }
 
+void Input::look_delta(Vec2 delta) {
+  pending_delta_ = pending_delta_ + delta;
+}
+
 void Input::mouse_button(int button, bool down) {
   if (down) {
     if (!mouse_held_.count(button)) mouse_down_.insert(button);

@@ -37,6 +37,7 @@ class Input {
   void press_key(std::string_view key);  // down for one frame, released at the next
   void mouse_move(Vec2 position);        // absolute; the delta feeds "Mouse X"/"Mouse Y"
   void mouse_delta(Vec2 delta);          // relative motion (pointer locked)
+  void look_delta(Vec2 delta);           // the same from a gamepad's stick (no mouse implied)
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
@@ -90,6 +91,9 @@ class Input {
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }
   void note_mouse() { mouse_present_ = true; }
+  // The player holds a gamepad (web/app feed it through GamepadFeed).
+  bool has_gamepad() const { return gamepad_present_; }
+  void note_gamepad() { gamepad_present_ = true; }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
   // tall, times the player's setting (its y turned over when the aim is inverted), so a thumb
   // turns the view alike on every screen and density. "Mouse Y" follows the same settings.
@@ -112,6 +116,7 @@ class Input {
   Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
   bool have_mouse_ = false;  // a position to take the next absolute move's delta from
   bool mouse_present_ = false;
+  bool gamepad_present_ = false;
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
