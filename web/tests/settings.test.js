@@ -25,30 +25,40 @@ async function uiPoint(page, [x, y]) {
 const state = (page) => page.evaluate(() => Module.veldtState());
 
 // The loudest sample the game's sound output gives while `act` runs and for a moment after,
-// taken between the sound library's master gain and the speakers.
+// taken between the sound library's master gain and the speakers (on the audio thread, so a
+// busy page misses none).
 async function loudestDuring(page, act) {
-  await page.evaluate(() => {
+  await page.evaluate(async () => {
     const ctx = Object.values(AL.contexts)[0];
-    const tap = ctx.audioCtx.createScriptProcessor(1024, 2, 2);
-    window.veldtLoudest = 0;
-    tap.onaudioprocess = (event) => {
-      for (let c = 0; c < event.inputBuffer.numberOfChannels; c++) {
-        for (const v of event.inputBuffer.getChannelData(c)) {
-          window.veldtLoudest = Math.max(window.veldtLoudest, Math.abs(v));
+    if (!window.veldtPeakLoaded) {
+      const code = `class Peak extends AudioWorkletProcessor {
+        constructor() { super(); this.peak = 0;
+          this.port.onmessage = () => { this.port.postMessage(this.peak); this.peak = 0; }; }
+        process(inputs) {
+          for (const input of inputs) for (const channel of input)
+            for (const v of channel) this.peak = Math.max(this.peak, Math.abs(v));
+          return true;
         }
       }
-    };
-    ctx.gain.connect(tap);
-    tap.connect(ctx.audioCtx.destination);
-    window.veldtTap = tap;
+      registerProcessor('veldt-peak', Peak);`;
+      await ctx.audioCtx.audioWorklet.addModule(
+          URL.createObjectURL(new Blob([code], {type: 'application/javascript'})));
+      window.veldtPeak = new AudioWorkletNode(ctx.audioCtx, 'veldt-peak');
+      ctx.gain.connect(window.veldtPeak);
+      window.veldtPeak.connect(ctx.audioCtx.destination);
+      window.veldtPeakLoaded = true;
+    }
+    await new Promise((resolve) => {  // start from silence
+      window.veldtPeak.port.onmessage = resolve;
+      window.veldtPeak.port.postMessage('read');
+    });
   });
   await act();
   await page.waitForTimeout(600);  // the click's sound plays out in real time
-  return page.evaluate(() => {
-    Object.values(AL.contexts)[0].gain.disconnect(window.veldtTap);
-    window.veldtTap.disconnect();
-    return window.veldtLoudest;
-  });
+  return page.evaluate(() => new Promise((resolve) => {
+    window.veldtPeak.port.onmessage = (event) => resolve(event.data);
+    window.veldtPeak.port.postMessage('read');
+  }));
 }
 
 // The row of the horizon (sky above, ground below) down the column at `x` (a fraction of the
@@ -99,18 +109,22 @@ test('the settings change what they say and survive a reload', async () => {
   await h.nextFrames(page, 5);
   await h.saveScreenshot(page, 'settings-844x390');
 
-  // Each switch clicks as it flips: the click is measured at full effects volume, then at 20 %.
-  const flip = (where) => async () => {
-    await h.tapUi(page, ...where);
-    await h.nextFrames(page, 3);
+  // Each switch clicks as it flips: two clicks are measured at full effects volume (the switch
+  // flipped there and back), then two at 20 %.
+  const flip = (...places) => async () => {
+    for (const where of places) {
+      await h.tapUi(page, ...where);
+      await h.nextFrames(page, 3);
+      await page.waitForTimeout(300);
+    }
   };
-  const full = await loudestDuring(page, flip(settings.invertAim));
+  const full = await loudestDuring(page, flip(settings.invertAim, settings.invertAim));
   const [left, right] = settings.effectsTrack;
   const from = await uiPoint(page, [right - 10, 50]);
   const to = await uiPoint(page, [left + 0.2 * (right - left), 50]);
   await h.dragCanvas(page, from, to);
   await h.nextFrames(page, 3);
-  const quiet = await loudestDuring(page, flip(settings.leftHanded));
+  const quiet = await loudestDuring(page, flip(settings.invertAim, settings.leftHanded));
   console.log(`volume: the click peaks at ${full.toFixed(3)} at 100 %, ${quiet.toFixed(3)} at 20 %`);
   assert.ok(full > 0.01, `no click heard (${full})`);
   assert.ok(quiet > 0.1 * full && quiet < 0.35 * full, `${quiet} at 20 % of ${full}`);
