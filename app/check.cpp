@@ -3,11 +3,16 @@
 #include <iostream>
 
 #include "engine/scene/scene_library.h"
+#include "game/game_types.h"
 #include "game/state/missions.h"
 
 namespace veldt {
 
 int run_check(const RuntimeOptions& options, std::ostream& out, std::ostream& err) {
+  if (const auto& problems = game::registration_problems(); !problems.empty()) {
+    for (const auto& p : problems) err << p << "\n";
+    return 2;
+  }
   Runtime rt(options);
   auto errors = rt.scenes().check_all();
   for (auto& e : game::missions().problems([&](std::string_view s) { return rt.scenes().has(s); }))

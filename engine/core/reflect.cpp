@@ -95,6 +95,10 @@ const MethodInfo* TypeInfo::method(std::string_view n) const {
   return nullptr;
 }
 
+bool TypeInfo::is(std::string_view n) const {
+  return name == n || std::find(bases.begin(), bases.end(), n) != bases.end();
+}
+
 Registry& Registry::global() {
   static Registry r;
   return r;

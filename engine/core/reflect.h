@@ -65,9 +65,13 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // The described types it derives from (Describe::inherit), nearest first.
+  std::vector<std::string> bases;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
+  // Whether it is the type `n` or derives from it: a lookup by a base's name finds it.
+  bool is(std::string_view n) const;
 };
 
 namespace detail {
@@ -176,13 +180,24 @@ class Describe {
         f.address = [member](Component* c) -> void* { return &(static_cast<T*>(c)->*member); };
       }
     }
-    info_.fields.push_back(std::move(f));
+    put(info_.fields, std::move(f));
     return *this;
   }
 
   // The field described last is a list that scenes must give with exactly `n` entries.
   Describe& exactly(size_t n) {
     info_.fields.back().exact_size = n;
+    return *this;
+  }
+
+  // A script derived from another described script takes the base's description whole: its
+  // fields and methods, and its name (a lookup by the base's name finds the derived script).
+  // What is described after this replaces the base's entry of the same name.
+  template <class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& inherit() {
+    Describe<B> base(info_);
+    B::describe(base);
+    info_.bases.insert(info_.bases.begin(), B::kTypeName);
     return *this;
   }
 
@@ -203,7 +218,7 @@ class Describe {
     MethodInfo m;
     m.name = name;
     m.call = [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); };
-    info_.methods.push_back(std::move(m));
+    put(info_.methods, std::move(m));
     return *this;
   }
 
@@ -228,11 +243,22 @@ class Describe {
         (self->*fn)(std::get<D>(a));
       }
     };
-    info_.methods.push_back(std::move(m));
+    put(info_.methods, std::move(m));
     return *this;
   }
 
  private:
+  // One entry per name: a later description of a name replaces the earlier one.
+  template <class Entry>
+  static void put(std::vector<Entry>& entries, Entry e) {
+    for (auto& old : entries)
+      if (old.name == e.name) {
+        old = std::move(e);
+        return;
+      }
+    entries.push_back(std::move(e));
+  }
+
   template <class R, class Get>
   static std::shared_ptr<FieldInfo::RefOps> ref_ops(Get get) {
     auto ops = std::make_shared<FieldInfo::RefOps>();

@@ -172,7 +172,7 @@ Component* SceneObject::add_component(std::unique_ptr<Component> c) {
 
 Component* SceneObject::get_component(std::string_view type_name) const {
   for (const auto& c : components_)
-    if (c->type_info().name == type_name) return c.get();
+    if (c->type_info().is(type_name)) return c.get();
   return nullptr;
 }
 

@@ -89,6 +89,7 @@ class SceneObject {
   T* get_component_in_parent() const;
   template <class T>
   std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  // The first component of the type named, or of a type derived from it.
   Component* get_component(std::string_view type_name) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

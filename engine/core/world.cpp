@@ -410,7 +410,7 @@ std::vector<Component*> World::find_components_of(std::string_view type_name,
   for (auto* o : all_objects()) {
     if (!include_inactive && !o->active_in_hierarchy()) continue;
     for (auto& c : o->components_)
-      if (!c->destroyed_ && c->type_info().name == type_name) out.push_back(c.get());
+      if (!c->destroyed_ && c->type_info().is(type_name)) out.push_back(c.get());
   }
   return out;
 }

@@ -400,7 +400,7 @@ Component* SceneBuilder::resolve_component(const std::string& ref, SceneObject* 
   SceneObject* o = resolve_object(path, scope, where);
   if (type.empty()) return nullptr;
   for (const auto& c : o->components())
-    if (c->type_info().name == type) return c.get();
+    if (c->type_info().is(type)) return c.get();
   fail(where, "object \"" + path + "\" has no component " + type);
 }
 
