@@ -36,6 +36,11 @@ void Component::invoke(std::string_view method, float delay_seconds) {
     log_line("DelayedCall: " + type_name() + "." + m->name + " takes an argument");
     return;
   }
+  if (!type_info().schedules(method)) {
+    log_line("DelayedCall: " + type_name() + " does not declare " + m->name +
+             " among the calls it schedules");
+    return;
+  }
   World& w = world();
   int64_t delay = to_ns(delay_seconds < 0 ? 0 : delay_seconds);
   w.delayed_calls().schedule(*this, *m, w.time().game_ns + delay, w.time().frame);

@@ -4,7 +4,9 @@
 // the scene loader, button bindings, delayed calls by name, the host's callbacks by name,
 // template copies and the sim's dumps.
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,11 +69,17 @@ struct TypeInfo {
   std::vector<MethodInfo> methods;
   // The described types it derives from (Describe::inherit), nearest first.
   std::vector<std::string> bases;
+  // The methods the script schedules on itself by name (DelayedCall); a scene that holds the
+  // script is refused when one of them is not a described method without argument.
+  std::vector<std::string> scheduled;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
   // Whether it is the type `n` or derives from it: a lookup by a base's name finds it.
   bool is(std::string_view n) const;
+  bool schedules(std::string_view n) const;
+  // "" when every scheduled name is a described method without argument, else the first problem.
+  std::string scheduling_problem() const;
 };
 
 namespace detail {
@@ -198,6 +206,14 @@ class Describe {
     Describe<B> base(info_);
     B::describe(base);
     info_.bases.insert(info_.bases.begin(), B::kTypeName);
+    return *this;
+  }
+
+  // The names the script's own code passes to invoke(); invoke() refuses any other.
+  Describe& schedules(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (std::find(info_.scheduled.begin(), info_.scheduled.end(), n) == info_.scheduled.end())
+        info_.scheduled.push_back(n);
     return *this;
   }
 

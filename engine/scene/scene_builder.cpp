@@ -265,6 +265,8 @@ void SceneBuilder::add_components(const json& list, SceneObject* o, const std::s
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = Registry::global().find(type);
     if (!info) fail(at(w, "type"), "unknown component type \"" + type + "\"");
+    if (std::string problem = info->scheduling_problem(); !problem.empty())
+      fail(at(w, "type"), problem);
     Component* comp = o->add_component(info->create());
     set_fields(c, comp, w, scope, true);
     for (const FieldInfo& f : info->fields)

@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void l4lion3::describe(Describe<l4lion3>& d) {
+  d.schedules({"Missionsuccess"});
   d.field("t1", &l4lion3::t1)
       .field("t2", &l4lion3::t2)
       .field("t3", &l4lion3::t3)

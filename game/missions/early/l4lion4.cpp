@@ -8,6 +8,7 @@
 namespace veldt::game {
 
 void l4lion4::describe(Describe<l4lion4>& d) {
+  d.schedules({"attack", "dead", "failp", "run"});
   d.field("t1", &l4lion4::t1)
       .field("t2", &l4lion4::t2)
       .field("t3", &l4lion4::t3)

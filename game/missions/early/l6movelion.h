@@ -21,6 +21,7 @@ class l6movelion : public Walker {
                 .run_delay = 0.3f}) {}
 
   static void describe(Describe<l6movelion>& d) {
+  d.schedules({"des"});
     describe_walker(d, "target", "coun");
     d.method("des", &l6movelion::des);
   }

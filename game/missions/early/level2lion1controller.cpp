@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void level2lion1controller::describe(Describe<level2lion1controller>& d) {
+  d.schedules({"attack", "jumpattack", "missionfailpanel", "oFFitwwn"});
   d.field("lion1targetplayer", &level2lion1controller::lion1targetplayer)
       .field("lion1", &level2lion1controller::lion1)
       .field("kill", &level2lion1controller::kill)

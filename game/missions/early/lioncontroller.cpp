@@ -15,6 +15,7 @@
 namespace veldt::game {
 
 void Lioncontroller::describe(Describe<Lioncontroller>& d) {
+  d.schedules({"attack2", "attacktoplayer", "fail", "oFFitwwn", "speedlion", "success"});
   d.field("target1", &Lioncontroller::target1)
       .field("target2", &Lioncontroller::target2)
       .field("shoot", &Lioncontroller::shoot)

@@ -14,6 +14,7 @@
 namespace veldt::game {
 
 void moveline2::describe(Describe<moveline2>& d) {
+  d.schedules({"attackplayer", "fail", "lion2pathoff", "missionsuccess", "moveline", "moveline22"});
   d.field("lion2anim", &moveline2::lion2anim)
       .field("finaltarget", &moveline2::finaltarget)
       .field("stop", &moveline2::stop)

@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void movelion3::describe(Describe<movelion3>& d) {
+  d.schedules({"failp", "missionsuccess"});
   describe_walker(d, "target1", "count");
   d.field("isrun", &movelion3::isrun)
       .field("blood", &movelion3::blood)

@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void over6::describe(Describe<over6>& d) {
+  d.schedules({"fail", "succ"});
   d.field("failp", &over6::failp)
       .field("success", &over6::success)
       .field("f", &over6::f)

@@ -38,6 +38,7 @@ class ChasingLion : public Component, public WaypointWalk {
   }
   template <class D>
   static void describe_lion_calls(Describe<D>& d) {
+    d.schedules({"dead", "run", "success"});
     d.method("gethit1", &D::gethit1)
         .template method<void>("run", &D::run)
         .template method<void>("dead", &D::dead)

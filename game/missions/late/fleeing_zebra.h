@@ -43,6 +43,7 @@ class FleeingZebra : public Component, public WaypointWalk {
   }
   template <class D>
   static void describe_zebra_end(Describe<D>& d) {
+    d.schedules({"fail"});
     d.template field<bool>("isdead", &D::isdead)
         .template method<void>("gethit1", &D::gethit1)
         .method("fail", &D::fail);

@@ -8,6 +8,7 @@
 namespace veldt::game {
 
 void inlion12::describe(Describe<inlion12>& d) {
+  d.schedules({"scuccess"});
   describe_director(d, "sucs");
   describe_clock(d);
   d.method("scuccess", &inlion12::scuccess);

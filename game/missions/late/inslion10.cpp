@@ -8,6 +8,7 @@
 namespace veldt::game {
 
 void inslion10::describe(Describe<inslion10>& d) {
+  d.schedules({"success"});
   describe_director(d, "succes");
   d.field<SceneObject*>("Player", &inslion10::Player);
   describe_clock(d);

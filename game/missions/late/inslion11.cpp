@@ -8,6 +8,7 @@
 namespace veldt::game {
 
 void inslion11::describe(Describe<inslion11>& d) {
+  d.schedules({"scuccess"});
   describe_director(d, "sucs");
   describe_clock(d);
   d.method("scuccess", &inslion11::scuccess);

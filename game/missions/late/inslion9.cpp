@@ -17,6 +17,7 @@ constexpr int kHoldOut = 40;
 }
 
 void inslion9::describe(Describe<inslion9>& d) {
+  d.schedules({"ins", "succ"});
   d.field<SceneObject*>("lion", &inslion9::lion)
       .field("sucs", &inslion9::sucs)
       .field("tim", &inslion9::tim)

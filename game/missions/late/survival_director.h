@@ -42,6 +42,7 @@ class SurvivalDirector : public LionSpawner {
   }
   template <class D>
   static void describe_clock(Describe<D>& d) {
+    d.schedules({"ins"});
     d.template field<int>("tim", &D::tim)
         .template field<UiText*>("txt", &D::txt)
         .template field<bool>("once", &D::once)

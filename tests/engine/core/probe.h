@@ -24,6 +24,7 @@ class Probe : public Component {
   Event poked;
 
   static void describe(Describe<Probe>& d) {
+    d.schedules({"Tick", "Again"});
     d.field("label", &Probe::label)
         .field("ticks", &Probe::ticks)
         .field("other", &Probe::other)
