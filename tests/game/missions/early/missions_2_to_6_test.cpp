@@ -99,6 +99,19 @@ TEST(Mission2, Lion2ShotWhileItWaitsStaysDown) {
   EXPECT_EQ(lion["position"], json::parse("[16.0, 0.0, 64.0]"));
 }
 
+TEST(Mission2, Lion1ShotWhileItCreepsAtThePlayerStaysDown) {
+  // Its attack loop re-poses it every frame; a shot lands between any two of its steps.
+  for (int frames = 0; frames < 4; ++frames) {
+    SCOPED_TRACE(std::to_string(frames) + " frames after 9.3 s");
+    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 9.3}, {"frames": )" +
+                  std::to_string(frames) + "}, " + shoot("Gameplay/Lion1") +
+                  R"(, {"seconds": 1}, )" + dump("shot", R"("Gameplay/Lion1")"));
+    const json& pose = d["shot"]["objects"]["Gameplay/Lion1"]["animator"]["parameters"];
+    EXPECT_TRUE(pose["death"]);
+    EXPECT_FALSE(pose["attack"]);
+  }
+}
+
 TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
                 call("level2lion1controller", "Gameplay/Lion1", "deadline") + ", " +
