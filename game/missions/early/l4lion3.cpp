@@ -108,8 +108,9 @@ void l4lion3::restart() {
 }
 
 void l4lion3::next() {
+  // Mended: the mission that follows this one, however this one was entered.
   GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
+  data.index = lock_index_of_mission(5);
   store_int(world(), keys::Selection(data.index), 1);
   world().load_scene("level5gameplay");
 }

@@ -134,8 +134,9 @@ void moveline2::missionsuccess() {
 }
 
 void moveline2::next() {
+  // Mended: the mission that follows this one, however this one was entered.
   GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
+  data.index = lock_index_of_mission(3);
   store_int(world(), keys::Selection(data.index), 1);
   world().load_scene("level3gameplay");
 }

@@ -111,8 +111,9 @@ void movelion3::restarts() {
 }
 
 void movelion3::next() {
+  // Mended: the mission that follows this one, however this one was entered.
   GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
+  data.index = lock_index_of_mission(4);
   store_int(world(), keys::Selection(data.index), 1);
   world().load_scene("level4gameplay");
 }
