@@ -262,6 +262,32 @@ TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
 }
 
+TEST(Mission3, TheAttackerWalksOnTheGroundToThePlayerAndMaulsHim) {
+  for (bool wounded : {false, true}) {
+    SCOPED_TRACE(wounded ? "wounded" : "unhurt");
+    GameDataManager::Instance()->killIndex = 3;
+    const std::string seen = R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
+    std::string steps = R"({"load": "level3gameplay"}, {"seconds": 1}, )";
+    if (wounded) steps += call("l3movelion2", "Gameplay/Lion2", "gethit1") + ", ";
+    for (int s = 2; s <= 26; s += 2)
+      steps += R"({"seconds": 2}, )" + dump(std::to_string(s), seen) + ", ";
+    auto d = play(steps + R"({"frames": 1})");
+    for (int s = 2; s <= 26; s += 2) {
+      const json& at = d[std::to_string(s)]["objects"];
+      EXPECT_EQ(at["Gameplay/Lion2"]["position"][1], 0.0) << s << " s";  // feet on the ground
+      EXPECT_EQ(at["Player"]["position"], d["2"]["objects"]["Player"]["position"]) << s << " s";
+    }
+    if (!wounded) continue;  // the unhurt one is still pulled back toward its goal
+    // At the player's own ground point it mauls him: the fail panel over the running game.
+    const json& end = d["18"];
+    json under_the_rifle = end["objects"]["Player/ViewCamera/Rifle"]["position"];
+    under_the_rifle[1] = 0.0;
+    EXPECT_EQ(end["objects"]["Gameplay/Lion2"]["position"], under_the_rifle);
+    EXPECT_TRUE(active(end, "UI/FailPanel"));
+    EXPECT_FALSE(active(end, "Player/ViewCamera/Rifle"));
+  }
+}
+
 TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
   auto d =
       play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" +
