@@ -125,8 +125,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       size_t dash = v.find('-');
       std::string a1 = v.substr(0, dash), b1 = dash == std::string::npos ? a1 : v.substr(dash + 1);
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
-          out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
-        return "--missions needs A-B with 1 <= A <= B <= 12";
+          out.first_mission < 1 || out.first_mission > out.last_mission)
+        return "--missions needs A-B with 1 <= A <= B";
     } else if (a == "--hold-fire") {
       out.hold_fire = true;
     } else if (a == "--report") {

@@ -11,6 +11,7 @@
 #include "engine/scene/json_pointer.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/prefab_parameters.h"
+#include "engine/scene/table_rows.h"
 
 namespace veldt {
 
@@ -60,7 +61,7 @@ void SceneBuilder::fail(const std::string& where, const std::string& problem) co
   fail_in(file_, where, problem);
 }
 
-SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
+SceneFile SceneBuilder::read_scene_file(const fs::path& file, const Resources& resources) {
   SceneFile out;
   out.label = label_for(file);
   try {
@@ -76,6 +77,10 @@ SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
     }
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail_in(out.label, "/objects", "expected a list of objects");
+    expand_table_rows(doc["objects"], resources, "/objects",
+                      [&](const std::string& where, const std::string& problem) {
+                        fail_in(out.label, where, problem);
+                      });
   } catch (const BuildError& e) {
     out = {out.label, {}, e.what(), {}};
   }
@@ -264,8 +269,8 @@ void SceneBuilder::add_components(const json& list, SceneObject* o, const std::s
     set_fields(c, comp, w, scope, true);
     for (const FieldInfo& f : info->fields)
       if (f.exact_size && !c.contains(f.name))
-        fail(at(w, f.name), "expected a list of exactly " + std::to_string(f.exact_size) +
-                                " entries, found none");
+        fail(at(w, f.name),
+             "expected a list of exactly " + std::to_string(f.exact_size) + " entries, found none");
   }
 }
 

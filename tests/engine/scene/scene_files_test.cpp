@@ -158,6 +158,48 @@ TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
   for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
 }
 
+// A table's rows stand in for one entry of a list: objects from a prefab and a list of paths,
+// each with the row's fields, only the rows that have the "where" field.
+TEST_F(SceneFiles, TableRowsStandInForAnEachEntryOfAList) {
+  fs::create_directories(root / "tables");
+  write("tables/cells.json", R"({"comment": "three rows", "rows": [
+    {"n": 1, "at": [0, 0, 1]}, {"n": 2}, {"n": 3, "at": [0, 0, 3]}]})");
+  write("prefabs/cell.json", R"({"parameters": {"n": null, "at": [0, 0, 0]}, "name": "Cell${n}",
+    "position": "$at", "components": [{"type": "Probe", "ticks": "$n"}]})");
+  ASSERT_EQ(build(R"({"objects": [
+    {"name": "Head", "children": [
+      {"name": "First"},
+      {"each": "cells", "where": "at", "item": {"prefab": "cell", "with": {"n": "$n", "at": "$at"}}},
+      {"each": "cells", "item": {"name": "Mark${n}"}}]}]})"),
+            "");
+  std::vector<std::string> names;
+  for (SceneObject* o : world.find_path("Head")->children()) names.push_back(o->name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"First", "Cell1", "Cell3", "Mark1", "Mark2", "Mark3"}));
+  EXPECT_EQ(world.find_path("Head/Cell3")->get_component<Probe>()->ticks, 3);
+  EXPECT_EQ(world.find_path("Head/Cell3")->position(), (Vec3{0, 0, 3}));
+
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  write("tables/odd.json", R"({"rows": [{"n": 1}, 7]})");
+  const Case cases[] = {
+      {R"({"objects": [{"each": "nothing", "item": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/each: tables/nothing.json: no such table"},
+      {R"({"objects": [{"each": "odd", "item": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/each: tables/odd.json: /rows/1: expected an object of fields"},
+      {R"({"objects": [{"each": "cells", "item": {"name": "x${m}"}}]})",
+       "scenes/s.json: /objects/0/item/name: no parameter \"m\" in row 0 of tables/cells.json"},
+      {R"({"objects": [{"each": "cells", "items": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/items: unknown key (an \"each\" entry has \"where\" and "
+       "\"item\")"},
+      {R"({"objects": [{"each": "cells"}]})",
+       "scenes/s.json: /objects/0: an \"each\" entry needs its \"item\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
+}
+
 TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
   std::string text = R"({"objects": [)";
   for (int i = 0; i < 200; ++i) text += R"({"name": "n", "children": [)";
