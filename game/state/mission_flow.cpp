@@ -17,7 +17,7 @@ void store_int(World& world, const std::string& key, int value) {
   if (world.has_prefs()) world.prefs().set_int(key, value);
 }
 
-// The next handler's unlock: a fixed lock, or the shared record's index raised by one first.
+// The next handler's unlock: a fixed lock, or the shared record's index set to the next lock.
 void unlock(World& world, const MissionRecord::Next& next) {
   switch (next.unlock) {
     case MissionRecord::Unlock::none:
@@ -26,8 +26,11 @@ void unlock(World& world, const MissionRecord::Next& next) {
       store_int(world, keys::Selection(next.lock), 1);
       return;
     case MissionRecord::Unlock::advanced_index: {
+      // Mended: the index becomes the lock of the mission that follows, however this one was
+      // entered (raising it by one unlocked the wrong mission after a start from the menu).
       GameDataManager& data = *GameDataManager::Instance();
-      ++data.index;
+      const MissionRecord* following = missions().by_scene(next.scene);
+      data.index = following && following->lock ? *following->lock : data.index + 1;
       store_int(world, keys::Selection(data.index), 1);
       return;
     }

@@ -51,6 +51,8 @@ void level2lion1controller::oFFitwwn() {
 }
 
 void level2lion1controller::jumpattack() {
+  // Mended: the attack loop's pending step ends at death, so the lion stays down.
+  if (shot_) return;
   if (lion1) {
     lion1->set_bool("run", false);
     lion1->set_bool("attack", true);
@@ -61,6 +63,7 @@ void level2lion1controller::jumpattack() {
 }
 
 void level2lion1controller::attack() {
+  if (shot_) return;
   // Kept: the limit counts from the scene load, not from the arrival at "c1".
   if (world().time().scene() > 11.5f) {
     show(deadcam, true);

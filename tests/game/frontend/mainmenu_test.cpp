@@ -84,7 +84,7 @@ TEST_F(MainMenu, AnUnlockedMissionOpensItsPanelAndStartsWithTheMissionNumber) {
   data->index = 5;
   EXPECT_EQ(start_mission(), "level2gameplay");
   EXPECT_EQ(data->namber, 2);  // the mission number now, not the lock index
-  EXPECT_EQ(data->index, 5);   // start leaves it alone
+  EXPECT_EQ(data->index, 0);   // the mission's own lock index, whatever was played before
 }
 
 // Only the value 1 unlocks: a 2 keeps the lock and refuses the start.
