@@ -15,6 +15,7 @@ void register_i18n_types(Registry&);
 void register_frontend_types(Registry&);
 void register_panels_types(Registry&);
 void register_shooting_types(Registry&);
+void register_missions_common_types(Registry&);
 void register_missions_early_types(Registry&);
 void register_missions_late_types(Registry&);
 void register_missions_openings_types(Registry&);
@@ -45,6 +46,7 @@ void register_all_types() {
   register_frontend_types(r);
   register_panels_types(r);
   register_shooting_types(r);
+  register_missions_common_types(r);
   register_missions_early_types(r);
   register_missions_late_types(r);
   register_missions_openings_types(r);

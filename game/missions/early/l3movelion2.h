@@ -2,7 +2,7 @@
 // Mission 3's attacker "l2": walks to its goal, then turns on the player and closes in. A kill
 // whose death step comes after it has reached the player is never counted.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 

@@ -2,7 +2,7 @@
 // Mission 3's walker "l1": walks to its goal, and standing there fails the mission (through the
 // attack-counter rule) without stopping the director.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 

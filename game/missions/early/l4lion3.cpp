@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/keys.h"
 #include "game/state/mission_flow.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/anim/path_mover.h"
 #include "engine/physics/collider.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/moveline2.h"
 #include "game/state/attack_counter.h"
 #include "game/state/mission_flow.h"

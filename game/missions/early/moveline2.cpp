@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/level2lion1controller.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_flow.h"
 #include "game/state/pending_bonus.h"

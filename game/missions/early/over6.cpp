@@ -4,8 +4,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {

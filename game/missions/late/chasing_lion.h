@@ -4,7 +4,7 @@
 // and only stops once dead. Each mission's lion class adds its hit rule and its success.
 
 #include "engine/core/component.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {

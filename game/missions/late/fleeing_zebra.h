@@ -4,7 +4,7 @@
 // mission a second later. Each mission's zebra class adds its own "fail" and class-wide flag.
 
 #include "engine/core/component.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {

@@ -4,7 +4,7 @@
 // has crossed the line meanwhile. Each mission's class names its panel, its success operation
 // and its buttons' scenes.
 
-#include "game/missions/late/lion_spawner.h"
+#include "game/missions/common/lion_spawner.h"
 
 namespace veldt {
 class UiText;

@@ -3,7 +3,7 @@
 // tagged "Respawn" (the mission's failure trigger lies in the way), dies after two hits and is
 // removed a second after its death. Their kills are counted class-wide for the directors.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 
