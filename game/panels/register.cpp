@@ -9,6 +9,7 @@
 #include "game/panels/success_btn_panel.h"
 #include "game/panels/success_panel.h"
 #include "game/panels/time_add_panel.h"
+#include "game/panels/unclaimed_bonus.h"
 
 namespace veldt::game {
 
@@ -24,6 +25,7 @@ void register_panels_types(Registry& registry) {
   registry.add<falseblood>();
   registry.add<sensor>();
   registry.add<TimeAddPanel>();
+  registry.add<UnclaimedBonus>();
 }
 
 }  // namespace veldt::game
