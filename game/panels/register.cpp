@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/panels/clock_label.h"
 #include "game/panels/fail_cause.h"
 #include "game/panels/fail_reason.h"
 #include "game/panels/falseblood.h"
@@ -28,6 +29,7 @@ void register_panels_types(Registry& registry) {
   registry.add<sensor>();
   registry.add<TimeAddPanel>();
   registry.add<UnclaimedBonus>();
+  registry.add<ClockLabel>();
 }
 
 }  // namespace veldt::game
