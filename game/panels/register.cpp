@@ -1,5 +1,6 @@
 #include "engine/core/reflect.h"
 #include "game/panels/clock_label.h"
+#include "game/panels/exclusive_view.h"
 #include "game/panels/fail_cause.h"
 #include "game/panels/fail_reason.h"
 #include "game/panels/falseblood.h"
@@ -30,6 +31,7 @@ void register_panels_types(Registry& registry) {
   registry.add<TimeAddPanel>();
   registry.add<UnclaimedBonus>();
   registry.add<ClockLabel>();
+  registry.add<ExclusiveView>();
 }
 
 }  // namespace veldt::game
