@@ -157,7 +157,7 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
     parsed = prefabs_read_.emplace(name, parse_file(*path, file_)).first;
   json prefab = parsed->second;
   apply_prefab_parameters(
-      prefab, j.value("with", json()), name, where,
+      prefab, j.value("with", json()), name, where, expanded_bytes_,
       [&](const std::string& w, const std::string& problem) {
         file_ = outer_file;
         fail(w, problem);
