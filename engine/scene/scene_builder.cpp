@@ -73,6 +73,7 @@ SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
       if (!doc["opening"].is_string())
         fail_in(out.label, "/opening", "expected a scene name, found " + kind_of(doc["opening"]));
       out.opening = doc["opening"].get<std::string>();
+      if (out.opening.empty()) fail_in(out.label, "/opening", "expected a scene name, found \"\"");
     }
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail_in(out.label, "/objects", "expected a list of objects");

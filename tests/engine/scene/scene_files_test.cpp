@@ -338,20 +338,36 @@ TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {
   write("scenes/lost.json", R"({"opening": "nowhere", "objects": []})");
   write("scenes/nested.json", R"({"opening": "lost", "objects": []})");
   write("scenes/typed.json", R"({"opening": 3, "objects": []})");
+  write("scenes/unnamed.json", R"({"opening": "", "objects": []})");
+  write("scenes/self.json", R"({"opening": "self", "objects": []})");
+  write("scenes/chained.json", R"({"opening": "nested", "objects": []})");
   SceneLibrary lib(res);
   EXPECT_EQ(lib.check_all(),
             (std::vector<std::string>{
+                "scenes/chained.json: /opening: \"nested\" has an opening of its own",
                 "scenes/lost.json: /opening: no scene \"nowhere\" in the catalogue",
                 "scenes/nested.json: /opening: \"lost\" has an opening of its own",
-                "scenes/typed.json: /opening: expected a scene name, found number"}));
+                "scenes/self.json: /opening: \"self\" has an opening of its own",
+                "scenes/typed.json: /opening: expected a scene name, found number",
+                "scenes/unnamed.json: /opening: expected a scene name, found \"\""}));
   world.set_scene_source(&lib);
-  size_t mark = platform_log().size();
-  world.load_scene("lost");
-  world.tick(1.0 / 60);
-  EXPECT_EQ(world.active_scene(), "lost");
-  EXPECT_EQ(platform_log().since(mark),
-            std::vector<std::string>{
-                "load scene: lost: no opening scene \"nowhere\", entering the scene"});
+  struct Case {
+    const char* scene;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"lost", "load scene: lost: no opening scene \"nowhere\", entering the scene"},
+      {"chained",
+       "load scene: chained: the opening \"nested\" has an opening of its own, entering the scene"},
+      {"self", "load scene: self: the opening \"self\" has an opening of its own, entering the scene"},
+  };
+  for (const Case& c : cases) {
+    size_t mark = platform_log().size();
+    world.load_scene(c.scene);
+    world.tick(1.0 / 60);
+    EXPECT_EQ(world.active_scene(), c.scene);
+    EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{c.logged});
+  }
 }
 
 }  // namespace
