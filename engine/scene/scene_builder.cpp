@@ -307,9 +307,14 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         if (!e.is_boolean()) fail(w, "expected true or false, found " + std::string(e.type_name()));
         *static_cast<bool*>(dst) = e.get<bool>();
         break;
-      case FieldKind::Int:
-        *static_cast<int*>(dst) = json_to_int(e, w, failer);
+      case FieldKind::Int: {
+        const int n = json_to_int(e, w, failer);
+        if (n < f.minimum || n > f.maximum)
+          fail(w, "expected a whole number from " + std::to_string(f.minimum) + " to " +
+                      std::to_string(f.maximum));
+        *static_cast<int*>(dst) = n;
         break;
+      }
       case FieldKind::Float:
         *static_cast<float*>(dst) = json_to_float(e, w, failer);
         break;
