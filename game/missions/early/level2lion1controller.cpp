@@ -6,7 +6,7 @@
 #include "game/missions/early/mission_steps.h"
 #include "game/missions/early/moveline2.h"
 #include "game/state/attack_counter.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -98,18 +98,15 @@ void level2lion1controller::deadline() {
 }
 
 void level2lion1controller::restart() {
-  world().load_scene("level2gameplay");
+  MissionFlow(*this).restart();
 }
 
 void level2lion1controller::restartReward() {
-  play_rewarded(*this, [this] {
-    GameDataManager::Instance()->istrue = true;
-    world().load_scene("level2gameplay");
-  });
+  MissionFlow(*this).restart_rewarded();
 }
 
 void level2lion1controller::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void level2lion1controller::pause() {
