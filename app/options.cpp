@@ -32,7 +32,7 @@ const char* usage_text() {
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
-         "                   [--hold-fire]\n"
+         "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
@@ -143,6 +143,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
   }
   if (autoplay) {
     if (out.command != "play") return "--autoplay is a mode of play";
+    if (!out.first_scene.empty())
+      return "--scene does not go with --autoplay: the bot plays from the boot scene";
     out.command = "autoplay";
   }
   if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct FieldInfo {
   FieldKind kind;
   bool is_list = false;
   size_t exact_size = 0;  // a list the script needs with exactly this many entries (0: any)
+  // The whole numbers an Int field takes from a scene file.
+  int minimum = std::numeric_limits<int>::min();
+  int maximum = std::numeric_limits<int>::max();
   // Address of the member in a component: T* for a value, std::vector<T>* for a list.
   // For Component references use the ops below instead.
   std::function<void*(Component*)> address;
@@ -214,6 +218,13 @@ class Describe {
     for (const char* n : names)
       if (std::find(info_.scheduled.begin(), info_.scheduled.end(), n) == info_.scheduled.end())
         info_.scheduled.push_back(n);
+    return *this;
+  }
+
+  // The field described last is a whole number that scenes must give from `lo` to `hi`.
+  Describe& range(int lo, int hi) {
+    info_.fields.back().minimum = lo;
+    info_.fields.back().maximum = hi;
     return *this;
   }
 

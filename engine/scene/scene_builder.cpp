@@ -74,6 +74,7 @@ SceneFile SceneBuilder::read_scene_file(const fs::path& file, const Resources& r
       if (!doc["opening"].is_string())
         fail_in(out.label, "/opening", "expected a scene name, found " + kind_of(doc["opening"]));
       out.opening = doc["opening"].get<std::string>();
+      if (out.opening.empty()) fail_in(out.label, "/opening", "expected a scene name, found \"\"");
     }
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail_in(out.label, "/objects", "expected a list of objects");
@@ -162,7 +163,7 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
     parsed = prefabs_read_.emplace(name, parse_file(*path, file_)).first;
   json prefab = parsed->second;
   apply_prefab_parameters(
-      prefab, j.value("with", json()), name, where,
+      prefab, j.value("with", json()), name, where, expanded_bytes_,
       [&](const std::string& w, const std::string& problem) {
         file_ = outer_file;
         fail(w, problem);
@@ -313,9 +314,14 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         if (!e.is_boolean()) fail(w, "expected true or false, found " + std::string(e.type_name()));
         *static_cast<bool*>(dst) = e.get<bool>();
         break;
-      case FieldKind::Int:
-        *static_cast<int*>(dst) = json_to_int(e, w, failer);
+      case FieldKind::Int: {
+        const int n = json_to_int(e, w, failer);
+        if (n < f.minimum || n > f.maximum)
+          fail(w, "expected a whole number from " + std::to_string(f.minimum) + " to " +
+                      std::to_string(f.maximum));
+        *static_cast<int*>(dst) = n;
         break;
+      }
       case FieldKind::Float:
         *static_cast<float*>(dst) = json_to_float(e, w, failer);
         break;

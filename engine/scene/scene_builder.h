@@ -87,6 +87,7 @@ class SceneBuilder {
   std::vector<SceneObject*> new_roots_;
   std::vector<Pending> pending_;
   size_t object_count_ = 0;
+  size_t expanded_bytes_ = 0;  // what prefab parameters added to the scene
 };
 
 }  // namespace veldt

@@ -25,7 +25,7 @@ std::string problem_of(const std::string& label, const std::string& where,
 // One row's copy of the template: the row's fields are its parameters, substituted as a
 // prefab's are.
 json item_for(const json& row, const std::string& row_label, const json& item,
-              const std::string& where, const FailAt& fail) {
+              const std::string& where, size_t& expanded_bytes, const FailAt& fail) {
   json doc = {{"parameters", row}, {"item", item}};
   FailAt fail_in_item = [&](const std::string& at_item, const std::string& problem) {
     const std::string inner = at_item.starts_with("/item") ? at_item.substr(5) : at_item;
@@ -35,7 +35,7 @@ json item_for(const json& row, const std::string& row_label, const json& item,
       said = said.substr(0, said.size() - prefab_words.size()) + " in " + row_label;
     fail(where + inner, said);
   };
-  apply_prefab_parameters(doc, json(), "", where, fail_in_item, fail_in_item);
+  apply_prefab_parameters(doc, json(), "", where, expanded_bytes, fail_in_item, fail_in_item);
   return std::move(doc["item"]);
 }
 
@@ -80,7 +80,7 @@ class Expansion {
       const json& row = rows[i];
       if (!filter.empty() && (!row.contains(filter) || row[filter].is_null())) continue;
       const std::string row_label = "row " + std::to_string(i) + " of tables/" + name + ".json";
-      json item = item_for(row, row_label, entry["item"], at(where, "item"), fail_);
+      json item = item_for(row, row_label, entry["item"], at(where, "item"), expanded_bytes_, fail_);
       walk(item, at(where, "item"));
       made.push_back(std::move(item));
     }
@@ -98,6 +98,7 @@ class Expansion {
   const Resources& resources_;
   const FailAt& fail_;
   std::map<std::string, json> tables_;
+  size_t expanded_bytes_ = 0;  // what the rows added, within the limit of a scene file
 };
 
 }  // namespace
