@@ -15,12 +15,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace veldt {
 
 class Component;
+class Event;
 class SceneObject;
 struct TypeInfo;
 

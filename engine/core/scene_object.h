@@ -12,11 +12,12 @@
 
 namespace veldt {
 
+class ObjectHost;
 class World;
 
 class SceneObject {
  public:
-  SceneObject(World& world, std::string name);
+  SceneObject(World& world, ObjectHost& host, uint64_t id, std::string name);
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
@@ -108,6 +109,7 @@ class SceneObject {
   void collect_subtree(std::vector<SceneObject*>& out);
 
   World* world_;
+  ObjectHost* host_;  // the same world, as the objects beneath it see it
   uint64_t id_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // set when the object enters the world

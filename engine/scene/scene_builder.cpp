@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
 #include "engine/scene/json_parse.h"
