@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_plans.h"
+#include "app/dump.h"
 #include "app/screen.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/host/simulated_host.h"
@@ -113,6 +114,7 @@ class Bot {
     double seconds = 0;
     int shots = 0;
     int kills = 0;
+    nlohmann::ordered_json attempt;  // the mission's own statistics, as its panels show them
   };
 
   // Plays the mission to its end, by `plan`; with `hold_fire` it never fires.
@@ -179,6 +181,7 @@ class Bot {
       if (!present.count(id)) dead.insert(id);
     frames(30);
     snapshot(mission, result.outcome);
+    result.attempt = dump_attempt(world_);
     result.seconds = world_.time().real() - started;
     result.shots = int(bullets_.size());
     result.kills = int(dead.size());
@@ -420,9 +423,13 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     entry["seconds"] = std::round(r.seconds * 100) / 100;
     entry["shots"] = r.shots;
     entry["kills"] = r.kills;
+    if (!r.attempt.is_null()) entry["attempt"] = r.attempt;
     report["missions"].push_back(entry);
     out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
-        << " shots, " << r.kills << " kills\n";
+        << " shots, " << r.kills << " kills";
+    if (entry.contains("attempt") && entry["attempt"].contains("stars"))
+      out << ", " << entry["attempt"]["stars"] << " stars";
+    out << "\n";
     const MissionPlan* following = plan_of(m + 1);
     arrived_by_next = r.outcome == "won" && m < command.last_mission && following &&
                       rt.scenes().has(following->scene) &&

@@ -266,6 +266,7 @@ class Runner {
     line["components"] = components;
     line["log"] = platform_log().since(log_mark_);
     log_mark_ = platform_log().size();
+    if (ojson attempt = dump_attempt(world_); !attempt.is_null()) line["attempt"] = attempt;
     // Stored strings are bytes a player or a store may have damaged: shown, never fatal.
     out_ << line.dump(-1, ' ', false, ojson::error_handler_t::replace) << "\n" << std::flush;
   }

@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/panels/attempt_summary.h"
 #include "game/panels/fail_reason.h"
 #include "game/panels/falseblood.h"
 #include "game/panels/kill_all_panel.h"
@@ -17,6 +18,7 @@ void register_panels_types(Registry& registry) {
   registry.add<SuccessPanel>();
   registry.add<RestartPanel>();
   registry.add<FailReason>();
+  registry.add<AttemptSummary>();
   registry.add<SuccessBtnPanel>();
   registry.add<KillAllPanel>();
   registry.add<powerBtn>();

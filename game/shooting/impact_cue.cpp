@@ -1,22 +1,11 @@
 #include "game/shooting/impact_cue.h"
 
-#include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
+#include "game/shooting/creature.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
-
-namespace {
-
-// Creatures are what carries an animation rig, on the struck object or above it.
-bool is_creature(const SceneObject& struck) {
-  for (const SceneObject* o = &struck; o; o = o->parent())
-    if (o->get_component<AnimatorRig>()) return true;
-  return false;
-}
-
-}  // namespace
 
 void ImpactCue::describe(Describe<ImpactCue>& d) {
   d.field("Dust", &ImpactCue::Dust)

@@ -1,0 +1,77 @@
+#include "game/state/star_rule.h"
+
+#include <cmath>
+
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+namespace {
+
+// Par times, a little above a steady marksman's win; 0 where the mission is survived.
+constexpr float kPar[keys::kMissionCount] = {
+    15,  // 1: the charging lion
+    15,  // 2: the lion pair
+    35,  // 3: three walkers
+    15,  // 4: the patroller and the attacker
+    15,  // 5: the lions, not the lioness
+    0,   // 6: survived at the line
+    25,  // 7: the zebra chase
+    30,  // 8: the lion after the zebras
+    0,  0, 0, 0,  // 9 to 12: survived at the gate
+};
+
+}  // namespace
+
+int accuracy_percent(int shots, int hits) {
+  return shots > 0 ? int(std::lround(100.0 * hits / shots)) : 0;
+}
+
+float par_seconds(int mission) {
+  return mission >= 1 && mission <= keys::kMissionCount ? kPar[mission - 1] : 0;
+}
+
+int stars_for(const AttemptResult& a, float par) {
+  if (!a.won) return 0;
+  if (a.shots == 0) return 1;  // nothing to judge the aim by
+  if (a.hits == a.shots && (par <= 0 || a.seconds <= par)) return 3;
+  // Compared in whole numbers, so 3 of 5 is exactly 60 %.
+  return a.hits * 100 >= kTwoStarAccuracy * a.shots ? 2 : 1;
+}
+
+BestResult read_best(const PrefsStore& prefs, int mission) {
+  return {prefs.get_int(keys::BestStars(mission)), prefs.get_int(keys::BestTime(mission)),
+          prefs.get_int(keys::BestAccuracy(mission))};
+}
+
+bool record_best(PrefsStore& prefs, int mission, const AttemptResult& won) {
+  const BestResult best = read_best(prefs, mission);
+  const int stars = stars_for(won, par_seconds(mission));
+  const int centiseconds = int(std::lround(won.seconds * 100));
+  const int accuracy = accuracy_percent(won.shots, won.hits);
+  const bool first = best.stars == 0;
+  bool better = false;
+  // Stars last: a kill between the writes leaves a best that was never won unrecorded, not a
+  // star count without its time.
+  if (first || centiseconds < best.centiseconds) {
+    prefs.set_int(keys::BestTime(mission), centiseconds);
+    better = true;
+  }
+  if (first || accuracy > best.accuracy) {
+    prefs.set_int(keys::BestAccuracy(mission), accuracy);
+    better = true;
+  }
+  if (stars > best.stars) {
+    prefs.set_int(keys::BestStars(mission), stars);
+    better = true;
+  }
+  return better;
+}
+
+int total_stars(const PrefsStore& prefs) {
+  int total = 0;
+  for (int m = 1; m <= keys::kMissionCount; ++m) total += prefs.get_int(keys::BestStars(m));
+  return total;
+}
+
+}  // namespace veldt::game
