@@ -19,12 +19,6 @@ std::string one_decimal(float v) {
   return buf;
 }
 
-std::string star_row(int stars) {
-  std::string row;
-  for (int i = 0; i < kMaxStars; ++i) row += i < stars ? "★" : "☆";
-  return row;
-}
-
 std::string statistics(const AttemptStats& a) {
   auto zone = [&](BodyZone z) { return std::to_string(a.zones[size_t(z)]); };
   return filled_text("stats_shots", {{"hits", std::to_string(a.hits)},

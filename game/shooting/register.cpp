@@ -19,6 +19,7 @@
 #include "game/shooting/hit_normal.h"
 #include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
+#include "game/shooting/scope_readout.h"
 #include "game/shooting/shot_tally.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_action_camera.h"
@@ -46,6 +47,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<AttemptStats>();
   registry.add<DeathWatch>();
   registry.add<HitMarker>();
+  registry.add<ScopeReadout>();
   registry.add<AimSensitivity>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();

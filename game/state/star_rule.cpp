@@ -39,6 +39,12 @@ int stars_for(const AttemptResult& a, float par) {
   return a.hits * 100 >= kTwoStarAccuracy * a.shots ? 2 : 1;
 }
 
+std::string star_row(int stars) {
+  std::string row;
+  for (int i = 0; i < kMaxStars; ++i) row += i < stars ? "★" : "☆";
+  return row;
+}
+
 BestResult read_best(const PrefsStore& prefs, int mission) {
   return {prefs.get_int(keys::BestStars(mission)), prefs.get_int(keys::BestTime(mission)),
           prefs.get_int(keys::BestAccuracy(mission))};

@@ -4,6 +4,8 @@
 // shots struck an animal, three when every shot did and (where the mission has a par time) the
 // mission was won within it. Survival missions last as long as they last: they have no par.
 
+#include <string>
+
 #include "engine/prefs/prefs_store.h"
 
 namespace veldt::game {
@@ -25,6 +27,8 @@ int accuracy_percent(int shots, int hits);
 float par_seconds(int mission);
 // 0 for an attempt lost; 1 to 3 for one won.
 int stars_for(const AttemptResult& attempt, float par);
+// Three marks, filled for the stars won: "★★☆".
+std::string star_row(int stars);
 
 struct BestResult {
   int stars = 0;         // 0: never won
