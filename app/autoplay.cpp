@@ -19,6 +19,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/view/camera.h"
 #include "game/shooting/gun.h"
+#include "game/shooting/shot_replay.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/state/keys.h"
@@ -31,6 +32,9 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
+// The success panel's "watch the shot" and the film's skip.
+constexpr const char* kWatch = "UI/SuccessPanel/Box/Watch";
+constexpr const char* kSkip = "Replay/Skip";
 
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
@@ -185,7 +189,24 @@ class Bot {
     result.seconds = world_.time().real() - started;
     result.shots = int(bullets_.size());
     result.kills = int(dead.size());
+    if (result.outcome == "won") watch_the_shot(mission);
     return result;
+  }
+
+  // With screenshots, the winning shot is watched again: frames of the film, then skip.
+  void watch_the_shot(int mission) {
+    if (!screen_ || shots_.empty() || !tap(kWatch)) return;
+    const game::ShotReplay* replay = game::ShotReplay::of(world_);
+    const int film = replay ? int(replay->film_seconds() / kFrame) : 0;
+    // In flight, at the strike and in the fall.
+    int at = 0;
+    for (int percent : {30, 62, 90}) {
+      frames(film * percent / 100 - at);
+      at = film * percent / 100;
+      if (!shows(kSkip)) return;
+      snapshot(mission, "watch_" + std::to_string(percent));
+    }
+    tap(kSkip);
   }
 
   // On to the following mission through the success panel; false when it does not get there.

@@ -93,11 +93,11 @@ void add_world(World& world, Frame& frame) {
     const SceneObject& o = v->object();
     Model m;
     m.name = v->model;
-    m.position = o.position();
-    m.rotation = o.rotation();
+    m.position = v->shown ? v->shown->position : o.position();
+    m.rotation = v->shown ? v->shown->rotation : o.rotation();
     m.scale = o.lossy_scale();
     m.tint = colour_of(v->rgba());
-    VisualPose p = v->pose();
+    VisualPose p = v->shown ? v->shown->pose : v->pose();
     m.pose.state = p.state;
     // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
     std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),

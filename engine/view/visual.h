@@ -3,6 +3,7 @@
 // "rifle", "box", ...), tinted. An AnimatorRig or ClipPlayer on the object or a parent poses
 // it.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -34,6 +35,15 @@ class Visual : public Component {
   // From the nearest AnimatorRig (with a controller) or ClipPlayer on the object or a parent;
   // "idle" at rest without one.
   VisualPose pose() const;
+
+  // Where and how the model is drawn in place of its object's pose and rig, while set: a
+  // replay shows recorded frames this way and leaves the objects themselves untouched.
+  struct Shown {
+    Vec3 position;
+    Quat rotation;
+    VisualPose pose;
+  };
+  std::optional<Shown> shown;
 };
 
 }  // namespace veldt

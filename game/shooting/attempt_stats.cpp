@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/shooting/creature.h"
+#include "game/shooting/shot_replay.h"
 
 namespace veldt::game {
 
@@ -76,15 +77,18 @@ void AttemptStats::settle(bool won, int stars, bool new_best) {
 namespace veldt::game {
 
 void DeathWatch::update() {
-  if (reported_ || !looks_dead(object())) return;
-  reported_ = true;
-  if (AttemptStats* stats = AttemptStats::of(world())) stats->creature_died(object().id());
+  if (!reported_ && looks_dead(object())) report();
 }
 
 void DeathWatch::on_destroy() {
-  if (reported_) return;
+  if (ShotReplay* replay = ShotReplay::of(world())) replay->animal_gone(object());
+  if (!reported_) report();
+}
+
+void DeathWatch::report() {
   reported_ = true;
   if (AttemptStats* stats = AttemptStats::of(world())) stats->creature_died(object().id());
+  if (ShotReplay* replay = ShotReplay::of(world())) replay->animal_died(object());
 }
 
 }  // namespace veldt::game

@@ -78,6 +78,7 @@ class DeathWatch : public Component {
   void on_destroy() override;
 
  private:
+  void report();
   bool reported_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/overlay.h"
 #include "engine/core/world.h"
 #include "game/shooting/attempt_stats.h"
+#include "game/shooting/shot_replay.h"
 
 namespace veldt::game {
 
@@ -14,7 +15,8 @@ void HitMarker::describe(Describe<HitMarker>& d) {
 
 void HitMarker::on_overlay(Overlay& overlay) {
   const AttemptStats* stats = AttemptStats::of(world());
-  if (!stats) return;
+  const ShotReplay* replay = ShotReplay::of(world());
+  if (!stats || (replay && replay->playing())) return;
   const float now = world().time().real();
   const bool kill = stats->last_kill() >= 0 && now - stats->last_kill() < KillSeconds;
   const bool hit = stats->last_hit() >= 0 && now - stats->last_hit() < HitSeconds;

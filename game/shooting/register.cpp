@@ -20,6 +20,7 @@
 #include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
 #include "game/shooting/scope_readout.h"
+#include "game/shooting/shot_replay.h"
 #include "game/shooting/shot_tally.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_action_camera.h"
@@ -48,6 +49,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<DeathWatch>();
   registry.add<HitMarker>();
   registry.add<ScopeReadout>();
+  registry.add<ShotReplay>();
   registry.add<AimSensitivity>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();

@@ -11,6 +11,7 @@
 #include "game/i18n/filled_text.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
+#include "game/shooting/shot_replay.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/shooting/vz_sniper_kit.h"
 #include "game/state/vz_environment.h"
@@ -54,7 +55,10 @@ const char* ScopeReadout::wind_arrow(Vec3 wind, Vec3 forward) {
 Gun* ScopeReadout::scoped_gun() const {
   auto* handdle = object().get_component<GunHanddle>();
   Gun* gun = handdle ? handdle->CurrentGun : nullptr;
-  const bool seen = gun && gun->NormalCamera && gun->NormalCamera->enabled();
+  // Seen as the rifle's own scope is: its object shown, its camera on, no film playing.
+  const ShotReplay* replay = ShotReplay::of(world());
+  const bool seen = gun && gun->object().active_in_hierarchy() && gun->NormalCamera &&
+                    gun->NormalCamera->enabled() && !(replay && replay->playing());
   return seen && gun->Active && gun->Zooming ? gun : nullptr;
 }
 

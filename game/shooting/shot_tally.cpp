@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/shooting/attempt_stats.h"
 #include "game/shooting/creature.h"
+#include "game/shooting/shot_replay.h"
 #include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
@@ -14,6 +15,11 @@ void ShotTally::describe(Describe<ShotTally>& d) {
 void ShotTally::awake() {
   stats_ = AttemptStats::of(world());
   if (stats_) stats_->shot_fired();
+  if (ShotReplay* replay = ShotReplay::of(world())) replay->shot_fired(object());
+}
+
+void ShotTally::on_destroy() {
+  if (ShotReplay* replay = ShotReplay::of(world())) replay->bullet_gone(object());
 }
 
 void ShotTally::DoHit() {
@@ -24,6 +30,8 @@ void ShotTally::DoHit() {
   stats_->creature_struck(*strike.object, strike.point, distance(bullet->pointShoot, strike.point),
                           !struck_animal_);
   struck_animal_ = true;
+  if (ShotReplay* replay = ShotReplay::of(world()))
+    replay->animal_struck(object(), *strike.object, strike.point);
 }
 
 }  // namespace veldt::game

@@ -1,6 +1,7 @@
 #pragma once
-// On the bullet: tells the mission's AttemptStats that a shot was fired, and, reached by the
-// bullet's DoHit after each strike, which animal it struck, where and from how far.
+// On the bullet: tells the mission's AttemptStats (and its ShotReplay, which films the shot)
+// that a shot was fired, and, reached by the bullet's DoHit after each strike, which animal
+// it struck, where and from how far.
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
@@ -15,6 +16,7 @@ class ShotTally : public Component {
   static void describe(Describe<ShotTally>& d);
 
   void awake() override;
+  void on_destroy() override;
   void DoHit();
 
  private:
