@@ -13,14 +13,9 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 
 }  // namespace
 
-std::optional<std::string> table_text(std::string_view key) {
-  auto text = LocalizationManager::GetInstance()->GetValue(key);
-  if (text) replace_all(*text, "@@", "\n");
-  return text;
-}
-
 std::string filled_text(std::string_view key, const TextValues& values) {
-  std::string text = table_text(key).value_or(std::string(key));
+  const std::string* shown = LocalizationManager::GetInstance()->shown_text(key);
+  std::string text = shown ? *shown : std::string(key);
   for (const auto& [name, value] : values) replace_all(text, "{" + name + "}", value);
   return text;
 }

@@ -1,10 +1,8 @@
 #include "game/i18n/localization_text.h"
 
-#include <optional>
-
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_text.h"
-#include "game/i18n/filled_text.h"
+#include "game/i18n/localization_manager.h"
 
 namespace veldt::game {
 
@@ -14,12 +12,14 @@ void LocalizationText::describe(Describe<LocalizationText>& d) {
 
 void LocalizationText::start() {
   auto* label = object().get_component<UiText>();
-  if (auto text = table_text(key); text && label) label->text = *text;
+  const std::string* text = LocalizationManager::GetInstance()->shown_text(key);
+  if (text && label) label->text = *text;
 }
 
 void LocalizationText::update() {
   auto* label = object().get_component<UiText>();
-  if (auto text = table_text(key); text && label && label->text != *text) label->text = *text;
+  const std::string* text = LocalizationManager::GetInstance()->shown_text(key);
+  if (text && label && label->text != *text) label->text = *text;
 }
 
 }  // namespace veldt::game

@@ -64,6 +64,8 @@ std::string dump(const std::string& label, const std::string& objects) {
   return R"({"dump": ")" + label + R"(", "objects": [)" + objects + "]}";
 }
 const std::string kPanels = R"("UI/SuccessPanel", "UI/FailPanel")";
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 // ---------------------------------------------------------------------------------- mission 2
 
@@ -97,6 +99,19 @@ TEST(Mission2, Lion2ShotWhileItWaitsStaysDown) {
   EXPECT_TRUE(lion["animator"]["parameters"]["death"]);
   EXPECT_FALSE(lion["animator"]["parameters"]["run"]);
   EXPECT_EQ(lion["position"], json::parse("[16.0, 0.0, 64.0]"));
+}
+
+TEST(Mission2, Lion1ShotWhileItCreepsAtThePlayerStaysDown) {
+  // Its attack loop re-poses it every frame; a shot lands between any two of its steps.
+  for (int frames = 0; frames < 4; ++frames) {
+    SCOPED_TRACE(std::to_string(frames) + " frames after 9.3 s");
+    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 9.3}, {"frames": )" +
+                  std::to_string(frames) + "}, " + shoot("Gameplay/Lion1") +
+                  R"(, {"seconds": 1}, )" + dump("shot", R"("Gameplay/Lion1")"));
+    const json& pose = d["shot"]["objects"]["Gameplay/Lion1"]["animator"]["parameters"];
+    EXPECT_TRUE(pose["death"]);
+    EXPECT_FALSE(pose["attack"]);
+  }
 }
 
 TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
@@ -150,6 +165,48 @@ TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
   EXPECT_NEAR(d["again"]["game_data"]["time"].get<float>(), 30, 0.1);
 }
 
+// Whichever way a mission is entered, and whatever mission was played before, its next
+// unlocks the mission that follows it and only that one.
+TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
+  struct Row {
+    int mission;
+    std::string win;
+  };
+  const Row rows[] = {{2, call("moveline2", "Gameplay/Lion2", "missionsuccess")},
+                      {3, call("movelion3", "Gameplay/Lion3", "missionsuccess")},
+                      {4, call("l4lion3", "Gameplay/Lion33", "Missionsuccess")}};
+  const std::string mission_select =
+      R"({"click": "Canvas/Title/Play"}, {"frames": 1}, {"click": "Canvas/MissionSelect/Mission$"},
+         {"frames": 1}, {"click": "Canvas/MissionSelect/MissionInfo/Box/Start"})";
+  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene");
+  for (const Row& row : rows) {
+    for (const std::string* way : {&mission_select, &level_button}) {
+      SCOPED_TRACE("mission " + std::to_string(row.mission) +
+                   (way == &mission_select ? " from the mission select" : " from its level button"));
+      GameDataManager::Instance()->index = 6;  // left by a mission played before
+      std::string enter = *way;
+      enter.replace(enter.find('$'), 1, std::to_string(row.mission));
+      // Open up to this mission, as a player who has reached it.
+      std::map<std::string, int> expected;
+      std::string prefs = R"({"set_prefs": {"UnlockLevel": 4)";
+      for (int lock = 0; lock <= row.mission - 2; ++lock) {
+        expected["Selection" + std::to_string(lock)] = 1;
+        prefs += R"(, "Selection)" + std::to_string(lock) + R"(": 1)";
+      }
+      auto d = play(prefs + R"(}}, {"load": "Menu"}, {"frames": 2}, )" + enter +
+                    R"(, {"frames": 3}, )" + kSkipOpening + R"({"seconds": 0.5}, )" + row.win +
+                    R"(, {"frames": 2}, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                    dump("next", ""));
+      std::map<std::string, int> unlocked;
+      for (const auto& [key, value] : d["next"]["prefs"].items())
+        if (key.starts_with("Selection") && key != "Selection") unlocked[key] = value;
+      expected["Selection" + std::to_string(row.mission - 1)] = 1;
+      EXPECT_EQ(unlocked, expected);
+      EXPECT_EQ(d["next"]["game_data"]["index"], row.mission - 1);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------- mission 3
 
 const std::string kHitAllThree = call("movelion3", "Gameplay/Lion3", "gethit1") + ", " +
@@ -176,7 +233,7 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
   EXPECT_EQ(d["next"]["scene"], "level4gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection2"), 1);
 }
 
 TEST(Mission3, AKilledLionStillSlidingToMoveDownLosesBeforeTheOtherKills) {
@@ -205,6 +262,32 @@ TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
 }
 
+TEST(Mission3, TheAttackerWalksOnTheGroundToThePlayerAndMaulsHim) {
+  for (bool wounded : {false, true}) {
+    SCOPED_TRACE(wounded ? "wounded" : "unhurt");
+    GameDataManager::Instance()->killIndex = 3;
+    const std::string seen = R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
+    std::string steps = R"({"load": "level3gameplay"}, {"seconds": 1}, )";
+    if (wounded) steps += call("l3movelion2", "Gameplay/Lion2", "gethit1") + ", ";
+    for (int s = 2; s <= 26; s += 2)
+      steps += R"({"seconds": 2}, )" + dump(std::to_string(s), seen) + ", ";
+    auto d = play(steps + R"({"frames": 1})");
+    for (int s = 2; s <= 26; s += 2) {
+      const json& at = d[std::to_string(s)]["objects"];
+      EXPECT_EQ(at["Gameplay/Lion2"]["position"][1], 0.0) << s << " s";  // feet on the ground
+      EXPECT_EQ(at["Player"]["position"], d["2"]["objects"]["Player"]["position"]) << s << " s";
+    }
+    if (!wounded) continue;  // the unhurt one is still pulled back toward its goal
+    // At the player's own ground point it mauls him: the fail panel over the running game.
+    const json& end = d["18"];
+    json under_the_rifle = end["objects"]["Player/ViewCamera/Rifle"]["position"];
+    under_the_rifle[1] = 0.0;
+    EXPECT_EQ(end["objects"]["Gameplay/Lion2"]["position"], under_the_rifle);
+    EXPECT_TRUE(active(end, "UI/FailPanel"));
+    EXPECT_FALSE(active(end, "Player/ViewCamera/Rifle"));
+  }
+}
+
 TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
   auto d =
       play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" +
@@ -230,7 +313,7 @@ TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection3"), 1);
 }
 
 TEST(Mission4, ASecondHitOnThePatrollersCarcassIsNotTheSecondKill) {
@@ -348,8 +431,6 @@ namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
 
-// Script loads of a mission pass through its opening; a player skips it.
-const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 struct Rewarded {
   const char* scene;

@@ -78,6 +78,17 @@ TEST_P(ZebraChase, TheKillingHitWinsAboutASecondLaterAndNextUnlocksTheFollowingM
   EXPECT_EQ(runtime.prefs().get_int("Selection" + std::to_string(GetParam().mission - 1)), 1);
 }
 
+TEST_P(ZebraChase, TheKilledLionStaysDownBehindTheSuccessPanel) {
+  seconds(5);
+  hit_lion(GetParam().killing_hit);
+  seconds(1.5);
+  ASSERT_TRUE(won());
+  // The flinch's "run" falls due 0.3 s after the killing hit, after the death pose.
+  EXPECT_TRUE(lion().l->get_bool("death"));
+  EXPECT_FALSE(lion().l->get_bool("run"));
+  EXPECT_EQ(lion().l->state(), "death");
+}
+
 TEST_P(ZebraChase, ShootingTheZebraFailsASecondLater) {
   seconds(4);
   object("Zebra").send_message("gethit1");
