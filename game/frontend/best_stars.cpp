@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/state/keys.h"
+#include "game/state/missions.h"
 #include "game/state/star_rule.h"
 
 namespace veldt::game {
@@ -25,7 +25,7 @@ void BestStars::show() {
   const PrefsStore& prefs = world().prefs();
   if (mission == 0) {
     label->text = "★ " + std::to_string(total_stars(prefs)) + " / " +
-                  std::to_string(kMaxStars * keys::kMissionCount);
+                  std::to_string(kMaxStars * missions().size());
     return;
   }
   const int stars = read_best(prefs, mission).stars;

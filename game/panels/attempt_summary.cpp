@@ -7,6 +7,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/i18n/filled_text.h"
 #include "game/shooting/attempt_stats.h"
+#include "game/state/missions.h"
 #include "game/state/star_rule.h"
 
 namespace veldt::game {
@@ -38,7 +39,6 @@ std::string statistics(const AttemptStats& a) {
 
 void AttemptSummary::describe(Describe<AttemptSummary>& d) {
   d.field("won", &AttemptSummary::won)
-      .field("namber", &AttemptSummary::namber)
       .field("stars", &AttemptSummary::stars)
       .field("rule", &AttemptSummary::rule)
       .field("newBest", &AttemptSummary::newBest);
@@ -59,12 +59,14 @@ void AttemptSummary::settle() {
   AttemptStats* a = AttemptStats::of(world());
   auto* label = object().get_component<UiText>();
   if (!a || !label) return;
-  const int mission = namber + 1;
+  const MissionRecord* record = missions().by_scene(world().active_scene());
+  const int mission = record ? record->number : 0;
   const float par = par_seconds(mission);
   if (!a->settled()) {
     AttemptResult result{won, a->shots, a->hits, a->seconds()};
     const int got = stars_for(result, par);
-    const bool better = won && world().has_prefs() && record_best(world().prefs(), mission, result);
+    const bool better =
+        won && record && world().has_prefs() && record_best(world().prefs(), mission, result);
     a->settle(won, got, better);
   }
   label->text = statistics(*a);

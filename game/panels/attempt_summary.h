@@ -3,7 +3,8 @@
 // accuracy, kills, time, the longest hit, where the hits struck); on the success panel also
 // the stars won, the rule that gives them and "new best" when the win bettered the mission's
 // best, which it stores. Settled once, in the first frame the panel shows (the killing strike
-// is counted by then), so showing the panel again changes nothing.
+// is counted by then), so showing the panel again changes nothing. The mission is the one whose
+// record names the scene.
 
 #include "engine/core/component.h"
 
@@ -17,7 +18,6 @@ class AttemptSummary : public Component {
   VELDT_COMPONENT(AttemptSummary)
  public:
   bool won = false;  // on the success panel
-  int namber = 0;    // the mission's number minus 1, as the panel's rewarded next has it
   UiText* stars = nullptr;          // the stars won, success only
   UiText* rule = nullptr;           // how stars are won, success only
   SceneObject* newBest = nullptr;   // shown on a new best

@@ -31,7 +31,6 @@ inline std::string BestTime(int mission) {
 inline std::string BestAccuracy(int mission) {
   return "best_accuracy_" + std::to_string(mission);
 }
-constexpr int kMissionCount = 12;
 }  // namespace keys
 
 namespace scenes {

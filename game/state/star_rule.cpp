@@ -3,32 +3,18 @@
 #include <cmath>
 
 #include "game/state/keys.h"
+#include "game/state/missions.h"
 
 namespace veldt::game {
 
-namespace {
-
-// Par times, a little above a steady marksman's win; 0 where the mission is survived.
-constexpr float kPar[keys::kMissionCount] = {
-    15,  // 1: the charging lion
-    15,  // 2: the lion pair
-    35,  // 3: three walkers
-    15,  // 4: the patroller and the attacker
-    15,  // 5: the lions, not the lioness
-    0,   // 6: survived at the line
-    25,  // 7: the zebra chase
-    30,  // 8: the lion after the zebras
-    0,  0, 0, 0,  // 9 to 12: survived at the gate
-};
-
-}  // namespace
 
 int accuracy_percent(int shots, int hits) {
   return shots > 0 ? int(std::lround(100.0 * hits / shots)) : 0;
 }
 
 float par_seconds(int mission) {
-  return mission >= 1 && mission <= keys::kMissionCount ? kPar[mission - 1] : 0;
+  const MissionRecord* record = missions().by_number(mission);
+  return record ? float(record->par) : 0;
 }
 
 int stars_for(const AttemptResult& a, float par) {
@@ -76,7 +62,7 @@ bool record_best(PrefsStore& prefs, int mission, const AttemptResult& won) {
 
 int total_stars(const PrefsStore& prefs) {
   int total = 0;
-  for (int m = 1; m <= keys::kMissionCount; ++m) total += prefs.get_int(keys::BestStars(m));
+  for (const MissionRecord& m : missions().all()) total += prefs.get_int(keys::BestStars(m.number));
   return total;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Stars for a mission won, and the best result of each mission in the preference store.
 // The rule, as the success panel tells it: one star for the win, two when at least 60 % of the
-// shots struck an animal, three when every shot did and (where the mission has a par time) the
-// mission was won within it. Survival missions last as long as they last: they have no par.
+// shots struck an animal, three when every shot did and (where the mission has a par time, its
+// record's "par") the mission was won within it. Survival missions have no par.
 
 #include <string>
 
@@ -23,7 +23,7 @@ struct AttemptResult {
 
 // Whole per cent of shots that struck, 0 without a shot.
 int accuracy_percent(int shots, int hits);
-// The mission's par time in seconds for the third star; 0 for none.
+// The mission's par time in seconds for the third star (its record's); 0 for none.
 float par_seconds(int mission);
 // 0 for an attempt lost; 1 to 3 for one won.
 int stars_for(const AttemptResult& attempt, float par);

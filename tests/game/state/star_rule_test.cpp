@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/keys.h"
 #include "game/state/star_rule.h"
+#include "tests/support/shipped_mission.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt::game {
@@ -29,8 +29,9 @@ TEST(StarRule, StarsByAccuracyEveryShotAndPar) {
   for (const Case& c : cases) EXPECT_EQ(stars_for(c.attempt, c.par), c.stars) << c.what;
 }
 
-TEST(StarRule, EveryMissionHasAParOrIsSurvived) {
-  for (int m = 1; m <= keys::kMissionCount; ++m) EXPECT_GE(par_seconds(m), 0) << m;
+TEST(StarRule, ParComesFromTheMissionRecord) {
+  Runtime shipped{shipped_options()};  // the shipped mission records
+  EXPECT_EQ(par_seconds(1), 15);
   EXPECT_EQ(par_seconds(6), 0);   // survived at the line
   EXPECT_EQ(par_seconds(13), 0);  // no such mission
   EXPECT_EQ(accuracy_percent(3, 2), 67);
@@ -38,6 +39,7 @@ TEST(StarRule, EveryMissionHasAParOrIsSurvived) {
 }
 
 TEST(BestResults, EachOfStarsTimeAndAccuracyKeepsItsBestAndSurvivesARestart) {
+  Runtime shipped{shipped_options()};  // the shipped mission records
   test_support::TempFolder folder;
   {
     auto prefs = PrefsStore::open(folder.path());
