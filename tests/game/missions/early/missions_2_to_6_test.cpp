@@ -13,7 +13,10 @@
 
 #include "app/check.h"
 #include "app/sim.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt::game {
@@ -142,12 +145,32 @@ TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounter
   EXPECT_TRUE(d["lion 2 lunged"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"]["attack"]);
 }
 
+TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
+  GameDataManager::Instance()->killIndex = 0;
+  ShippedMission m;
+  m.enter("level2gameplay");
+  m.seconds(11.6);
+  ASSERT_TRUE(m.shown("UI/Mauled"));  // lion 1's mauling view with its own two buttons
+  m.seconds(4);
+  ASSERT_TRUE(m.shown("UI/FailPanel"));  // then lion 2's attack
+  EXPECT_FALSE(m.shown("UI/Mauled"));
+  // A press on any button of a view that shows reaches that very button.
+  const Input& screen = m.world.input();
+  for (const char* view : {"UI/Mauled", "UI/FailPanel"})
+    for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
+      Rect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
+                                                                      screen.screen_height());
+      EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
+          << button->object().path();
+    }
+}
+
 TEST(Mission2, LaterInARunLion1sTimeoutShowsTheFailPanelAtOnce) {
   GameDataManager::Instance()->killIndex = 3;
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
                 dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
-  EXPECT_TRUE(active(d["timeout"], "UI/Mauled"));
   EXPECT_TRUE(active(d["timeout"], "UI/FailPanel"));
+  EXPECT_FALSE(active(d["timeout"], "UI/Mauled"));  // the panel takes the mauling view's place
   EXPECT_FALSE(active(d["timeout"], "Player/ViewCamera/Rifle"));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 #include "game/state/missions.h"
 #include "tests/support/shipped_mission.h"
@@ -137,6 +138,27 @@ TEST(MissionChain, TheSuccessPanelShowsAKillCountOnlyWhereTheDirectorWritesItIns
     EXPECT_TRUE(box.contains({count.x, count.y}) &&
                 box.contains({count.x + count.w, count.y + count.h}))
         << count.x << ", " << count.y << " " << count.w << " x " << count.h;
+  }
+}
+
+// The rewarded retry buys 30 s on the countdown: offered only where there is one, and a bonus
+// paid for a mission without one is not kept for a later mission that has one.
+TEST(MissionChain, ARewardedRetryIsOfferedOnlyWithACountdownAndABonusNeverLeaksOnward) {
+  for (const Row& row : chain()) {
+    Runtime runtime{shipped_options()};
+    World& world = runtime.world();
+    SCOPED_TRACE("mission " + std::to_string(row.mission));
+    GameDataManager::Instance()->istrue = true;  // paid on the panel that led here
+    runtime.start(row.scene);
+    ASSERT_EQ(world.active_scene(), row.scene) << world.last_load_error();
+    runtime.run_frames(1);
+    bool countdown = world.find_path("UI/Countdown")->active_self();
+    EXPECT_EQ(countdown, row.mission <= 5);
+    world.find_path("UI/FailPanel")->set_active(true);
+    EXPECT_EQ(world.find_path("UI/FailPanel/Box/RetryVideo")->active_in_hierarchy(), countdown);
+    // Taken by the countdown where there is one, dropped where there is none.
+    EXPECT_FALSE(GameDataManager::Instance()->istrue);
+    if (countdown) EXPECT_GT(GameDataManager::Instance()->time, 59);
   }
 }
 

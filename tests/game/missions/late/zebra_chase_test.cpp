@@ -173,6 +173,18 @@ TEST_P(Mission7, TheZebraEscapingAtTheEndOfItsPathFailsASecondLater) {
   EXPECT_EQ(world.time().time_scale, 0);
 }
 
+TEST_P(Mission7, LetRunTheLionComesWithinFiveOfTheZebraAndLunges) {
+  auto gap = [&] { return distance(object("Lion").position(), object("Zebra").position()); };
+  while (gap() >= 5 && world.time().scene() < 28) seconds(1.0 / 60);
+  ASSERT_LT(gap(), 5) << "the lion never came within 5 of the zebra";
+  EXPECT_GT(world.time().scene(), 20);  // late in the chase, after its sprints
+  Vec3 last = lion().target[17]->position();
+  float before = distance(object("Lion").position(), last);
+  seconds(1.0 / 60);
+  // Its leg's step and, on top, the lunge's 7 units a second toward its last waypoint.
+  EXPECT_GT(before - distance(object("Lion").position(), last), 7.0f / 60);
+}
+
 TEST_P(Mission7, HitsAfterTheThirdShowNothing) {
   seconds(2);
   hit_lion(3);
