@@ -100,7 +100,7 @@ void ScopeReadout::on_overlay(Overlay& overlay) {
   Gun* gun = scoped_gun();
   if (!gun) return;
   const Rect r = area(overlay.width, overlay.height);
-  const int size = std::max(12, int(overlay.height * 0.036f));
+  const int size = std::max(12, int(overlay.height * 0.042f));
   const std::string range =
       range_ ? filled_text("scope_range", {{"m", number("%.0f", *range_)}})
              : filled_text("scope_range_none", {});
