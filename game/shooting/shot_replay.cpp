@@ -35,6 +35,7 @@ Visual::Shown between(const Visual::Shown& a, const Visual::Shown& b, float f) {
 void ShotReplay::describe(Describe<ShotReplay>& d) {
   d.field("panel", &ShotReplay::panel)
       .field("FlightSpeed", &ShotReplay::FlightSpeed)
+      .field("MaxFlightSeconds", &ShotReplay::MaxFlightSeconds)
       .field("FallSpeed", &ShotReplay::FallSpeed)
       .field("HoldSeconds", &ShotReplay::HoldSeconds)
       .field("FallSeconds", &ShotReplay::FallSeconds)
@@ -56,21 +57,15 @@ void ShotReplay::on_destroy() {
 }
 
 SceneObject* ShotReplay::part(const char* path) const {
-  if (!panel) return nullptr;
-  if (SceneObject* o = panel->find_child(path)) return o;
-  // "Replay" stands at the root once started.
-  std::string_view p = path;
-  if (p.rfind("Replay", 0) == 0) {
-    SceneObject* replay = world().find_path("Replay");
-    if (!replay) return nullptr;
-    return p.size() == 6 ? replay : replay->find_child(p.substr(7));
-  }
-  return nullptr;
+  if (std::string_view(path).rfind("Replay/", 0) == 0)
+    return replay_ ? replay_->find_child(path + 7) : nullptr;
+  return panel ? panel->find_child(path) : nullptr;
 }
 
 void ShotReplay::start() {
   // The film is drawn over every other UI: its own root canvas.
-  if (SceneObject* replay = part("Replay")) replay->set_parent(nullptr);
+  replay_ = panel ? panel->find_child("Replay") : nullptr;
+  if (replay_) replay_->set_parent(nullptr);
   if (SceneObject* watch = part("Box/Watch"))
     if (auto* b = watch->get_component<UiButton>()) b->onClick.add_listener([this] { Watch(); });
   if (SceneObject* skip = part("Replay/Skip"))
@@ -162,14 +157,31 @@ ShotReplay::Sample ShotReplay::sample_now(const Film& film, float t) const {
 
 void ShotReplay::record(Film& film, float dt) {
   std::vector<Sample>& s = film.samples;
+  // A shot is filmed until FallSeconds after its flight ended; a bullet still flying after a
+  // second has missed into the distance.
   const bool full = int(s.size()) >= MaxSamples ||
-                    (film.strike_t >= 0 && s.back().t > film.strike_t + FallSeconds);
+                    (film.landed_t >= 0 ? s.back().t > film.landed_t + FallSeconds
+                                        : s.back().t > 1);
   if (!full || s.size() < 2) {
-    s.push_back(sample_now(film, s.back().t + dt));
+    Sample next = sample_now(film, s.back().t + dt);
+    if (film.landed_t < 0 && !next.flying) {
+      film.landed_t = film.strike_t >= 0 ? film.strike_t : s.back().t;
+      film.landed_at = film.strike_t >= 0 ? film.strike_point : s.back().bullet;
+    }
+    s.push_back(std::move(next));
     return;
   }
   // The film has shown what it is for: its last frame keeps up with the game, a cut away.
   s.back() = sample_now(film, s[s.size() - 2].t + 1.0f / 60);
+}
+
+float ShotReplay::flight_end(const Film& film) const {
+  return film.landed_t >= 0 ? std::min(film.landed_t, film.samples.back().t)
+                            : film.samples.back().t;
+}
+
+float ShotReplay::flight_speed(const Film& film) const {
+  return std::max(FlightSpeed, flight_end(film) / MaxFlightSeconds);
 }
 
 void ShotReplay::late_update() {
@@ -194,17 +206,16 @@ void ShotReplay::update() {
     return;
   }
   show(play_t_);
-  const bool flying = film_.strike_t < 0 || play_t_ < film_.strike_t;
+  const bool flying = play_t_ < flight_end(film_);
   play_t_ = std::min(end, play_t_ + world().time().unscaled_delta *
-                                        (flying ? FlightSpeed : FallSpeed));
+                                        (flying ? flight_speed(film_) : FallSpeed));
 }
 
 float ShotReplay::film_seconds() const {
   const Film* film = playing_ ? &film_ : chosen();
   if (!film || film->samples.empty()) return 0;
-  const float end = film->samples.back().t;
-  const float flight = film->strike_t >= 0 ? std::min(film->strike_t, end) : end;
-  return flight / FlightSpeed + (end - flight) / FallSpeed;
+  const float flight = flight_end(*film);
+  return flight / flight_speed(*film) + (film->samples.back().t - flight) / FallSpeed;
 }
 
 void ShotReplay::Watch() {
@@ -218,8 +229,7 @@ void ShotReplay::Watch() {
   playing_ = true;
   play_t_ = 0;
   held_ = 0;
-  SceneObject* replay = part("Replay");
-  Canvas* own = replay ? replay->get_component<Canvas>() : nullptr;
+  Canvas* own = replay_ ? replay_->get_component<Canvas>() : nullptr;
   hidden_canvases_.clear();
   // Every other UI tree (the mission's panels, the player's buttons) steps aside, drawn and
   // touched no more until the film ends.
@@ -228,11 +238,11 @@ void ShotReplay::Watch() {
       c->set_enabled(false);
       hidden_canvases_.push_back(c);
     }
-  if (replay) replay->set_active(true);
+  if (replay_) replay_->set_active(true);
   if (SceneObject* camera = part("Replay/Camera")) camera->set_active(true);
   for (size_t i = 0; i < film_.visuals.size(); ++i) {
-    if (film_.visuals[i] || !replay) continue;
-    SceneObject* stand_in = world().create_object("StandIn", replay);
+    if (film_.visuals[i] || !replay_) continue;
+    SceneObject* stand_in = world().create_object("StandIn", replay_);
     auto* v = stand_in->add_component<Visual>();
     const Look& look = film_.looks[i];
     v->model = look.model, v->colour = look.colour, v->alpha = look.alpha;
@@ -257,7 +267,7 @@ void ShotReplay::finish() {
   film_.visuals.clear();
   for (Canvas* c : hidden_canvases_) c->set_enabled(true);
   hidden_canvases_.clear();
-  if (SceneObject* replay = part("Replay")) replay->set_active(false);
+  if (replay_) replay_->set_active(false);
 }
 
 Visual::Shown ShotReplay::pose_at(size_t i, float t) const {
@@ -294,10 +304,10 @@ void ShotReplay::show(float t) {
   }
   SceneObject* camera = part("Replay/Camera");
   if (!camera) return;
-  const bool after = film_.strike_t >= 0 && t >= film_.strike_t;
+  const bool after = film_.landed_t >= 0 && t >= film_.landed_t;
   // Beside the bullet and a little behind it; once it has struck, off to the side of the
   // animal, watching it fall.
-  const Vec3 at = after ? film_.strike_point : bullet;
+  const Vec3 at = after ? film_.landed_at : bullet;
   const Vec3 eye = after ? at - dir * 4.0f + right * 2.2f + Vec3::up() * 0.6f
                          : at - dir * 0.8f + right * 0.25f + Vec3::up() * 0.08f;
   const Vec3 look = after ? at : at + dir * 4.0f;

@@ -32,6 +32,7 @@ class ShotReplay : public Component {
  public:
   SceneObject* panel = nullptr;
   float FlightSpeed = 0.02f;  // playback speed while the bullet flies: 60 m take about 4 s
+  float MaxFlightSeconds = 5;  // real seconds a flight takes at most: a long one plays faster
   float FallSpeed = 0.3f;     // after the strike
   float FallSeconds = 2.5f;   // game seconds filmed after the strike; then a cut to the end
   float HoldSeconds = 0.6f;   // real seconds the last frame holds before the panel returns
@@ -81,6 +82,9 @@ class ShotReplay : public Component {
     Vec3 direction{0, 0, 1};
     float strike_t = -1;  // game seconds from the shot to its first strike on an animal
     Vec3 strike_point;
+    // When and where the flight ended: the strike, or where a miss came down (or ended).
+    float landed_t = -1;
+    Vec3 landed_at;
     bool killed = false;  // an animal it struck died
     int worth() const { return killed ? 2 : strike_t >= 0 ? 1 : 0; }
     std::vector<uint64_t> owners;  // the animal of each tracked visual
@@ -90,14 +94,18 @@ class ShotReplay : public Component {
   };
 
   void record(Film& film, float dt);
+  float flight_end(const Film& film) const;
+  float flight_speed(const Film& film) const;
   Sample sample_now(const Film& film, float t) const;
   const Film* chosen() const;
   void show(float t);
   Visual::Shown pose_at(size_t visual, float t) const;
   void finish();
+  // "Box/..." of the panel, or "Replay/..." of the film's own view.
   SceneObject* part(const char* path) const;
 
   inline static ShotReplay* current_ = nullptr;
+  SceneObject* replay_ = nullptr;  // the panel's "Replay", moved to the root at start
   // The latest shot, and the best one before it: the latest that killed, else that struck.
   std::unique_ptr<Film> latest_, kept_;
   bool playing_ = false;

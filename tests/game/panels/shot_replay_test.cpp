@@ -83,6 +83,21 @@ TEST_F(Watching, SkipEndsTheFilmAtOnce) {
   EXPECT_TRUE(replay().playing());
 }
 
+TEST(WatchingAMiss, IsFilmedShort) {
+  ShippedMission m;
+  m.enter("LionMission1");
+  m.seconds(1);
+  m.object("Player").get_component<FPSController>()->aim_at(Vec3{0, 30, 100});  // into the sky
+  m.runtime.run_frames(1);
+  m.click("Player/HUD/Fire");
+  m.seconds(5);
+  ShotReplay& replay = *ShotReplay::of(m.world);
+  ASSERT_TRUE(replay.has_shot());
+  // The flight at most MaxFlightSeconds, then at most FallSeconds of what follows, slowed.
+  EXPECT_LE(replay.film_seconds(),
+            replay.MaxFlightSeconds + replay.FallSeconds / replay.FallSpeed + 0.2f);
+}
+
 TEST(WatchingNothing, AWinWithoutAShotOffersNoFilm) {
   ShippedMission m;
   m.enter("LionMission1");
