@@ -297,6 +297,7 @@ test('a won mission shows its statistics and stars, the shot plays again, the sc
   const sizes = {
     '1280x720': {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'},
     '844x390': h.phoneSideways,
+    'en-844x390': {...h.phoneSideways, locale: 'en-GB'},
   };
   for (const [size, device] of Object.entries(sizes)) {
     const won = await h.openPage(env.browser, env.server.url('index.html?stage=stage_mission1_won'),
@@ -312,6 +313,18 @@ test('a won mission shows its statistics and stars, the shot plays again, the sc
     await h.saveScreenshot(won.page, `watch-shot-flight-${size}`);
     await h.nextFrames(won.page, 300);
     await h.saveScreenshot(won.page, `watch-shot-fall-${size}`);
+    // The film over, the panel's menu button: the title page counts the stars, the mission's
+    // cell shows its best.
+    await h.nextFrames(won.page, 400);
+    const from = won.log.lines.length;
+    await h.tapUi(won.page, 212, -220);
+    await won.log.waitFor('veldt: scene Menu', {from});
+    await h.nextFrames(won.page, 5);
+    await h.tapButton(won.page, 'closeUnlock');
+    await h.saveScreenshot(won.page, `title-stars-${size}`);
+    await h.tapUi(won.page, 0, 90);  // play: mission select
+    await h.nextFrames(won.page, 5);
+    await h.saveScreenshot(won.page, `mission-select-stars-${size}`);
     assert.deepEqual(pageErrors(won.log), []);
     await won.context.close();
 
@@ -324,4 +337,19 @@ test('a won mission shows its statistics and stars, the shot plays again, the sc
     assert.deepEqual(pageErrors(scope.log), []);
     await scope.context.close();
   }
+});
+
+test('the how-to page says how stars are won', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
+  await log.waitFor('veldt: scene Menu');
+  await h.nextFrames(page, 3);
+  await h.tapButton(page, 'closeUnlock');
+  await h.tapUi(page, -190, -125);  // settings (content/scenes/Menu.json)
+  await h.nextFrames(page, 3);
+  await h.tapUi(page, 0, -90);  // how to play
+  await h.nextFrames(page, 3);
+  await h.saveScreenshot(page, 'how-to-stars-844x390');
+  assert.deepEqual(pageErrors(log), []);
+  await context.close();
 });
