@@ -54,6 +54,12 @@ struct Pose {
   float time = 0;   // seconds since the state began
   float speed = 1;  // playback speed: 2 cycles legs twice as fast
   float clip_time = 0;
+  // Ground the model has covered along its facing (model units, negative when it backs off)
+  // and its speed now, so stepping gaits plant their feet in time with it and nothing slides.
+  // Untracked (a still frame), gaits step on `time` at their own pace.
+  bool tracked = false;
+  float distance = 0;
+  float ground_speed = 0;
 };
 
 // Model names: animals "lion", "zebra", "wolf", "crocodile", "pig", "sheep", "cow", "goat";

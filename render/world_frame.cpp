@@ -104,6 +104,11 @@ void add_world(World& world, Frame& frame) {
                    [](unsigned char ch) { return char(std::tolower(ch)); });
     m.pose.time = p.time;
     m.pose.clip_time = p.clip_time;
+    // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
+    const Visual::GroundTrack track = v->ground_track();
+    m.pose.tracked = true;
+    m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
+    m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
     m.layer = o.layer;
     m.shadow = v->shadow;
     m.variant = uint32_t(v->variant);

@@ -34,6 +34,20 @@ class Visual : public Component {
   // From the nearest AnimatorRig (with a controller) or ClipPlayer on the object or a parent;
   // "idle" at rest without one.
   VisualPose pose() const;
+
+  // How far its object has moved along its facing since first asked (metres, backing off
+  // counts down) and how fast, smoothed over a few frames. For gaits that step in time with
+  // the ground; presentation only, no rule reads it.
+  struct GroundTrack {
+    float distance = 0, speed = 0;
+  };
+  GroundTrack ground_track();
+
+ private:
+  bool track_started_ = false;
+  Vec3 track_position_;
+  float track_time_ = 0;
+  GroundTrack track_;
 };
 
 }  // namespace veldt

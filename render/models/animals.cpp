@@ -18,7 +18,7 @@ QuadrupedLook lion() {
   l.ear_size = 0.07f;
   l.tail = Tail::tufted;
   l.tail_length = 0.8f;
-  l.tail_droop = 55;
+  l.tail_droop = 46;
   l.leg_width = 0.15f;
   l.gait_hz = 1.0f;
   l.body = rgb(0xc99a58);

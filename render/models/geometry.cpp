@@ -32,6 +32,29 @@ Affine Affine::trs(Vec3 t, Quat r, Vec3 s) {
   return translate(t) * rotation(r) * scale(s);
 }
 
+Affine limb_frame(Vec3 from, Vec3 to, Vec3 side, float* length_out) {
+  Vec3 down = to - from;
+  const float len = length(down);
+  *length_out = len;
+  Vec3 y = len > 1e-6f ? down / -len : Vec3{0, 1, 0};
+  Vec3 x = side - y * dot(side, y);
+  x = length(x) > 1e-6f ? normalized(x) : normalized(cross(y, Vec3{0, 0, 1}));
+  return {x, y, cross(x, y), from};
+}
+
+Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint) {
+  Vec3 d = tip - root;
+  const float span = length(d);
+  if (span < 1e-6f) return root + normalized(hint) * upper;
+  const float dist = std::clamp(span, std::fabs(upper - lower) + 1e-3f, upper + lower - 1e-3f);
+  Vec3 dir = d / span;
+  float along = (upper * upper + dist * dist - lower * lower) / (2 * dist);
+  float out = std::sqrt(std::max(0.0f, upper * upper - along * along));
+  Vec3 bend = hint - dir * dot(hint, dir);
+  bend = length(bend) > 1e-6f ? normalized(bend) : Vec3{0, 0, 1};
+  return root + dir * along + bend * out;
+}
+
 std::uint32_t pack(Colour c) {
   auto byte = [](float v) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);

@@ -39,6 +39,14 @@ struct Affine {
   Affine s(Vec3 v) const { return *this * scale(v); }
 };
 
+// A frame for a limb hanging from `from` to `to`: origin at `from`, -Y toward `to`, X as near
+// `side` as the limb allows. Returns the limb's length through `length`.
+Affine limb_frame(Vec3 from, Vec3 to, Vec3 side, float* length);
+
+// Two-bone reach: where the middle joint sits for segments `upper` and `lower` from `root`
+// to `tip` (drawn in when out of reach), bent toward `hint`.
+Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint);
+
 struct Vertex {
   Vec3 position;
   std::uint32_t rgba = 0xffffffffu;  // bytes r, g, b, a in memory order
@@ -63,7 +71,10 @@ class MeshBuilder {
  public:
   std::vector<Vertex> vertices;  // three per triangle
 
-  void clear() { vertices.clear(); }
+  void clear() {
+    vertices.clear();
+    feet.clear();
+  }
   int triangles() const { return static_cast<int>(vertices.size() / 3); }
 
   // One triangle, wound so its face points away from `inside`.
@@ -88,6 +99,10 @@ class MeshBuilder {
   void tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour colour);
   // An ellipsoid of radii r centred on the local origin, `sides` around and `bands` along Z.
   void ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour);
+
+  // Where a posed model's feet touch the ground, in build order (for checking that a planted
+  // foot stays put; the renderer draws the triangles only).
+  std::vector<Vec3> feet;
 
   // Appends another mesh transformed by `m`, colours multiplied by `tint`, normals turned along.
   void append(const std::vector<Vertex>& other, const Affine& m, Colour tint);

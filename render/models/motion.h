@@ -32,6 +32,32 @@ inline float flinch(const Pose& pose, float rest = 0.3f) {
   return std::max(rest, 1 - (t - 0.12f) / 0.45f);
 }
 
+// A stepping gait: each foot is planted for `stance` of every cycle of `length` model units of
+// ground, and rises up to `lift` as it swings forward.
+struct Stride {
+  float length = 1;
+  float stance = 0.6f;
+  float lift = 0.1f;
+};
+
+// Cycles of a gait covered so far: from the ground travelled when it is tracked, so the
+// cadence follows the speed the scripts give; else on time at `natural_speed`.
+inline float stride_cycles(const Pose& pose, const Stride& stride, float natural_speed) {
+  const float ground = pose.tracked ? pose.distance : pose.time * pose.speed * natural_speed;
+  return ground / stride.length;
+}
+
+// A foot's place, at `cycles` of its own cycle, relative to where it rests under its hip:
+// {forward, up}. While planted it moves back exactly as fast as the body moves on, so it stays
+// put on the ground; then it swings forward through the air to plant again.
+inline Vec2 foot_offset(const Stride& s, float cycles) {
+  const float p = cycles - std::floor(cycles);
+  const float reach = s.stance * s.length;  // ground the body covers over one stance
+  if (p < s.stance) return {reach * (0.5f - p / s.stance), 0};
+  const float swing = (p - s.stance) / (1 - s.stance);
+  return {reach * (smooth01(swing) - 0.5f), s.lift * std::sin(kPi * swing)};
+}
+
 enum class Action { idle, walk, run, attack, lunge, hit, howl, roar, death, eat };
 
 inline Action action_of(const std::string& state) {
