@@ -67,7 +67,7 @@ CrocJoints croc_joints(const Pose& pose) {
       break;
     }
     case Action::death: {
-      j.belly_up = progress(pose, 1.1f);
+      j.belly_up = collapse(pose).fall;
       j.jaw = 15 * j.belly_up;
       j.legs[0] = j.legs[1] = -20 * j.belly_up;
       break;
@@ -121,10 +121,11 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
       elbow = thigh.point({0, -upper, 0});
       sole = thigh.t(0, -upper, 0).rz(-side * 68).point({0, -lower, 0});
     }
-    float length = 0;
-    out.limb(limb_frame(hip, elbow, body.z, &length), length, 0.1f, 0.12f, 0.08f, 0.08f, top);
-    out.limb(limb_frame(elbow, sole, body.z, &length), length - 2 * sole_height, 0.07f, 0.07f, 0.06f,
-             0.06f, dark);
+    float arm = 0, forearm = 0;
+    const Affine upper_frame = limb_frame(hip, elbow, body.z, &arm);
+    const Affine lower_frame = limb_frame(elbow, sole, body.z, &forearm);
+    out.limb(upper_frame, arm, 0.1f, 0.12f, 0.08f, 0.08f, top);
+    out.limb(lower_frame, forearm - 2 * sole_height, 0.07f, 0.07f, 0.06f, 0.06f, dark);
     // The foot lies flat along the body, toes forward.
     Affine foot = root;
     foot.origin = sole + root.vector({side * 0.02f, sole_height * 0.5f, 0.05f});

@@ -13,7 +13,8 @@ struct ManJoints {
   float swing[2] = {0, 0};  // left, right thigh; positive moves the foot back
   float knee[2] = {0, 0};
   float lean = 0, roll = 0, lift = 0, twist = 0;
-  float fall = 0;  // 0 standing, 1 lying on his back
+  float fall = 0;   // 0 standing, 1 lying on his back
+  float bleed = 0;  // the wound's stain on his shirt front, 0 none to 1 spread
   bool aiming = false;
   float recoil = 0;
   // Walking and running set the feet on the ground instead: {forward, up} from under the hip.
@@ -76,12 +77,18 @@ ManJoints man_joints(const Pose& pose) {
       j.knee[1] = 25 * k;
       break;
     }
-    case Action::death:
-      j.fall = progress(pose, 1.0f);
+    case Action::death: {
+      // The knees give, then he tips back onto the ground.
+      const Collapse c = collapse(pose);
+      j.fall = c.fall;
+      j.bleed = c.bleed;
+      j.lift = -0.08f * c.buckle * (1 - c.fall);
+      j.knee[0] = j.knee[1] = 30 * c.buckle * (1 - c.fall);
       j.swing[0] = -25 * j.fall;
-      j.knee[0] = 40 * j.fall;
+      j.knee[0] += 40 * j.fall;
       j.swing[1] = 10 * j.fall;
       break;
+    }
   }
   return j;
 }
@@ -117,11 +124,11 @@ void build_man(const Pose& pose, MeshBuilder& out) {
       ankle = shin.point({0, -shin_length, 0});
       boot = shin.t(0, -shin_length, 0).rx(-j.knee[leg] - j.swing[leg] * 0.5f);
     }
-    float length = 0;
-    out.limb(limb_frame(hip, knee, pelvis.x, &length).t(0, 0.05f, 0), length + 0.05f, 0.16f, 0.17f,
-             0.11f, 0.12f, trousers);
-    out.limb(limb_frame(knee, ankle, pelvis.x, &length), length - 0.03f, 0.11f, 0.12f, 0.09f, 0.1f,
-             trousers);
+    float upper = 0, lower = 0;
+    const Affine thigh = limb_frame(hip, knee, pelvis.x, &upper);
+    const Affine shin = limb_frame(knee, ankle, pelvis.x, &lower);
+    out.limb(thigh.t(0, 0.05f, 0), upper + 0.05f, 0.16f, 0.17f, 0.11f, 0.12f, trousers);
+    out.limb(shin, lower - 0.03f, 0.11f, 0.12f, 0.09f, 0.1f, trousers);
     out.box(boot.t(0, 0.02f, 0.04f), {0.1f, 0.09f, 0.26f}, boots);
     out.feet.push_back(boot.point({0, -heel, 0.04f}));
   }
@@ -133,6 +140,10 @@ void build_man(const Pose& pose, MeshBuilder& out) {
       shirt);
   out.loft(torso.rx(-90), 6, {{-0.04f, 0.175f, 0.115f}, {0.04f, 0.175f, 0.115f}}, belt);
 
+  if (j.bleed > 0) {
+    out.ellipsoid(torso.t(0.04f, 0.34f, 0.115f),
+                  {0.03f + 0.07f * j.bleed, 0.03f + 0.08f * j.bleed, 0.02f}, 6, 3, rgb(0x5e0c0a));
+  }
   Affine chest = torso.t(0, 0.5f, 0);
   Affine head = chest.t(0, 0.2f, 0.01f).rx(j.aiming ? 10.0f : 0.0f);
   out.tube(chest.point({0, 0.04f, 0}), head.point({0, 0, 0}), 0.05f, 0.05f, 5, skin);

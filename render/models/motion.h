@@ -32,6 +32,33 @@ inline float flinch(const Pose& pose, float rest = 0.3f) {
   return std::max(rest, 1 - (t - 0.12f) / 0.45f);
 }
 
+// A body giving way: the legs buckle, then it topples over under gravity, turning ever faster
+// until it strikes the ground, and rocks back once before it lies still.
+struct Collapse {
+  float buckle = 0;  // 0 standing, 1 legs folded
+  float fall = 0;    // 0 upright, 1 on the ground
+  float bleed = 0;   // how far the blood has spread over the carcass, 0 to 1
+};
+
+inline Collapse collapse(const Pose& pose) {
+  const float t = pose.time * pose.speed;
+  const float buckle_time = 0.22f, topple_time = 0.45f, settle_time = 0.3f;
+  Collapse c;
+  c.buckle = smooth01(t / buckle_time);
+  c.bleed = smooth01((t - 0.3f) / 1.5f);
+  const float s = (t - 0.6f * buckle_time) / topple_time;  // it tips before the legs are folded
+  if (s <= 0) return c;
+  // Constant angular acceleration: the angle grows with the square of time, as a tipping
+  // body's does before it lands.
+  if (s < 1) {
+    c.fall = s * s;
+    return c;
+  }
+  const float after = (s - 1) * topple_time / settle_time;
+  c.fall = 1 - 0.07f * std::sin(std::min(after, 1.0f) * kPi);
+  return c;
+}
+
 // A stepping gait: each foot is planted for `stance` of every cycle of `length` model units of
 // ground, and rises up to `lift` as it swings forward.
 struct Stride {

@@ -21,6 +21,7 @@ struct Joints {
   float tail_swing = 0, tail_lift = 0;
   float jaw = 0;
   float lie = 0;  // 0 standing, 1 lying on its side
+  float bleed = 0;  // the wound's stain on the upper flank, 0 none to 1 spread
   // Walking and running place each foot on the ground instead: {forward, up} from its rest
   // point under the hip, the legs reaching there.
   bool stepping = false;
@@ -171,13 +172,20 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       break;
     }
     case Action::death: {
-      float k = progress(pose, 0.9f);
+      const Collapse c = collapse(pose);
+      const float k = c.fall;
       j.lie = k;
-      j.swing[front_left] = -25 * k;
-      j.swing[front_right] = -10 * k;
-      j.swing[back_left] = 20 * k;
-      j.swing[back_right] = 35 * k;
-      j.neck_pitch = -10 * k;
+      j.bleed = c.bleed;
+      // Folding at every joint, then the legs fall slack and splay once it lies.
+      j.body_lift = -0.12f * L * c.buckle * (1 - k);
+      for (int leg = 0; leg < 4; ++leg) j.knee[leg] = (leg < 2 ? 35.0f : 45.0f) * c.buckle * (1 - k);
+      j.swing[back_left] += -20 * c.buckle * (1 - k);
+      j.swing[back_right] += -20 * c.buckle * (1 - k);
+      j.swing[front_left] += -25 * k;
+      j.swing[front_right] += -10 * k;
+      j.swing[back_left] += 20 * k;
+      j.swing[back_right] += 35 * k;
+      j.neck_pitch = 14 * c.buckle * (1 - k) - 10 * k;
       j.head_pitch = 20 * k;
       j.jaw = 12 * k;
       j.tail_lift = 40 * k;
@@ -362,6 +370,13 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     // A paler belly slung under the barrel.
     out.ellipsoid(body.t(0, -BH * 0.2f, BL * 0.02f), {BW * 0.42f, BH * 0.32f, BL * 0.36f}, 6, 3,
                   look.belly);
+  }
+  if (j.bleed > 0) {
+    // The stain spreads over the flank that faces up once it lies on its side.
+    const float r = j.bleed;
+    out.ellipsoid(body.t(BW * 0.45f, BH * 0.05f, BL * 0.1f),
+                  {0.07f * BW, BH * (0.1f + 0.18f * r), BL * (0.06f + 0.14f * r)}, 6, 3,
+                  rgb(0x5e0c0a));
   }
   if (look.udder) {
     out.ellipsoid(body.t(0, -BH * 0.48f, -BL * 0.2f), {BW * 0.22f, BH * 0.15f, BL * 0.1f}, 5, 3,

@@ -20,6 +20,10 @@ Frame showcase_frame(int width, int height, ShowcaseView view);
 // rifle's own camera and the touch controls.
 Frame mission_frame(int width, int height, float seconds);
 
+// Walk, trot, gallop, hit and death of one creature ("lion", "man", ...), a row of moments
+// each, seen from the side over a marked ground so a sliding foot shows.
+Frame gait_strip_frame(int width, int height, const char* creature);
+
 // A small frame that touches every pass, for reference images.
 Frame test_frame(int width, int height);
 
