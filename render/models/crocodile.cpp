@@ -97,9 +97,12 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
             {0.68f, 0.17f, 0.1f}},
            {top, top, top, dark});
   out.ellipsoid(body.t(0, -0.07f, 0), {0.27f, 0.08f, 0.55f}, 6, 3, belly);
-  for (int i = 0; i < 5; ++i) {
-    for (float side : {-0.08f, 0.08f}) {
-      out.box(body.t(side, 0.14f, -0.45f + 0.22f * i), {0.05f, 0.04f, 0.1f}, dark);
+  // Rows of bony scutes down the back: the ridged outline tells it from a log.
+  for (int i = 0; i < 6; ++i) {
+    for (float side : {-0.17f, -0.07f, 0.07f, 0.17f}) {
+      const float tall = std::fabs(side) < 0.1f ? 0.08f : 0.05f;
+      out.loft(body.t(side, 0.12f, -0.5f + 0.19f * i).rx(-90), 4,
+               {{0, 0.035f, 0.05f}, {tall, 0, 0}}, dark);
     }
   }
 
@@ -142,7 +145,9 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
     const float len = 0.36f;
     float next = radius * 0.72f;
     out.loft(tail, 6, {{0, radius, radius * 0.6f}, {len, next, next * 0.6f}}, {top});
-    out.box(tail.t(0, radius * 0.6f, len * 0.5f), {0.03f, 0.05f, len * 0.8f}, dark);
+    for (float side : {-0.4f, 0.4f}) {
+      out.box(tail.t(side * radius, radius * 0.6f, len * 0.5f), {0.03f, 0.09f, len * 0.8f}, dark);
+    }
     tail = tail.t(0, 0, len);
     radius = next;
   }

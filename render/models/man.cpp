@@ -98,6 +98,7 @@ ManJoints man_joints(const Pose& pose) {
 void build_man(const Pose& pose, MeshBuilder& out) {
   const Colour shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
   const Colour skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
+  const Colour vest = rgb(0x5d5a3a);
   ManJoints j = man_joints(pose);
 
   // Falling tips him backward about his heels onto his back; stepping, he walks a little
@@ -139,6 +140,10 @@ void build_man(const Pose& pose, MeshBuilder& out) {
       {{-0.02f, 0.17f, 0.11f}, {0.25f, 0.16f, 0.11f}, {0.48f, 0.21f, 0.13f}, {0.58f, 0.12f, 0.09f}},
       shirt);
   out.loft(torso.rx(-90), 6, {{-0.04f, 0.175f, 0.115f}, {0.04f, 0.175f, 0.115f}}, belt);
+  // A darker bush vest over the shirt and a cartridge belt across the chest.
+  out.loft(torso.rx(-90), 6, {{0.12f, 0.175f, 0.12f}, {0.44f, 0.22f, 0.14f}, {0.5f, 0.2f, 0.13f}},
+           vest);
+  out.box(torso.t(0, 0.32f, 0).rz(38), {0.07f, 0.62f, 0.3f}, belt);
 
   if (j.bleed > 0) {
     out.ellipsoid(torso.t(0.04f, 0.34f, 0.115f),

@@ -310,12 +310,13 @@ void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base)
       }
       break;
     case Tail::bushy:
+      // A brush: thick from near the root, its tip dark.
       out.loft(base, 6,
                {{0, 0.05f, 0.05f},
-                {t * 0.3f, 0.09f, 0.09f, -t * 0.05f},
-                {t * 0.75f, 0.08f, 0.08f, -t * 0.15f},
+                {t * 0.3f, 0.11f, 0.11f, -t * 0.05f},
+                {t * 0.75f, 0.1f, 0.1f, -t * 0.15f},
                 {t, 0, 0, -t * 0.25f}},
-               {look.body, look.body, look.belly});
+               {look.body, look.body, look.dark});
       break;
     case Tail::curl:
       out.loft(base, 4,

@@ -128,6 +128,18 @@ void add_touch_areas(Frame& frame, int width, int height, bool firing) {
   label(frame.overlay, {w - 300, h - 140, 90, 90}, "瞄准", 22, {1, 1, 1, 0.9f});
 }
 
+// The raised scope over the whole screen, as the game draws it.
+void add_scope(Frame& f, int width, int height) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float side = 1.8f * h;
+  quad(f.overlay, {w / 2 - side / 2, h / 2 - side / 2, side, side}, {1, 1, 1, 1}, "builtin:scope");
+  // The scope texture is square; the screen's sides beyond it stay black.
+  if (side < w) {
+    quad(f.overlay, {0, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
+    quad(f.overlay, {w / 2 + side / 2, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
+  }
+}
+
 void add_hud(Frame& frame, int width, float seconds_left, int kills, int ammo) {
   const float w = static_cast<float>(width);
   quad(frame.canvas, {w / 2 - 110, 14, 220, 54}, {0.05f, 0.05f, 0.04f, 0.55f});
@@ -292,6 +304,21 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
   return f;
 }
 
+Frame species_scope_frame(int width, int height, const char* creature, float fov_deg) {
+  Frame f;
+  f.terrain = savanna_terrain(72, 72, 7, 3);
+  const Terrain& t = f.terrain;
+  scatter_props(f, {0, 0, 150}, 45, 10, 10, 120, 5, 14);
+  // Broadside, walking across the view 100 m out, as a target usually shows itself.
+  Model m = stand(t, creature, 0, 100, 90, "walk", 0.4f);
+  f.models.push_back(m);
+  Vec3 me{0, t.height_at(0, 0) + 1.7f, 0};
+  // Aimed just off it, so the reticle does not cover what tells it apart.
+  f.cameras.push_back(eye(me, m.position + Vec3{-2.2f, 1.6f, 0}, fov_deg));
+  add_scope(f, width, height);
+  return f;
+}
+
 Terrain savanna_terrain(int columns, int rows, float spacing, std::uint32_t seed) {
   Terrain t;
   t.visible = true;
@@ -363,14 +390,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
     Camera c = eye(me, target, 9);
     f.cameras.push_back(c);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float side = 1.8f * h;
-    quad(f.overlay, {w / 2 - side / 2, h / 2 - side / 2, side, side}, {1, 1, 1, 1},
-         "builtin:scope");
-    // The scope texture is square; the screen's sides beyond it stay black.
-    if (side < w) {
-      quad(f.overlay, {0, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
-      quad(f.overlay, {w / 2 + side / 2, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
-    }
+    add_scope(f, width, height);
     label(f.overlay, {w / 2 + 30, h / 2 + 40, 200, 30}, "H 0 : V 2", 24, {0, 0, 0, 1},
           TextAlign::upper_left);
     add_hud(f, width, 19, 0, 5);

@@ -24,6 +24,9 @@ Frame mission_frame(int width, int height, float seconds);
 // each, seen from the side over a marked ground so a sliding foot shows.
 Frame gait_strip_frame(int width, int height, const char* creature);
 
+// One creature walking broadside 100 m out, through the raised scope at `fov_deg`.
+Frame species_scope_frame(int width, int height, const char* creature, float fov_deg);
+
 // A small frame that touches every pass, for reference images.
 Frame test_frame(int width, int height);
 

@@ -1,6 +1,7 @@
 // Renders the showcase frames headless to PNG files, for looking at the models and the UI:
 //   render_preview OUT_DIR [WIDTH HEIGHT]
-// or each creature's gaits, hit and death as strips of moments (gaits-NAME.png):
+// or each creature's gaits, hit and death as strips of moments (gaits-NAME.png) and each seen
+// through the scope at 100 m at both zooms (scope100-NAME-FOV.png):
 //   render_preview --gaits OUT_DIR
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,15 @@ int main(int argc, char** argv) {
                              "sheep", "cow", "goat"}) {
       shots.push_back({std::string("gaits-") + name + ".png", gait_strip_frame(width, height, name)});
     }
-    return render_all(argv[2], width, height, shots);
+    std::vector<Shot> scoped;
+    for (const char* name : {"lion", "lioness", "zebra", "wolf", "crocodile", "pig", "man"}) {
+      for (int fov : {20, 10}) {
+        scoped.push_back({std::string("scope100-") + name + "-" + std::to_string(fov) + ".png",
+                          species_scope_frame(1280, 720, name, float(fov))});
+      }
+    }
+    const int failed = render_all(argv[2], width, height, shots);
+    return failed ? failed : render_all(argv[2], 1280, 720, scoped);
   }
   const std::string dir = argv[1];
   const int width = argc > 3 ? std::atoi(argv[2]) : 1280;
