@@ -103,7 +103,7 @@ struct Environment {
   Colour ambient_ground{0.36f, 0.31f, 0.22f, 1};
 };
 
-enum class EffectKind { muzzle_flash, blood, spent_case, impact_dust };
+enum class EffectKind { muzzle_flash, muzzle_smoke, blood, spent_case, impact_dust };
 
 struct Effect {
   EffectKind kind = EffectKind::impact_dust;
@@ -129,6 +129,9 @@ struct UiQuad {
   Colour colour{1, 1, 1, 1};
   std::string image;
   bool pressed = false;  // buttons darken while held
+  // "builtin:scope": where the eye sits off the lens axis, in lens radii (+x right, +y down):
+  // the dark rim crowds the far side, as it does when the aim swings ahead of the eye.
+  Vec2 eye_offset{0, 0};
 };
 
 enum class TextAlign {

@@ -43,12 +43,31 @@ std::string image_path(const std::string& name) {
   return cache[name] = "";
 }
 
+// The shooter's own rifle kicks the view up and a little askew as it fires, and the view
+// settles back before the next aim: degrees, from the rifle's shot clip. Drawn only: the
+// cameras the rules aim with do not move.
+float view_kick(World& world) {
+  for (Visual* v : world.find_components<Visual>()) {
+    if (v->model != "rifle") continue;
+    const VisualPose p = v->pose();
+    if (p.state != "Shoot" && p.state != "shoot") return 0;
+    const float rise = 0.025f, settle = 0.3f;
+    if (p.time < rise) return 1.6f * p.time / rise;
+    const float left = std::max(0.0f, 1 - (p.time - rise) / settle);
+    return 1.6f * left * left;
+  }
+  return 0;
+}
+
 void add_cameras(World& world, Frame& frame) {
   bool first = true;
+  const float kick = view_kick(world);
+  const Quat kicked = Quat::angle_axis(kick, -Vec3::right()) *
+                      Quat::angle_axis(kick * 0.25f, Vec3::forward());
   for (veldt::Camera* c : veldt::Camera::drawn_in_order(world)) {
     render::Camera rc;
     rc.position = c->object().position();
-    rc.rotation = c->object().rotation();
+    rc.rotation = kick > 0 ? c->object().rotation() * kicked : c->object().rotation();
     rc.fov_deg = c->field_of_view;
     rc.near_plane = c->near_clip;
     rc.far_plane = c->far_clip;
@@ -79,6 +98,8 @@ const std::vector<float>& cached_heights(const veldt::Terrain& t) {
   }
   return heights;
 }
+
+constexpr float kMuzzleSmokeSeconds = 1.4f;
 
 EffectKind effect_kind(const std::string& kind) {
   if (kind == "muzzle") return EffectKind::muzzle_flash;
@@ -137,6 +158,20 @@ void add_world(World& world, Frame& frame) {
     re.layer = e->object().layer;
     frame.effects.push_back(re);
   }
+  // A shot's smoke drifts from the muzzle for a while after its flash: the flash's object lives
+  // on a few seconds after it stops showing.
+  for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
+    if (e->kind != "muzzle" || !e->is_active_and_enabled()) continue;
+    render::Effect smoke;
+    smoke.kind = EffectKind::muzzle_smoke;
+    smoke.position = e->object().position();
+    smoke.direction = e->object().forward();
+    smoke.age = e->age();
+    smoke.lifetime = kMuzzleSmokeSeconds;
+    smoke.size = e->size;
+    smoke.layer = e->object().layer;
+    if (smoke.age < smoke.lifetime) frame.effects.push_back(smoke);
+  }
   for (LineRenderer* l : world.find_components<LineRenderer>()) {
     for (size_t i = 1; i < l->points.size(); ++i)
       frame.debug_lines.push_back({l->points[i - 1], l->points[i], colour_of(l->rgba())});
@@ -174,13 +209,25 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
   }
 }
 
+// The eye lags the aim: swinging the rifle shifts the eyepiece's dark rim toward the way it
+// turns, a few hundredths of the lens per ten degrees a second.
+Vec2 eye_offset(World& world) {
+  veldt::Camera* view = veldt::Camera::main(world);
+  if (!view) return {0, 0};
+  const Vec2 rate = view->turn_rate();
+  return {std::clamp(-rate.x * 0.004f, -0.15f, 0.15f), std::clamp(-rate.y * 0.004f, -0.15f, 0.15f)};
+}
+
 void add_overlay(World& world, Frame& frame) {
   for (const auto& cmd : world.overlay().commands()) {
     render::Rect r{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
     switch (cmd.kind) {
-      case Overlay::Command::Kind::Texture:
-        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), image_path(cmd.texture)});
+      case Overlay::Command::Kind::Texture: {
+        UiQuad q{r, colour_of(cmd.colour), image_path(cmd.texture)};
+        if (q.image == "builtin:scope") q.eye_offset = eye_offset(world);
+        frame.overlay.push_back(q);
         break;
+      }
       case Overlay::Command::Kind::Box:
         frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), ""});
         break;
