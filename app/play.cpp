@@ -7,6 +7,7 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -180,7 +181,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
   }
   Runtime rt(command.options);
   AudioDevice audio;
-  audio.load_folder(VELDT_SOUNDS_DIR);
+  load_sound_set(audio, VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
