@@ -60,6 +60,10 @@ struct Pose {
   bool tracked = false;
   float distance = 0;
   float ground_speed = 0;
+  // Where a bullet last struck the model, in its own space: it flinches from that side and
+  // the blood marks the carcass there.
+  bool wounded = false;
+  Vec3 wound{};
 };
 
 // Model names: animals "lion", "zebra", "wolf", "crocodile", "pig", "sheep", "cow", "goat";

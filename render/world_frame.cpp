@@ -18,6 +18,7 @@
 #include "engine/view/line_renderer.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "render/models/motion.h"
 #include "render/ui_shapes.h"
 
 namespace veldt::render {
@@ -108,33 +109,23 @@ EffectKind effect_kind(const std::string& kind) {
   return EffectKind::impact_dust;
 }
 
-void add_world(World& world, Frame& frame) {
-  for (Visual* v : world.find_components<Visual>()) {
-    if (!v->drawn()) continue;
-    const SceneObject& o = v->object();
-    Model m;
-    m.name = v->model;
-    m.position = o.position();
-    m.rotation = o.rotation();
-    m.scale = o.lossy_scale();
-    m.tint = colour_of(v->rgba());
-    VisualPose p = v->pose();
-    m.pose.state = p.state;
-    // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
-    std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
-                   [](unsigned char ch) { return char(std::tolower(ch)); });
-    m.pose.time = p.time;
-    m.pose.clip_time = p.clip_time;
-    // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
-    const Visual::GroundTrack track = v->ground_track();
-    m.pose.tracked = true;
-    m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
-    m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
-    m.layer = o.layer;
-    m.shadow = v->shadow;
-    m.variant = uint32_t(v->variant);
-    frame.models.push_back(std::move(m));
+// A fresh spray of blood on a creature marks where the bullet went in: its model keeps the
+// spot, in its own space.
+void note_wounds(Visual& v, const Frame& frame) {
+  const SceneObject& o = v.object();
+  const float reach = 2.5f * std::max({o.lossy_scale().x, o.lossy_scale().y, o.lossy_scale().z});
+  for (const render::Effect& e : frame.effects) {
+    if (e.kind != EffectKind::blood || e.age > 0.2f) continue;
+    const Vec3 offset = e.position - o.position();
+    if (length(offset) > reach) continue;
+    const Vec3 local = o.rotation().inverse() * offset;
+    const Vec3 s = o.lossy_scale();
+    v.mark_struck({local.x / std::max(s.x, 1e-3f), local.y / std::max(s.y, 1e-3f),
+                   local.z / std::max(s.z, 1e-3f)});
   }
+}
+
+void add_world(World& world, Frame& frame) {
   if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
     Vec3 at = t->object().position();
     frame.terrain.visible = true;
@@ -171,6 +162,38 @@ void add_world(World& world, Frame& frame) {
     smoke.size = e->size;
     smoke.layer = e->object().layer;
     if (smoke.age < smoke.lifetime) frame.effects.push_back(smoke);
+  }
+  for (Visual* v : world.find_components<Visual>()) {
+    if (!v->drawn()) continue;
+    const SceneObject& o = v->object();
+    Model m;
+    m.name = v->model;
+    m.position = o.position();
+    m.rotation = o.rotation();
+    m.scale = o.lossy_scale();
+    m.tint = colour_of(v->rgba());
+    VisualPose p = v->pose();
+    m.pose.state = p.state;
+    // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
+    std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    m.pose.time = p.time;
+    m.pose.clip_time = p.clip_time;
+    // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
+    const Visual::GroundTrack track = v->ground_track();
+    m.pose.tracked = true;
+    m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
+    m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
+    const Action action = action_of(m.pose.state);
+    if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+    if (v->struck()) {
+      m.pose.wounded = true;
+      m.pose.wound = *v->struck();
+    }
+    m.layer = o.layer;
+    m.shadow = v->shadow;
+    m.variant = uint32_t(v->variant);
+    frame.models.push_back(std::move(m));
   }
   for (LineRenderer* l : world.find_components<LineRenderer>()) {
     for (size_t i = 1; i < l->points.size(); ++i)

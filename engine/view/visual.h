@@ -3,6 +3,7 @@
 // "rifle", "box", ...), tinted. An AnimatorRig or ClipPlayer on the object or a parent poses
 // it.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -43,7 +44,13 @@ class Visual : public Component {
   };
   GroundTrack ground_track();
 
+  // Where a bullet last struck the model, in its object's own space, once one has; kept for
+  // the flinch and the blood mark on the carcass. Presentation only.
+  void mark_struck(Vec3 local) { struck_ = local; }
+  const std::optional<Vec3>& struck() const { return struck_; }
+
  private:
+  std::optional<Vec3> struck_;
   bool track_started_ = false;
   Vec3 track_position_;
   float track_time_ = 0;

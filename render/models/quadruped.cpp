@@ -132,15 +132,26 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       break;
     }
     case Action::hit: {
-      float k = flinch(pose);
-      j.body_roll = 10 * k;
-      j.body_pitch = -8 * k;
-      j.head_yaw = 28 * k;
+      // Jolted away from the side the bullet came in, the head snapping round to the wound;
+      // struck behind, the hind leg on that side gives.
+      const float k = flinch(pose);
+      const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
+      const bool behind = pose.wounded && pose.wound.z < 0;
+      j.body_roll = 10 * side * k;
+      j.head_yaw = (behind ? 40.0f : 28.0f) * side * k;
       j.neck_pitch = 15 * k;
-      j.swing[front_left] = -18 * k;
-      j.knee[back_right] = 30 * k;
       j.jaw = 18 * k;
-      j.tail_lift = 25 * k;
+      if (behind) {
+        j.body_pitch = 7 * k;
+        j.knee[side < 0 ? back_left : back_right] = 45 * k;
+        j.swing[side < 0 ? back_left : back_right] = -15 * k;
+        j.tail_lift = -20 * k;
+      } else {
+        j.body_pitch = -8 * k;
+        j.swing[side < 0 ? front_left : front_right] = -18 * k;
+        j.knee[back_right] = 30 * k;
+        j.tail_lift = 25 * k;
+      }
       break;
     }
     case Action::howl: {
@@ -373,9 +384,11 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
                   look.belly);
   }
   if (j.bleed > 0) {
-    // The stain spreads over the flank that faces up once it lies on its side.
+    // The stain spreads over the flank that faces up once it lies on its side, along the body
+    // where the bullet went in (or came out).
     const float r = j.bleed;
-    out.ellipsoid(body.t(BW * 0.45f, BH * 0.05f, BL * 0.1f),
+    const float along = pose.wounded ? std::clamp(pose.wound.z, -BL * 0.35f, BL * 0.35f) : BL * 0.1f;
+    out.ellipsoid(body.t(BW * 0.45f, BH * 0.05f, along),
                   {0.07f * BW, BH * (0.1f + 0.18f * r), BL * (0.06f + 0.14f * r)}, 6, 3,
                   rgb(0x5e0c0a));
   }

@@ -280,6 +280,15 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
       m.rotation = Quat::angle_axis(-90, Vec3::up());
       m.pose.state = rows[r].state;
       m.pose.time = time;
+      // Struck on the near hind quarter, the hit shows its flinch from that side; the death
+      // was a shot behind the shoulder.
+      if (std::string(rows[r].state) == "hit") {
+        m.pose.wounded = true;
+        m.pose.wound = {-0.2f, 0.7f, -0.5f};
+      } else if (std::string(rows[r].state) == "death") {
+        m.pose.wounded = true;
+        m.pose.wound = {0.2f, 0.7f, 0.4f};
+      }
       if (rows[r].speed != 0) {
         m.pose.tracked = true;
         m.pose.distance = travelled;

@@ -87,6 +87,25 @@ TEST(Models, DeadCreaturesLieLowerThanStandingOnes) {
   }
 }
 
+TEST(Models, AHitAnimalFlinchesFromTheSideItWasStruck) {
+  // The head snaps round toward the wound: its side of the body carries more of the mesh.
+  auto mean_x = [](const char* name, float wound_x) {
+    Pose pose;
+    pose.state = "hit";
+    pose.time = 0.12f;
+    pose.wounded = true;
+    pose.wound = {wound_x, 0.7f, 0.4f};
+    MeshBuilder mesh;
+    build_model(name, pose, 0, mesh);
+    double sum = 0;
+    for (const Vertex& v : mesh.vertices) sum += v.position.x;
+    return sum / mesh.vertices.size();
+  };
+  for (const char* name : {"lion", "zebra", "wolf"}) {
+    EXPECT_LT(mean_x(name, -0.3f), mean_x(name, 0.3f) - 0.01) << name;
+  }
+}
+
 TEST(Models, TheManRunningBackIsPosedApartFromRunningAndFiring) {
   MeshBuilder back = build("man", "runback", 0.2f);
   for (const char* other : {"run", "fire"}) {
