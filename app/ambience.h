@@ -19,6 +19,8 @@ class Ambience {
   void update(World& world, AudioDevice& audio);
 
  private:
+  bool chosen_ = false;
+  std::string scene_;  // the scene the bed was chosen for
   std::string_view playing_;
   int loop_ = 0;
 };
