@@ -32,6 +32,8 @@ class KeepGlDriver : public ::testing::Environment {
   }
 };
 
+#if defined(__SANITIZE_ADDRESS__)  // only the leak checker needs it
 [[maybe_unused]] const auto* const kKept = ::testing::AddGlobalTestEnvironment(new KeepGlDriver);
+#endif
 
 }  // namespace
