@@ -18,6 +18,7 @@
 #include "engine/view/line_renderer.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "render/models/models.h"
 #include "render/models/motion.h"
 #include "render/ui_shapes.h"
 
@@ -179,16 +180,18 @@ void add_world(World& world, Frame& frame) {
                    [](unsigned char ch) { return char(std::tolower(ch)); });
     m.pose.time = p.time;
     m.pose.clip_time = p.clip_time;
-    // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
-    const Visual::GroundTrack track = v->ground_track();
-    m.pose.tracked = true;
-    m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
-    m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
-    const Action action = action_of(m.pose.state);
-    if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
-    if (v->struck()) {
-      m.pose.wounded = true;
-      m.pose.wound = *v->struck();
+    if (is_posed(m.name)) {
+      // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
+      const Visual::GroundTrack track = v->ground_track();
+      m.pose.tracked = true;
+      m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
+      m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
+      const Action action = action_of(m.pose.state);
+      if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+      if (v->struck()) {
+        m.pose.wounded = true;
+        m.pose.wound = *v->struck();
+      }
     }
     m.layer = o.layer;
     m.shadow = v->shadow;
