@@ -9,6 +9,7 @@
 #include "app/play_loop.h"
 #include "app/sim.h"
 #include "engine/scene/scene_library.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -186,7 +187,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     return 1;
   }
   AudioDevice audio;
-  audio.load_folder(VELDT_SOUNDS_DIR);
+  load_sound_set(audio, VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 

@@ -1,6 +1,7 @@
 #include "game/shooting/shot_replay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +13,26 @@ namespace veldt::game {
 namespace {
 
 Visual::Shown live_pose(const Visual& v) {
-  return {v.object().position(), v.object().rotation(), v.pose()};
+  return {v.object().position(), v.object().rotation(), v.pose(), {}};
+}
+
+// The ground a filmed animal covers, as Visual::ground_track measures the live one (its own
+// tracker is left to the live drawing).
+Visual::GroundTrack track_from(const Visual::Shown& before, float before_t, const Visual::Shown& now,
+                               float now_t) {
+  Vec3 moved = now.position - before.position;
+  moved.y = 0;
+  Vec3 facing = now.rotation * Vec3::forward();
+  facing.y = 0;
+  const float along = length(facing) > 1e-6f ? dot(moved, normalized(facing)) : 0.0f;
+  Visual::GroundTrack track = before.track;
+  track.distance += along;
+  const float elapsed = now_t - before_t;
+  if (elapsed > 0) {
+    const float k = std::min(1.0f, elapsed / 0.15f);
+    track.speed += (std::fabs(along) / elapsed - track.speed) * k;
+  }
+  return track;
 }
 
 bool is_root_canvas(const Canvas& c) {
@@ -22,7 +42,8 @@ bool is_root_canvas(const Canvas& c) {
 }
 
 Visual::Shown between(const Visual::Shown& a, const Visual::Shown& b, float f) {
-  Visual::Shown out{lerp(a.position, b.position, f), slerp(a.rotation, b.rotation, f), a.pose};
+  Visual::Shown out{lerp(a.position, b.position, f), slerp(a.rotation, b.rotation, f), a.pose,
+                    {lerp(a.track.distance, b.track.distance, f), lerp(a.track.speed, b.track.speed, f)}};
   if (a.pose.state == b.pose.state) {
     out.pose.time = lerp(a.pose.time, b.pose.time, f);
     out.pose.clip_time = lerp(a.pose.clip_time, b.pose.clip_time, f);
@@ -145,7 +166,9 @@ ShotReplay::Sample ShotReplay::sample_now(const Film& film, float t) const {
   const Sample* last = film.samples.empty() ? nullptr : &film.samples.back();
   for (size_t i = 0; i < film.visuals.size(); ++i) {
     if (film.visuals[i]) {
-      s.poses.push_back(live_pose(*film.visuals[i]));
+      Visual::Shown pose = live_pose(*film.visuals[i]);
+      if (last && i < last->poses.size()) pose.track = track_from(last->poses[i], last->t, pose, t);
+      s.poses.push_back(pose);
     } else if (last && i < last->poses.size()) {
       s.poses.push_back(last->poses[i]);  // gone: as it was last seen
     } else {
