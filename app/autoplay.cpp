@@ -367,7 +367,56 @@ class Bot {
   Vec2 gain_{1, 1};  // what the aim loop has learnt of the view's answer, kept for a mission
 };
 
+// Missions first to last of `command`, on by each success panel's next, else through the menu,
+// and back to the menu at the end; each mission's entry goes to `missions`.
+AutoplayLap play_lap(Bot& bot, Runtime& rt, const CommandLine& command, int last,
+                     std::ostream& out, nlohmann::ordered_json& missions) {
+  AutoplayLap lap;
+  bool arrived_by_next = false;  // the previous mission's next button brought the bot here
+  for (int m = command.first_mission; m <= last; ++m) {
+    const std::optional<MissionPlan> plan = plan_of(m);
+    std::string scene = plan ? plan->scene : "";
+    nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
+    if (!plan || !rt.scenes().has(scene)) {
+      entry["outcome"] = "no scene";
+      missions.push_back(entry);
+      arrived_by_next = false;
+      continue;
+    }
+    entry["started_by"] = arrived_by_next ? "next" : "menu";
+    if (!arrived_by_next && !bot.start_from_menu(m, scene)) {
+      entry["outcome"] = "not reached";
+      missions.push_back(entry);
+      continue;
+    }
+    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
+    ++lap.played;
+    lap.won += r.outcome == "won";
+    lap.lost += r.outcome == "lost";
+    entry["outcome"] = r.outcome;
+    entry["seconds"] = std::round(r.seconds * 100) / 100;
+    entry["shots"] = r.shots;
+    entry["kills"] = r.kills;
+    missions.push_back(entry);
+    out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
+        << " shots, " << r.kills << " kills\n";
+    const std::optional<MissionPlan> following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < last && following &&
+                      rt.scenes().has(following->scene) &&
+                      bot.next_mission(*plan, following->scene);
+    if (!arrived_by_next) bot.back_to_menu();
+  }
+  return lap;
+}
+
 }  // namespace
+
+AutoplayLap autoplay_lap(Runtime& rt, const CommandLine& command, std::ostream& out) {
+  Bot bot(rt, nullptr, nullptr, {});
+  nlohmann::ordered_json missions = nlohmann::ordered_json::array();
+  const int last = command.last_mission ? command.last_mission : game::missions().size();
+  return play_lap(bot, rt, command, last, out, missions);
+}
 
 int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& err) {
   RuntimeOptions options = command.options;
@@ -405,41 +454,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   bot.frames(1);
 
   nlohmann::ordered_json report = {{"missions", nlohmann::ordered_json::array()}};
-  int won = 0, lost = 0, played = 0;
-  bool arrived_by_next = false;  // the previous mission's next button brought the bot here
-  for (int m = command.first_mission; m <= last; ++m) {
-    const std::optional<MissionPlan> plan = plan_of(m);
-    std::string scene = plan ? plan->scene : "";
-    nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
-    if (!plan || !rt.scenes().has(scene)) {
-      entry["outcome"] = "no scene";
-      report["missions"].push_back(entry);
-      arrived_by_next = false;
-      continue;
-    }
-    entry["started_by"] = arrived_by_next ? "next" : "menu";
-    if (!arrived_by_next && !bot.start_from_menu(m, scene)) {
-      entry["outcome"] = "not reached";
-      report["missions"].push_back(entry);
-      continue;
-    }
-    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
-    ++played;
-    won += r.outcome == "won";
-    lost += r.outcome == "lost";
-    entry["outcome"] = r.outcome;
-    entry["seconds"] = std::round(r.seconds * 100) / 100;
-    entry["shots"] = r.shots;
-    entry["kills"] = r.kills;
-    report["missions"].push_back(entry);
-    out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
-        << " shots, " << r.kills << " kills\n";
-    const std::optional<MissionPlan> following = plan_of(m + 1);
-    arrived_by_next = r.outcome == "won" && m < last && following &&
-                      rt.scenes().has(following->scene) &&
-                      bot.next_mission(*plan, following->scene);
-    if (!arrived_by_next) bot.back_to_menu();
-  }
+  const AutoplayLap lap = play_lap(bot, rt, command, last, out, report["missions"]);
+  const int played = lap.played, won = lap.won, lost = lap.lost;
   report["played"] = played;
   report["won"] = won;
   report["lost"] = lost;

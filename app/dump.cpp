@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"

@@ -91,15 +91,15 @@ MissionRecord::Next read_next(const json& value, const std::string& where) {
   Fields f(value, where);
   MissionRecord::Next next;
   next.scene = f.scene("scene", "", true);
-  if (const json* unlock = f.get("unlock", false)) {
-    if (unlock->is_string() && unlock->get<std::string>() == "index") {
-      next.unlock = MissionRecord::Unlock::advanced_index;
-    } else {
-      next.unlock = MissionRecord::Unlock::lock;
-      next.lock = f.integer("unlock", 0);
-      if (next.lock < 0 || next.lock >= keys::kLockCount)
-        bad(f.where("unlock"), "expected a lock index from 0 to 13 or \"index\"");
-    }
+  if (f.get("unlock", false)) {
+    next.unlock = f.integer("unlock", 0);
+    if (*next.unlock < 0 || *next.unlock >= keys::kLockCount)
+      bad(f.where("unlock"), "expected a lock index from 0 to 13");
+  }
+  if (const json* sets = f.get("sets_index", false)) {
+    if (!sets->is_boolean()) bad(f.where("sets_index"), "expected true or false");
+    next.sets_index = sets->get<bool>();
+    if (next.sets_index && !next.unlock) bad(f.where("sets_index"), "needs the \"unlock\" it sets");
   }
   f.done();
   return next;
