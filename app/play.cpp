@@ -7,7 +7,9 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/sim.h"
 #include "engine/scene/scene_library.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -185,7 +187,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     return 1;
   }
   AudioDevice audio;
-  audio.load_folder(VELDT_SOUNDS_DIR);
+  load_sound_set(audio, VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
@@ -202,6 +204,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  if (!command.stage.empty())
+    if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;
   auto last = clock::now();
   std::string shown_scene;
   while (!window->should_close() && !rt.world().quit_requested()) {

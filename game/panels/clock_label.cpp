@@ -32,7 +32,9 @@ void ClockLabel::start() {
 
 // After the director's own frame step, so the label shows this frame's count.
 void ClockLabel::late_update() {
-  if (seconds_ && text) text->text = std::to_string(std::max(*seconds_, 0));
+  // A removed director's script is gone with it; its object's memory stays for the scene.
+  if (!seconds_ || !text || director->destroyed()) return;
+  text->text = std::to_string(std::max(*seconds_, 0));
 }
 
 }  // namespace veldt::game

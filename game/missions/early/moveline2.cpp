@@ -81,6 +81,8 @@ void moveline2::on_trigger_enter(Collider& other) {
 }
 
 void moveline2::moveline22() {
+  // Mended: an attack that falls due after the lion's death does not happen.
+  if (isdead) return;
   enable_path_mover(object(), false);
   if (finaltarget) object().look_at(finaltarget->position());
   pose(false, false, true, false);

@@ -122,6 +122,17 @@ TEST(Mission2, Lion1ShotWhileItCreepsAtThePlayerStaysDown) {
   }
 }
 
+TEST(Mission2, Lion2ShotAsItReachesItsAttackPointStaysDownAndAttacksNoOne) {
+  // Its arrival at "c2" schedules the attack for the next frame; the shot lands first.
+  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" + dump("before", "") + ", " +
+                kKillLion2 + ", " + call("moveline2", "Gameplay/Lion2", "moveline22") +
+                R"(, {"seconds": 1}, )" + dump("after", R"("Gameplay/Lion2")"));
+  const json& pose = d["after"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"];
+  EXPECT_TRUE(pose["death"]);
+  EXPECT_FALSE(pose["attack"]);
+  EXPECT_EQ(d["after"]["game_data"]["killIndex"], d["before"]["game_data"]["killIndex"]);
+}
+
 TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
                 call("level2lion1controller", "Gameplay/Lion1", "deadline") + ", " +
