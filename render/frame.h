@@ -95,7 +95,26 @@ struct Environment {
   Colour sun{1.0f, 0.94f, 0.80f, 1};
   Colour ambient_sky{0.46f, 0.50f, 0.60f, 1};
   Colour ambient_ground{0.36f, 0.31f, 0.22f, 1};
+  Colour sky_glow{0.95f, 0.86f, 0.70f, 1};  // the horizon toward the sun
+  float sun_disc = 1;     // the disc's size, 0 hides it (a covered sky)
+  float clouds = 0;       // 0 a clear sky to 1 a covered one
+  Colour cloud{0.96f, 0.95f, 0.92f, 1};
+  std::uint32_t seed = 1;  // where the clouds stand
 };
+
+// The plants of a place, drawn by the renderer around the terrain: acacias, bushes, dead trees,
+// termite mounds, rocks and kopjes' boulders outside the play area, grass tufts near the eye.
+// None of them collides with anything, so the tall ones stay out of the play area.
+struct Scenery {
+  bool planted = false;
+  std::uint32_t seed = 1;
+  float density = 1;         // 1 the usual savanna, 0 none
+  float play_radius = 70;    // metres around the terrain's centre kept clear of tall plants
+  float time = 0;            // seconds, for the grass's sway
+};
+
+// Low draws blob shadows, fewer plants and less grass, to keep software rendering smooth.
+enum class Quality { low, high };
 
 enum class EffectKind { muzzle_flash, blood, spent_case, impact_dust };
 
@@ -158,6 +177,8 @@ struct Frame {
   std::vector<Model> models;
   Terrain terrain;
   Environment environment;
+  Scenery scenery;
+  Quality quality = Quality::high;
   std::vector<Effect> effects;
   std::vector<DebugLine> debug_lines;
   // The scripts' immediate-mode overlay (crosshair, scope), then the scene's UI panels over it
