@@ -3,6 +3,7 @@
 // tick, the host's update, the audio and the drawing. Each platform keeps only its events and
 // its presenting of the drawn frame.
 
+#include "app/quality_choice.h"
 #include "app/runtime.h"
 #include "app/screen.h"
 
@@ -29,6 +30,7 @@ class PlayLoop {
   AudioDevice& audio_;
   bool host_view_;
   bool paused_ = false;
+  QualityChoice quality_;
 };
 
 }  // namespace veldt

@@ -42,7 +42,7 @@ void upload_texture(GLuint texture, int size, const std::vector<std::uint8_t>& r
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -51,17 +51,22 @@ void upload_texture(GLuint texture, int size, const std::vector<std::uint8_t>& r
 
 }  // namespace
 
+bool WorldPass::Ground::init(GlApi api, bool with_map, std::string* error) {
+  if (!build_ground_program(api, with_map, program, error)) return false;
+  light.locate(program);
+  map_origin = program.uniform("u_map_origin");
+  map_size = program.uniform("u_map_size");
+  glUseProgram(program.id());
+  glUniform1i(program.uniform("u_map"), 0);
+  glUniform1i(program.uniform("u_detail"), 1);
+  return true;
+}
+
 bool WorldPass::init(GlApi api, std::string* error) {
   if (!build_world_program(api, program_, error)) return false;
-  if (!build_ground_program(api, ground_, error)) return false;
+  if (!ground_high_.init(api, true, error) || !ground_low_.init(api, false, error)) return false;
   if (!scenery_.init(api, error)) return false;
   light_.locate(program_);
-  ground_light_.locate(ground_);
-  u_map_origin_ = ground_.uniform("u_map_origin");
-  u_map_size_ = ground_.uniform("u_map_size");
-  glUseProgram(ground_.id());
-  glUniform1i(ground_.uniform("u_map"), 0);
-  glUniform1i(ground_.uniform("u_detail"), 1);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &stream_);
   glGenBuffers(1, &terrain_vbo_);
@@ -117,9 +122,10 @@ void WorldPass::prepare_terrain(const Frame& frame) {
 void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats) {
   if (terrain_vertices_ == 0) return;
   const Terrain& t = frame.terrain;
-  ground_light_.set(ground_, frame.environment, view);
-  glUniform2f(u_map_origin_, t.origin.x, t.origin.z);
-  glUniform2f(u_map_size_, (t.columns - 1) * t.spacing, (t.rows - 1) * t.spacing);
+  const Ground& g = frame.quality == Quality::high ? ground_high_ : ground_low_;
+  g.light.set(g.program, frame.environment, view);
+  glUniform2f(g.map_origin, t.origin.x, t.origin.z);
+  glUniform2f(g.map_size, (t.columns - 1) * t.spacing, (t.rows - 1) * t.spacing);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, ground_map_);
   glActiveTexture(GL_TEXTURE1);

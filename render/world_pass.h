@@ -31,9 +31,16 @@ class WorldPass {
   void draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats);
   const std::vector<Vertex>& model_mesh(const Model& model);
 
-  GlProgram program_, ground_;
-  LightUniforms light_, ground_light_;
-  GLint u_map_origin_ = -1, u_map_size_ = -1;
+  // The ground's programs by quality: High reads the ground map too.
+  struct Ground {
+    GlProgram program;
+    LightUniforms light;
+    GLint map_origin = -1, map_size = -1;
+    bool init(GlApi api, bool with_map, std::string* error);
+  };
+  GlProgram program_;
+  LightUniforms light_;
+  Ground ground_high_, ground_low_;
   GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0, ground_map_ = 0, ground_detail_ = 0;
   GLsizei terrain_vertices_ = 0;
   std::uint64_t terrain_fingerprint_ = 0;  // of the terrain the buffer holds; 0 for none

@@ -63,31 +63,32 @@ out vec4 v_colour;
 out float v_fog;
 out vec2 v_map;
 out vec2 v_fine;
-out vec2 v_coarse;
 void main() {
   v_colour = vec4(lit_colour(a_colour.rgb, a_normal.xyz), 1.0);
   v_fog = fog_at(a_position);
   v_map = (a_position.xz - u_map_origin) / u_map_size;
   v_fine = a_position.xz / 4.0;
-  v_coarse = a_position.xz / 23.0;
   gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
 
-// Texels hold a tint around 0.5 (128): twice a texel leaves the colour as it is.
+// Texels hold a tint around 0.5 (128): twice a texel leaves the colour as it is. Each fetch
+// costs a software rasteriser dearly over the whole ground, so Low reads the detail alone.
 const char* kGroundFragment = R"(
 in vec4 v_colour;
 in float v_fog;
 in vec2 v_map;
 in vec2 v_fine;
-in vec2 v_coarse;
 uniform vec3 u_fog;
 uniform sampler2D u_map;
 uniform sampler2D u_detail;
 out vec4 o_colour;
 void main() {
-  vec3 tint = texture(u_map, v_map).rgb * texture(u_detail, v_fine).rgb *
-              texture(u_detail, v_coarse).rgb * 8.0;
+#ifdef WITH_MAP
+  vec3 tint = texture(u_map, v_map).rgb * texture(u_detail, v_fine).rgb * 4.0;
+#else
+  vec3 tint = texture(u_detail, v_fine).rgb * 2.0;
+#endif
   o_colour = vec4(mix(v_colour.rgb * tint, u_fog, v_fog), 1.0);
 }
 )";
@@ -117,9 +118,9 @@ void main() {
 )";
 
 bool build(GlApi api, GlProgram& program, const char* vertex, const char* fragment,
-           std::string* error) {
-  const std::string v = std::string(kLight) + vertex;
-  return program.build(api, v.c_str(), fragment, error);
+           std::string* error, const char* defines = "") {
+  const std::string v = std::string(kLight) + vertex, f = std::string(defines) + fragment;
+  return program.build(api, v.c_str(), f.c_str(), error);
 }
 
 }  // namespace
@@ -169,8 +170,9 @@ bool build_world_program(GlApi api, GlProgram& program, std::string* error) {
   return build(api, program, kWorldVertex, kWorldFragment, error);
 }
 
-bool build_ground_program(GlApi api, GlProgram& program, std::string* error) {
-  return build(api, program, kGroundVertex, kGroundFragment, error);
+bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error) {
+  return build(api, program, kGroundVertex, kGroundFragment, error,
+               with_map ? "#define WITH_MAP\n" : "");
 }
 
 bool build_grass_program(GlApi api, GlProgram& program, std::string* error) {

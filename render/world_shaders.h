@@ -25,9 +25,9 @@ void bind_vertex_layout();
 
 // Models, the sky, shadows and effects: vertex colours, lit or not, fogged or not.
 bool build_world_program(GlApi api, GlProgram& program, std::string* error);
-// The terrain: its vertex colours times the ground map (sampler u_map, over the whole terrain
-// from u_map_origin across u_map_size metres) and a tiling detail (sampler u_detail).
-bool build_ground_program(GlApi api, GlProgram& program, std::string* error);
+// The terrain: its vertex colours times a tiling detail (sampler u_detail) and, `with_map`, the
+// ground map (sampler u_map, over the whole terrain from u_map_origin across u_map_size metres).
+bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error);
 // Grass tufts, one instance each (attribute 3: position and scale, 4: cosine and sine of the
 // turn), swaying with u_time.
 bool build_grass_program(GlApi api, GlProgram& program, std::string* error);

@@ -64,7 +64,11 @@ float Terrain::height_at(float x, float z) const {
     float along = x * ca + z * sa, across = -x * sa + z * ca;
     float bend = 18 * std::sin(along / 60) + 7 * std::sin(along / 23 + 1);
     float d = std::fabs(across - (flat_radius + 60) - bend) / 9;
-    if (d < 1) h -= 2.6f * (1 - d * d) * t;
+    // The bed replaces whatever relief stood there, so it always lies below the plain.
+    if (d < 1) {
+      float k = 1 - d * d;
+      h = h * (1 - k) - 2.6f * k * t;
+    }
   }
   return h;
 }

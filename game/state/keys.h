@@ -20,6 +20,8 @@ constexpr const char* kUnlockLevel = "UnlockLevel";
 constexpr const char* kCurrentLevel = "Current_Level";
 // Ours: the player's aim sensitivity in per cent of the calibrated turn (absent: 100).
 constexpr const char* kAimSensitivity = "aim_sensitivity";
+// Ours: the picture, 1 High or 0 Low; absent until the first played frames chose it.
+constexpr const char* kQuality = "quality";
 }  // namespace keys
 
 namespace scenes {
