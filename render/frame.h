@@ -57,8 +57,8 @@ struct Pose {
 };
 
 // Model names: animals "lion", "zebra", "wolf", "crocodile", "pig", "sheep", "cow", "goat";
-// "man"; props "rifle", "tree", "rock", "grass", "bullet", "case"; plain "box" and
-// "sphere" (unit size). Unknown names draw a magenta box so a typo shows on screen.
+// "man"; props "rifle", "tree", "rock", "grass", "bullet", "case"; plants "fever_tree",
+// "thorn_bush", "bush", "dead_tree", "termite_mound"; plain "box" and "sphere" (unit size). Unknown names draw a magenta box so a typo shows on screen.
 struct Model {
   std::string name;
   Vec3 position;  // the model stands with its feet at this point
@@ -67,7 +67,7 @@ struct Model {
   Colour tint{1, 1, 1, 1};  // multiplies the model's own colours
   Pose pose;
   int layer = 0;
-  bool shadow = true;         // a soft blob on the terrain below
+  bool shadow = true;         // cast along the sun on High, a soft blob below on Low
   std::uint32_t variant = 0;  // picks among looks of the same model (trees, rocks, grass)
 };
 
@@ -81,6 +81,8 @@ struct Terrain {
   Colour low{0.55f, 0.52f, 0.29f, 1};   // dry grass in the hollows
   Colour high{0.74f, 0.64f, 0.42f, 1};  // sun-bleached crests
   int layer = 0;
+  // Metres above the plain where the ground turns to a kopje's bare rock and boulders.
+  static constexpr float kRockAbove = 8;
 
   // Bilinear height at a world point; the origin's height outside the field.
   float height_at(float x, float z) const;

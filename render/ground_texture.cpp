@@ -93,7 +93,7 @@ std::vector<std::uint8_t> ground_detail(int size) {
       // Tufts and soil at two grains, and a few bright stalks.
       float v = 0.55f * noise(x, z, 7, cells) + 0.3f * noise(x * 4, z * 4, 8, cells * 4) +
                 0.15f * noise(x * 8, z * 8, 9, cells * 8);
-      v = 1 + 1.1f * (v - 0.5f);
+      v = 1 + 1.5f * (v - 0.5f);
       const float warm = 0.06f * (noise(x * 2, z * 2, 10, cells * 2) - 0.5f);
       const size_t p = (static_cast<size_t>(j) * size + i) * 4;
       out[p] = byte(v + warm), out[p + 1] = byte(v), out[p + 2] = byte(v - warm), out[p + 3] = 255;

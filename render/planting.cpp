@@ -42,8 +42,6 @@ const Kind kKinds[] = {
     {"rock", 7, 1.0f, 2.2f, 2},
 };
 
-constexpr float kKopje = 8;  // metres above the plain where the ground turns to rock
-
 Vec3 centre_of(const Terrain& t) {
   return t.origin + Vec3{(t.columns - 1) * t.spacing / 2, 0, (t.rows - 1) * t.spacing / 2};
 }
@@ -75,7 +73,7 @@ std::vector<Model> plant_savanna(const Terrain& t, const Scenery& s, Quality qua
       const float r = std::hypot(x - centre.x, z - centre.z);
       if (r > half || r < s.play_radius + 12) continue;
       const float ground = t.height_at(x, z) - t.origin.y;
-      if (ground > kKopje) {
+      if (ground > Terrain::kRockAbove) {
         // A kopje's crown of boulders.
         for (int k = 0; k < 4; ++k) {
           float a = hash(i, j, s.seed, 20 + k) * 2 * kPi, d = hash(i, j, s.seed, 30 + k) * cell * 0.6f;

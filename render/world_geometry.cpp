@@ -219,7 +219,9 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
       if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
       Vec3 n = normalized(Vec3{height(x - 1, z) - height(x + 1, z), 2 * t.spacing,
                                height(x, z - 1) - height(x, z + 1)});
-      if (h > 8) base = mix(base, kKopjeRock, std::min(1.0f, (h - 8) / 6 + (1 - n.y) * 2));
+      if (h > Terrain::kRockAbove) {
+        base = mix(base, kKopjeRock, std::min(1.0f, (h - Terrain::kRockAbove) / 6 + (1 - n.y) * 2));
+      }
       if (h < -0.4f) base = mix(base, kRiverSand, std::min(1.0f, (-0.4f - h) * 0.8f));
       Colour c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
       points[static_cast<size_t>(z) * t.columns + x] = {p, pack(c), pack_normal(n)};
