@@ -36,6 +36,7 @@ bool SceneryPass::init(GlApi api, std::string* error) {
   if (!build_grass_program(api, grass_, error)) return false;
   grass_light_.locate(grass_);
   u_time_ = grass_.uniform("u_time");
+  u_tint_ = grass_.uniform("u_tint");
   glGenBuffers(1, &plants_vbo_);
   glGenBuffers(1, &grass_mesh_);
   glGenBuffers(1, &grass_instances_);
@@ -163,6 +164,10 @@ void SceneryPass::draw_grass(const Frame& frame, const CameraView& view, const G
   if (instances_.empty()) return;
   grass_light_.set(grass_, frame.environment, view);
   glUniform1f(u_time_, frame.scenery.time);
+  // The tufts take the colour of the place's ground: greener after rain, darker where it burnt.
+  const Colour usual = Terrain{}.high, ground = frame.terrain.high;
+  auto ratio = [](float a, float b) { return std::clamp(a / std::max(b, 0.01f), 0.5f, 1.4f); };
+  glUniform3f(u_tint_, ratio(ground.r, usual.r), ratio(ground.g, usual.g), ratio(ground.b, usual.b));
   glBindVertexArray(grass_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, grass_instances_);
   glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(),

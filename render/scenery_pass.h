@@ -38,7 +38,7 @@ class SceneryPass {
 
   GlProgram grass_;
   LightUniforms grass_light_;
-  GLint u_time_ = -1;
+  GLint u_time_ = -1, u_tint_ = -1;
   GLuint plants_vbo_ = 0, grass_vao_ = 0, grass_mesh_ = 0, grass_instances_ = 0;
   GLsizei grass_vertices_ = 0;
   std::uint64_t key_ = 0;

@@ -99,6 +99,7 @@ layout(location = 1) in vec4 a_colour;
 layout(location = 3) in vec4 a_place;
 layout(location = 4) in vec2 a_turn;
 uniform float u_time;
+uniform vec3 u_tint;
 out vec4 v_colour;
 out float v_fog;
 void main() {
@@ -110,7 +111,7 @@ void main() {
   p.xz += vec2(0.10, 0.05) * gust * p.y * p.y * 4.0;
   vec3 world = a_place.xyz + p;
   // Lit like the ground under it, a little darker at the root.
-  v_colour = vec4(lit_colour(a_colour.rgb * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
+  v_colour = vec4(lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
                              vec3(0.0, 1.0, 0.0)), 1.0);
   v_fog = fog_at(world);
   gl_Position = u_view_projection * vec4(world, 1.0);

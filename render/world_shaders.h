@@ -29,7 +29,7 @@ bool build_world_program(GlApi api, GlProgram& program, std::string* error);
 // ground map (sampler u_map, over the whole terrain from u_map_origin across u_map_size metres).
 bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error);
 // Grass tufts, one instance each (attribute 3: position and scale, 4: cosine and sine of the
-// turn), swaying with u_time.
+// turn), swaying with u_time, their colours times u_tint.
 bool build_grass_program(GlApi api, GlProgram& program, std::string* error);
 
 }  // namespace veldt::render
