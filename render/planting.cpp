@@ -106,7 +106,7 @@ void grass_around(const Terrain& t, const Scenery& s, Quality quality, Vec3 eye,
                   std::vector<Tuft>& out) {
   out.clear();
   if (!t.visible || s.density <= 0) return;
-  const float reach = quality == Quality::high ? 34.0f : 18.0f;
+  const float reach = quality == Quality::high ? 28.0f : 18.0f;
   const float step = quality == Quality::high ? 1.5f : 2.2f;
   const int x0 = int(std::floor((eye.x - reach) / step)), x1 = int(std::ceil((eye.x + reach) / step));
   const int z0 = int(std::floor((eye.z - reach) / step)), z1 = int(std::ceil((eye.z + reach) / step));
