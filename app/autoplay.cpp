@@ -21,6 +21,7 @@
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/state/keys.h"
+#include "game/state/missions.h"
 
 namespace veldt {
 
@@ -389,6 +390,16 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   }
 
   Runtime rt(options);
+  const game::MissionTable& chain = game::missions();
+  if (!chain.error().empty()) {
+    err << "autoplay: " << chain.error() << "\n";
+    return 2;
+  }
+  const int last = command.last_mission ? command.last_mission : chain.size();
+  if (command.first_mission > last || last > chain.size()) {
+    err << "autoplay: --missions needs A-B with 1 <= A <= B <= " << chain.size() << "\n";
+    return 2;
+  }
   Bot bot(rt, screen.get(), context.get(), command.screenshots);
   rt.world().load_scene(game::scenes::kBoot);
   bot.frames(1);
@@ -396,8 +407,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   nlohmann::ordered_json report = {{"missions", nlohmann::ordered_json::array()}};
   int won = 0, lost = 0, played = 0;
   bool arrived_by_next = false;  // the previous mission's next button brought the bot here
-  for (int m = command.first_mission; m <= command.last_mission; ++m) {
-    const MissionPlan* plan = plan_of(m);
+  for (int m = command.first_mission; m <= last; ++m) {
+    const std::optional<MissionPlan> plan = plan_of(m);
     std::string scene = plan ? plan->scene : "";
     nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
     if (!plan || !rt.scenes().has(scene)) {
@@ -423,8 +434,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
     report["missions"].push_back(entry);
     out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
         << " shots, " << r.kills << " kills\n";
-    const MissionPlan* following = plan_of(m + 1);
-    arrived_by_next = r.outcome == "won" && m < command.last_mission && following &&
+    const std::optional<MissionPlan> following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < last && following &&
                       rt.scenes().has(following->scene) &&
                       bot.next_mission(*plan, following->scene);
     if (!arrived_by_next) bot.back_to_menu();

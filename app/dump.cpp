@@ -117,7 +117,7 @@ ojson dump_object(const SceneObject& o) {
           params[p.name] = p.value != 0;
           break;
         case AnimParamType::Int:
-          params[p.name] = int(p.value);
+          params[p.name] = p.as_integer();
           break;
         case AnimParamType::Float:
           params[p.name] = dump_number(p.value);

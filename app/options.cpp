@@ -32,7 +32,7 @@ const char* usage_text() {
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
-         "                   [--hold-fire]\n"
+         "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
@@ -125,8 +125,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       size_t dash = v.find('-');
       std::string a1 = v.substr(0, dash), b1 = dash == std::string::npos ? a1 : v.substr(dash + 1);
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
-          out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
-        return "--missions needs A-B with 1 <= A <= B <= 12";
+          out.first_mission < 1 || out.first_mission > out.last_mission)
+        return "--missions needs A-B with 1 <= A <= B";
     } else if (a == "--hold-fire") {
       out.hold_fire = true;
     } else if (a == "--report") {
@@ -143,6 +143,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
   }
   if (autoplay) {
     if (out.command != "play") return "--autoplay is a mode of play";
+    if (!out.first_scene.empty())
+      return "--scene does not go with --autoplay: the bot plays from the boot scene";
     out.command = "autoplay";
   }
   if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";

@@ -7,6 +7,8 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "engine/scene/scene_library.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -161,6 +163,11 @@ void on_focus(GLFWwindow* w, int focused) {
 int run_play(const CommandLine& command, std::ostream& err) {
   using clock = std::chrono::steady_clock;
   const auto started = clock::now();
+  Runtime rt(command.options);
+  if (!command.first_scene.empty() && !rt.scenes().has(command.first_scene)) {
+    err << "veldt: --scene: no scene \"" << command.first_scene << "\" in the catalogue\n";
+    return 2;
+  }
   std::string error;
   auto window =
       render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
@@ -178,9 +185,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
     err << "veldt: " << error << "\n";
     return 1;
   }
-  Runtime rt(command.options);
   AudioDevice audio;
-  audio.load_folder(VELDT_SOUNDS_DIR);
+  load_sound_set(audio, VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 

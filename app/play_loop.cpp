@@ -25,6 +25,7 @@ void PlayLoop::frame(double real_dt) {
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }
+  ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
 }

@@ -5,6 +5,7 @@
 #include "engine/host/simulated_host.h"
 #include "engine/physics/bullet_physics.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
@@ -12,6 +13,7 @@
 #include "game/game_types.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
+#include "game/state/missions.h"
 
 namespace veldt {
 
@@ -36,6 +38,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
                                                        : options.data_dir);
   }
   scenes_ = std::make_unique<SceneLibrary>(res);
+  if (const std::string& bad = game::missions().error(); !bad.empty()) log_line(bad);
   physics_ = std::make_unique<BulletPhysics>();
   world_ = std::make_unique<World>();
   world_->set_scene_source(scenes_.get());

@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "render/audio/sound_set.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
 #include "app/web_host.h"
@@ -52,7 +53,7 @@ class WebGame {
     game->runtime_->prefs().set_after_write([] { veldt_persist_sync(); });
     World& world = game->runtime_->world();
     game->audio_ = std::make_unique<AudioDevice>();
-    game->audio_->load_folder(kSounds);
+    load_sound_set(*game->audio_, kSounds);
     world.set_audio(game->audio_.get());
     if (SimulatedHost* host = game->runtime_->simulated_host())
       game->host_page_ = std::make_unique<WebHostPage>(*host);

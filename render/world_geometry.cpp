@@ -261,16 +261,6 @@ void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vect
   }
 }
 
-namespace {
-
-Vec3 unpack_normal(std::uint32_t n) {
-  return {static_cast<std::int8_t>(n & 0xff) / 127.0f,
-          static_cast<std::int8_t>((n >> 8) & 0xff) / 127.0f,
-          static_cast<std::int8_t>((n >> 16) & 0xff) / 127.0f};
-}
-
-}  // namespace
-
 void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, Vec3 sun_direction,
                     float ground, Colour colour, std::vector<Vertex>& out) {
   Vec3 d = normalized(sun_direction);
@@ -311,6 +301,19 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
       billboard(translucent, camera, e.position, r, r * 0.35f, 7, rand(1) * 6, core, rim);
       billboard(translucent, camera, e.position + dir * r * 0.9f, r * 0.6f, r * 0.2f, 5,
                 rand(2) * 6, core, rim);
+      break;
+    }
+    case EffectKind::muzzle_smoke: {
+      // Grey puffs thrown out ahead of the muzzle, slowing, spreading and rising as they thin.
+      const float drift = 1 - std::exp(-4 * e.age);
+      for (int i = 0; i < 5; ++i) {
+        Vec3 spread{rand(i) - 0.5f, rand(i + 20) - 0.5f, rand(i + 40) - 0.5f};
+        Vec3 p = e.position + normalized(dir + spread * 0.6f) * (e.size * (0.6f + 0.9f * rand(i + 60)) * drift) +
+                 Vec3{0, 0.25f * e.age * e.size, 0};
+        float r = e.size * (0.08f + 0.5f * std::sqrt(t)) * (0.7f + 0.5f * rand(i + 80));
+        Colour c{0.78f, 0.77f, 0.74f, 0.4f * (1 - t) * (1 - t)}, rim{0.78f, 0.77f, 0.74f, 0};
+        billboard(translucent, camera, p, r, 0, 8, rand(i) * 6, c, rim);
+      }
       break;
     }
     case EffectKind::blood: {

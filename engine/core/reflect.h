@@ -5,6 +5,7 @@
 // template copies and the sim's dumps.
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct FieldInfo {
   FieldKind kind;
   bool is_list = false;
   size_t exact_size = 0;  // a list the script needs with exactly this many entries (0: any)
+  // The whole numbers an Int field takes from a scene file.
+  int minimum = std::numeric_limits<int>::min();
+  int maximum = std::numeric_limits<int>::max();
   // Address of the member in a component: T* for a value, std::vector<T>* for a list.
   // For Component references use the ops below instead.
   std::function<void*(Component*)> address;
@@ -183,6 +187,13 @@ class Describe {
   // The field described last is a list that scenes must give with exactly `n` entries.
   Describe& exactly(size_t n) {
     info_.fields.back().exact_size = n;
+    return *this;
+  }
+
+  // The field described last is a whole number that scenes must give from `lo` to `hi`.
+  Describe& range(int lo, int hi) {
+    info_.fields.back().minimum = lo;
+    info_.fields.back().maximum = hi;
     return *this;
   }
 

@@ -103,13 +103,15 @@ void World::finish_scene_load() {
   if (std::exchange(pending_opening_, Opening::play) == Opening::play && scenes_) {
     std::string opening = scenes_->opening(name);
     if (!opening.empty() && opening != active_scene_) {
-      if (scenes_->has(opening)) {
-        name = opening;
-      } else {
-        // A missing opening must not cost the player his mission.
+      // A missing or chained opening must not cost the player his mission.
+      if (!scenes_->has(opening))
         log_line("load scene: " + name + ": no opening scene \"" + opening +
                  "\", entering the scene");
-      }
+      else if (!scenes_->opening(opening).empty())
+        log_line("load scene: " + name + ": the opening \"" + opening +
+                 "\" has an opening of its own, entering the scene");
+      else
+        name = opening;
     }
   }
   if (!scenes_ || !scenes_->has(name)) {

@@ -164,7 +164,18 @@ void Vz_Bullet::fixed_update() {
     hit_ray(false);
     if (!hited) look_ahead(RunningRaylength, true);
   }
+  if (stop_point_) end_trigger_past_stop_point();
   latestPosition = self.position();
+}
+
+// A spent bullet flies on until its removal, but its trigger (which the wolves' volumes see)
+// ends where the strike that spent it struck: it is switched off at the first step that starts
+// at or past that point, so it enters nothing beyond the stretch its last ray covered.
+void Vz_Bullet::end_trigger_past_stop_point() {
+  auto* trigger = object().get_component<Collider>();
+  if (!trigger || !trigger->enabled()) return;
+  Vec3 heading = rigidBodyComp ? rigidBodyComp->velocity() : object().forward();
+  if (dot(*stop_point_ - object().position(), heading) <= 0) trigger->set_enabled(false);
 }
 
 void Vz_Bullet::update() {
@@ -272,8 +283,10 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
   if (flow) world().destroy(flow, flow_life);
 
   ++hitcount;
-  if (DestroyWhenHit || hitcount >= HitCountMax || contains(DestroyerTag, struck.tag))
+  if (DestroyWhenHit || hitcount >= HitCountMax || contains(DestroyerTag, struck.tag)) {
+    if (!destroyed) stop_point_ = hit.point;
     destroyed = true;
+  }
 }
 
 void Vz_Bullet::dispatch(const RaycastHit& hit, SceneObject*& particle) {

@@ -25,6 +25,8 @@ TEST(CommandLine, HelpWinsAndUnknownArgumentsAreNamed) {
       {{"--data-dir", ""}, "--data-dir needs a folder", "play"},  // not the player's own store
       {{"check", "--content", "/no/such/folder"}, "--content: no folder \"/no/such/folder\"",
        "check"},
+      {{"--headless", "--autoplay", "--scene", "Menu"},
+       "--scene does not go with --autoplay: the bot plays from the boot scene", "play"},
   };
   for (const Case& c : cases) {
     CommandLine cl;

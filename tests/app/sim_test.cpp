@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -101,8 +102,8 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
 
 TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
   test_support::TempFolder dir("veldt-sim");
-  ASSERT_EQ(
-      run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir.path()).code, 0);
+  ASSERT_EQ(run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir.path()).code,
+            0);
   SimRun r = run(R"({"steps": [{"dump": "later"}]})", dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
   auto d = nlohmann::json::parse(r.lines.at(0));
@@ -170,6 +171,21 @@ TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   EXPECT_EQ(err.str(),
             "scenes/Broken.json: /objects/0/components/0/type: unknown component type "
             "\"NoSuchType\"\n");
+}
+
+TEST(Check, RefusesAMissionRecordWhoseScenesAreNotInTheCatalogue) {
+  test_support::TempFolder folder("veldt-check");
+  fs::create_directories(folder.path() / "tables");
+  std::ofstream(folder.path() / "tables/missions.json") << R"({"rows": [
+    {"number": 1, "scene": "Menu", "success_marker": 2, "next": {"scene": "Nowhere"}, "main": "Lost"}]})";
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.extra_content = {folder.path()};
+  std::ostringstream out, err;
+  EXPECT_EQ(run_check(options, out, err), 2);
+  EXPECT_EQ(err.str(),
+            "tables/missions.json: /rows/0/next/scene: no scene \"Nowhere\" in the catalogue\n"
+            "tables/missions.json: /rows/0/main: no scene \"Lost\" in the catalogue\n");
 }
 
 TEST(Check, TheShippedScenesAllLoad) {

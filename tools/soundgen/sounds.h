@@ -12,6 +12,9 @@ struct SoundRecipe {
   std::string_view name;
   Samples (*make)();
   float loudness;  // dBFS over the loudest 100 ms (see loudness_db)
+  // Made by the game as it starts rather than shipped as a file: the long ones, whose files
+  // would weigh on the page's download.
+  bool at_load = false;
 };
 
 std::span<const SoundRecipe> sound_recipes();
@@ -29,5 +32,10 @@ Samples make_cow();
 Samples make_sheep();
 Samples make_goat();
 Samples make_click();
+Samples make_ambience_day();
+Samples make_ambience_dusk();
+Samples make_impact_ground();
+Samples make_impact_rock();
+Samples make_impact_wood();
 
 }  // namespace veldt::soundgen

@@ -15,7 +15,7 @@
   // reaches the command line; a rejected one is reported, never passed on.
   const accepted = {
     channel: {flag: '--channel', pattern: /^[a-z]{1,16}$/},
-    age: {flag: '--age', pattern: /^[0-9]{1,2}$/},
+    age: {flag: '--age', pattern: /^([0-9]|1[0-8])$/},  // the ages the host rates: 0 to 18
     rewards: {flag: '--rewards', pattern: /^(on|off)$/},
   };
 

@@ -96,10 +96,12 @@ test('a window of 1280x720 shows the menu, mission 1 and the scope', async () =>
 });
 
 test('taps lead from the health screen to the menu and on to mission select', async () => {
-  // A channel that shows the health advice first, for a few seconds.
+  // A channel that shows the health advice first, for a few seconds; an age past the ratings
+  // is dropped by the page, and the game starts all the same.
   const {page, log, context} = await h.openPage(env.browser,
-                                                env.server.url('index.html?channel=xiaomi'),
+                                                env.server.url('index.html?channel=xiaomi&age=19'),
                                                 h.phoneSideways);
+  await log.waitFor('veldt-page: ignored age="19"');
   await log.waitFor('veldt: scene health');
   await h.nextFrames(page, 3);
   // One background colour; the advice text, in many shades, covers a few per cent of it.

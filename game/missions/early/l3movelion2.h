@@ -32,6 +32,9 @@ class l3movelion2 : public Walker {
   void update() override;
   void dead() override;
   void fail();
+
+ private:
+  Vec3 on_the_ground(Vec3 p) const;
 };
 
 }  // namespace veldt::game

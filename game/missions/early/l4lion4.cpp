@@ -3,7 +3,7 @@
 #include "engine/anim/animator_rig.h"
 #include "game/missions/early/l4lion3.h"
 #include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -103,11 +103,11 @@ void l4lion4::failp() {
 }
 
 void l4lion4::restart() {
-  world().load_scene("level4gameplay");
+  MissionFlow(*this).restart();
 }
 
 void l4lion4::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 }  // namespace veldt::game

@@ -10,7 +10,7 @@
 #include "game/missions/early/mission_steps.h"
 #include "game/shooting/gun_handdle.h"
 #include "game/state/game_data_manager.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -160,7 +160,7 @@ void Lioncontroller::speedlion() {
 void Lioncontroller::success() {
   if (killsuccess) killsuccess->text = std::to_string(killed);
   world().time().time_scale = 0;
-  store_int(world(), keys::kSuccessMarker, 2);
+  MissionFlow(*this).mark_success();
   show(Successpanel, true);
   show(pausebtn, false);
   if (gunScript) gunScript->ChangeZoom();
@@ -178,18 +178,17 @@ void Lioncontroller::fail() {
 }
 
 void Lioncontroller::next() {
-  store_int(world(), keys::Selection(0), 1);
-  world().load_scene("level2gameplay");
+  MissionFlow(*this).next();
 }
 
 void Lioncontroller::reset() {
-  world().load_scene(scenes::kMission1);
+  MissionFlow(*this).restart();
 }
 void Lioncontroller::restart() {
-  world().load_scene(scenes::kMission1);
+  MissionFlow(*this).restart();
 }
 void Lioncontroller::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void Lioncontroller::pause() {

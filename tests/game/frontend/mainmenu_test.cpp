@@ -9,6 +9,7 @@
 #include "game/frontend/link_opener.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
+#include "game/state/missions.h"
 #include "tests/game/frontend/game_fixture.h"
 
 namespace veldt::testing {
@@ -43,12 +44,13 @@ class MainMenu : public GameFixture {
 
 TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   open_menu();
-  ASSERT_EQ(menu->lockbtn.size(), 11u);
-  for (int k = 2; k <= 12; ++k) EXPECT_TRUE(lock_shows(k)) << "mission " << k;
+  const int chain = game::missions().size();
+  ASSERT_EQ(int(menu->lockbtn.size()), chain - 1);
+  for (int k = 2; k <= chain; ++k) EXPECT_TRUE(lock_shows(k)) << "mission " << k;
   EXPECT_TRUE(shows("Canvas/Title"));
   EXPECT_FALSE(shows("Canvas/MissionSelect"));
 
-  for (int i = 0; i <= 10; ++i) {
+  for (int i = 0; i <= chain - 2; ++i) {
     menu->LevelOpen(i);
     EXPECT_FALSE(menu->mission->active_self()) << "lock index " << i;
     EXPECT_EQ(start_mission(), "Menu") << "lock index " << i;
@@ -82,7 +84,7 @@ TEST_F(MainMenu, AnUnlockedMissionOpensItsPanelAndStartsWithTheMissionNumber) {
   data->index = 5;
   EXPECT_EQ(start_mission(), "level2gameplay");
   EXPECT_EQ(data->namber, 2);  // the mission number now, not the lock index
-  EXPECT_EQ(data->index, 5);   // start leaves it alone
+  EXPECT_EQ(data->index, 0);   // the mission's own lock index, whatever was played before
 }
 
 // Only the value 1 unlocks: a 2 keeps the lock and refuses the start.
