@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/host/simulated_host.h"
 #include "engine/physics/bullet_physics.h"
@@ -25,7 +26,11 @@ fs::path Runtime::shipped_content() {
 }
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
-  game::register_all_types();
+  if (const auto& problems = game::registration_problems(); !problems.empty()) {
+    std::string all;
+    for (const auto& p : problems) all += (all.empty() ? "" : "; ") + p;
+    throw std::runtime_error(all);
+  }
   Resources& res = resources();
   res.clear_roots();
   res.add_root(shipped_content());

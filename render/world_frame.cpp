@@ -20,6 +20,7 @@
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
 #include "render/lighting.h"
+#include "render/models/models.h"
 #include "render/models/motion.h"
 #include "render/ui_shapes.h"
 
@@ -192,27 +193,29 @@ void add_world(World& world, Frame& frame) {
     const SceneObject& o = v->object();
     Model m;
     m.name = v->model;
-    m.position = o.position();
-    m.rotation = o.rotation();
+    m.position = v->shown ? v->shown->position : o.position();
+    m.rotation = v->shown ? v->shown->rotation : o.rotation();
     m.scale = o.lossy_scale();
     m.tint = colour_of(v->rgba());
-    VisualPose p = v->pose();
+    VisualPose p = v->shown ? v->shown->pose : v->pose();
     m.pose.state = p.state;
     // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
     std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
                    [](unsigned char ch) { return char(std::tolower(ch)); });
     m.pose.time = p.time;
     m.pose.clip_time = p.clip_time;
-    // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
-    const Visual::GroundTrack track = v->ground_track();
-    m.pose.tracked = true;
-    m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
-    m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
-    const Action action = action_of(m.pose.state);
-    if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
-    if (v->struck()) {
-      m.pose.wounded = true;
-      m.pose.wound = *v->struck();
+    if (is_posed(m.name)) {
+      // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
+      const Visual::GroundTrack track = v->shown ? v->shown->track : v->ground_track();
+      m.pose.tracked = true;
+      m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
+      m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
+      const Action action = action_of(m.pose.state);
+      if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+      if (v->struck()) {
+        m.pose.wounded = true;
+        m.pose.wound = *v->struck();
+      }
     }
     m.layer = o.layer;
     m.shadow = v->shadow;

@@ -49,6 +49,16 @@ class Visual : public Component {
   void mark_struck(Vec3 local) { struck_ = local; }
   const std::optional<Vec3>& struck() const { return struck_; }
 
+  // Where and how the model is drawn in place of its object's pose, rig and ground track,
+  // while set: a replay shows recorded frames this way and leaves the objects untouched.
+  struct Shown {
+    Vec3 position;
+    Quat rotation;
+    VisualPose pose;
+    GroundTrack track;
+  };
+  std::optional<Shown> shown;
+
  private:
   std::optional<Vec3> struck_;
   bool track_started_ = false;

@@ -307,9 +307,11 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
       m.shadow = false;
       f.models.push_back(m);
       const float reach = man ? 1.0f : 1.3f;
-      // The eye keeps pace with the body; the ground's marks pass under it.
+      // The eye keeps pace with the body; the ground's marks pass under it. The crocodile's
+      // length needs it further back.
       const float body = x - 1.2f + travelled;
-      Camera c = eye({body, reach, 5.6f}, {body, reach * 0.45f, 0}, 27);
+      const float back = std::string(creature) == "crocodile" ? 8.5f : 5.6f;
+      Camera c = eye({body, reach, back}, {body, reach * 0.45f, 0}, 27);
       c.viewport = {col / float(columns), 1 - (r + 1) / float(row_count), 1.0f / columns,
                     1.0f / row_count};
       f.cameras.push_back(c);

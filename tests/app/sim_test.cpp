@@ -162,6 +162,23 @@ TEST(Sim, NoGameFramesRunWhileARewardedVideoPlays) {
               30 - 1.0 / 60, 1e-3);
 }
 
+// A stage runs its steps on a runtime that plays on: the shipped page's won mission 1.
+TEST(Sim, AStageLeavesTheGameWhereItsStepsEndAndPlayGoesOn) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  Runtime rt(options);
+  std::ostringstream out, err;
+  const fs::path stage = fs::path(VELDT_SOURCE_DIR) / "web/scenarios/stage_mission1_won.json";
+  ASSERT_EQ(run_stage(rt, stage, out, err), 0) << err.str();
+  SceneObject* panel = rt.world().find_path("UI/SuccessPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->active_in_hierarchy());
+  rt.run_frames(2);  // the player's frames follow
+  EXPECT_TRUE(rt.world().find_path("UI/SuccessPanel/Box/Watch")->active_in_hierarchy());
+  EXPECT_EQ(run_stage(rt, "/no/such/stage.json", out, err), 2);
+  EXPECT_NE(err.str().find("/no/such/stage.json: cannot read the file"), std::string::npos);
+}
+
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   RuntimeOptions options;
   options.in_memory_prefs = true;

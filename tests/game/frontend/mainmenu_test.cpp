@@ -6,6 +6,7 @@
 
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
 #include "game/frontend/link_opener.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
@@ -321,6 +322,23 @@ TEST(LinkOpener, HeadlessTheAddressIsLogged) {
   size_t mark = platform_log().size();
   EXPECT_TRUE(game::open_link("https://example.com/apps"));
   EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{"link: https://example.com/apps"});
+}
+
+}  // namespace
+}  // namespace veldt::testing
+
+namespace veldt::testing {
+namespace {
+
+// Each mission-select cell shows its mission's best stars, and the title page their total.
+TEST_F(MainMenu, CellsShowTheBestStarsAndTheTitleTheirTotal) {
+  enter("Menu", {}, {{"best_stars_1", 3}, {"best_stars_3", 2}, {"Selection1", 1}});
+  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text, "★ 5 / 36");
+  find("Canvas/MissionSelect")->set_active(true);  // as Play opens it
+  frames(1);
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission1/Stars")->text, "★★★");
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission3/Stars")->text, "★★☆");
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission4/Stars")->text, "");  // never won
 }
 
 }  // namespace

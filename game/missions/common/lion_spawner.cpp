@@ -1,4 +1,4 @@
-#include "game/missions/late/lion_spawner.h"
+#include "game/missions/common/lion_spawner.h"
 
 #include "game/shooting/spawn.h"
 

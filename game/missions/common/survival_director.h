@@ -4,7 +4,7 @@
 // has crossed the line meanwhile. Each mission's class names its panel, its success operation
 // and its buttons' scenes.
 
-#include "game/missions/late/lion_spawner.h"
+#include "game/missions/common/lion_spawner.h"
 
 namespace veldt {
 class UiText;
@@ -42,6 +42,7 @@ class SurvivalDirector : public LionSpawner {
   }
   template <class D>
   static void describe_clock(Describe<D>& d) {
+    d.schedules({"ins"});
     d.template field<int>("tim", &D::tim)
         .template field<UiText*>("txt", &D::txt)
         .template field<bool>("once", &D::once)

@@ -3,7 +3,7 @@
 // tagged "Respawn" (the mission's failure trigger lies in the way), dies after two hits and is
 // removed a second after its death. Their kills are counted class-wide for the directors.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 
@@ -21,6 +21,7 @@ class l6movelion : public Walker {
                 .run_delay = 0.3f}) {}
 
   static void describe(Describe<l6movelion>& d) {
+  d.schedules({"des"});
     describe_walker(d, "target", "coun");
     d.method("des", &l6movelion::des);
   }

@@ -24,6 +24,7 @@ class DefenceLine : public Component {
 
   template <class D>
   static void describe_line(Describe<D>& d) {
+    d.schedules({"fail"});
     d.template field<SceneObject*>("failp", &D::failp).template method<void>("fail", &D::fail);
   }
 

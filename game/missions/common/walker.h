@@ -56,6 +56,7 @@ class Walker : public Component {
 // The core fields and methods, under the names a member's scenes use.
 template <class T>
 void describe_walker(Describe<T>& d, const char* goal_name, const char* count_name) {
+  d.schedules({"dead", "run"});
   d.field(goal_name, &Walker::goal)
       .field("l3", &Walker::l3)
       .field(count_name, &Walker::count)

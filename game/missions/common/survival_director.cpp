@@ -1,10 +1,10 @@
-#include "game/missions/late/survival_director.h"
+#include "game/missions/common/survival_director.h"
 
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/defence_line.h"
 
 namespace veldt::game {
 

@@ -1,5 +1,5 @@
-// The world, its bodies and the step. Rays, rigid-body settings, the character motor and the
-// trigger scan live in their own files.
+// PhysicsWorld (physics_world.h): its bodies and the step. Rays, rigid-body settings, the
+// character motor and the trigger scan live in their own files.
 
 #include "engine/physics/world/physics_world.h"
 

@@ -1,4 +1,4 @@
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/defence_line.h"
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"

@@ -1,6 +1,6 @@
-#include "game/missions/late/pacing.h"
+#include "game/missions/common/pacing.h"
 
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

@@ -1,4 +1,4 @@
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
 
 #include "engine/core/world.h"
 

@@ -4,7 +4,7 @@
 // panel that leaves time running.
 
 #include "engine/core/scene_object.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The pacing walk of the pig and the crocodile: back and forth between two ends at 2 units a
-// second, pausing one frame on each end before turning.
+// The pacing walk of mission 1's lion, the pig and the crocodile: back and forth between two
+// ends at 2 units a second, pausing one frame on each end before turning.
 
 #include "engine/core/component.h"
 
