@@ -110,7 +110,8 @@ void SceneryPass::prepare(const Frame& frame, std::uint64_t terrain_fingerprint)
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
       }
-      // Far from the eye the haze would hide a shadow's seam with the ground: lift it clear.
+      // Plants stand far from the eye, where depth is coarse: their shadows lie 20 cm up so
+      // the ground does not show through them.
       if (cast) {
         project_shadow(solid.vertices, from, solid.vertices.size(), frame.environment.sun_direction,
                        m->position.y + 0.2f, shade, shadows.vertices);
