@@ -28,7 +28,9 @@ void PlayLoop::frame(double real_dt) {
     back_ = false;
     if (world.input().has_mouse() || world.input().has_gamepad()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
+    if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }
+  ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
 }

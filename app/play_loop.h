@@ -1,8 +1,10 @@
 #pragma once
 // One frame of the played game, the same in the window and the browser page: the world's
-// tick, the host's update, the audio and the drawing. Each platform keeps only its events and
+// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only its events and
 // its presenting of the drawn frame.
 
+#include "app/ambience.h"
+#include "app/quality_choice.h"
 #include "app/runtime.h"
 #include "app/screen.h"
 
@@ -40,6 +42,8 @@ class PlayLoop {
   bool paused_ = false;
   bool hidden_ = false;
   bool back_ = false;  // the next frame is the first after the background
+  Ambience ambience_;
+  QualityChoice quality_;
 };
 
 }  // namespace veldt

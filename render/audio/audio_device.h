@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/services.h"
 
@@ -34,6 +35,9 @@ class AudioDevice : public AudioOut {
   // name already loaded keeps its sound. Files that fail are logged and skipped. Returns the
   // number of sounds loaded.
   int load_folder(const std::filesystem::path& folder);
+  // Adds a sound made in memory (16-bit mono); a name already loaded keeps its sound. False
+  // without a device or when the device refuses it (logged).
+  bool add_sound(std::string_view name, const std::vector<int16_t>& samples, int sample_rate);
   bool has_sound(std::string_view name) const;
 
   // Plays a sound once: from `position` in world space when `positional`, else flat. A name
@@ -48,15 +52,22 @@ class AudioDevice : public AudioOut {
   // Scales everything heard: the sound switch sets 0 or 1.
   void set_listener_volume(float volume) override;
   float listener_volume() const override { return listener_volume_; }
-  // The player's effects and music volumes: one-shots play at their volume times the effects
-  // gain, loops at theirs times the music gain; a change reaches the loops that sound.
-  void set_mix(AudioMix mix) override;
-  AudioMix mix() const override { return mix_; }
-
   // A game sent to the background is silent: one-shots stop, loops wait and go on when the
   // game comes back. Sounds asked for meanwhile are dropped.
   void set_suspended(bool suspended);
   bool suspended() const { return suspended_; }
+
+  // Two mixes under the listener's volume, each with its own gain (a player's sliders): the
+  // effects (every one-shot) and the ambience (the loops). Sounding sources follow at once.
+  enum class Mix { effects, ambience };
+  void set_mix_volume(Mix mix, float volume);
+  float mix_volume(Mix mix) const { return mix_volume_[static_cast<int>(mix)]; }
+  // The same for the game's settings: their music volume is the ambience's.
+  void set_mix(AudioMix mix) override {
+    set_mix_volume(Mix::effects, mix.effects);
+    set_mix_volume(Mix::ambience, mix.music);
+  }
+  AudioMix mix() const override { return {mix_volume(Mix::effects), mix_volume(Mix::ambience)}; }
 
   // Returns the sources of finished one-shots to the pool; call once a frame.
   void update();
@@ -67,7 +78,7 @@ class AudioDevice : public AudioOut {
   struct Output;
   std::unique_ptr<Output> out_;  // null when no device opened
   float listener_volume_ = 1;
-  AudioMix mix_;
+  float mix_volume_[2] = {1, 1};
   bool suspended_ = false;
 };
 

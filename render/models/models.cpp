@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "render/models/animals.h"
+#include "render/models/flora.h"
 #include "render/models/man.h"
+#include "render/models/motion.h"
 #include "render/models/props.h"
 #include "render/models/rifle.h"
 
@@ -13,27 +15,32 @@ namespace {
 
 // Folded legs and lying bodies can dip below the feet's rest height: lift the model so it
 // rests on the ground instead of sinking into it.
-void keep_above_ground(MeshBuilder& out, size_t first) {
+// Walking and running put the feet on the ground themselves: lifting the model by whatever
+// dips lowest would make the planted feet slide.
+void keep_above_ground(const Pose& pose, MeshBuilder& out, size_t first, size_t first_foot) {
+  const Action action = action_of(pose.state);
+  if (action == Action::walk || action == Action::run) return;
   float lowest = 0;
   for (size_t i = first; i < out.vertices.size(); ++i) {
     lowest = std::min(lowest, out.vertices[i].position.y);
   }
   for (size_t i = first; i < out.vertices.size(); ++i) out.vertices[i].position.y -= lowest;
+  for (size_t i = first_foot; i < out.feet.size(); ++i) out.feet[i].y -= lowest;
 }
 
 }  // namespace
 
 bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant, MeshBuilder& out) {
-  const size_t first = out.vertices.size();
+  const size_t first = out.vertices.size(), first_foot = out.feet.size();
   if (const QuadrupedLook* look = quadruped_look(name)) {
     build_quadruped(*look, pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "crocodile") {
     build_crocodile(pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "man") {
     build_man(pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "rifle") {
     build_view_rifle(pose, out);
   } else if (name == "tree") {
@@ -42,6 +49,16 @@ bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant,
     build_rock(variant, out);
   } else if (name == "grass") {
     build_grass(variant, out);
+  } else if (name == "fever_tree") {
+    build_fever_tree(variant, out);
+  } else if (name == "thorn_bush") {
+    build_thorn_bush(variant, out);
+  } else if (name == "bush") {
+    build_bush(variant, out);
+  } else if (name == "dead_tree") {
+    build_dead_tree(variant, out);
+  } else if (name == "termite_mound") {
+    build_termite_mound(variant, out);
   } else if (name == "bullet") {
     build_bullet(out);
   } else if (name == "case") {
@@ -62,7 +79,8 @@ bool is_posed(std::string_view name) {
 }
 
 float model_radius(std::string_view name) {
-  if (name == "tree") return 5;
+  if (name == "tree" || name == "thorn_bush" || name == "dead_tree") return 5;
+  if (name == "fever_tree") return 10;
   if (name == "crocodile") return 3;
   if (name == "rifle") return 1.2f;
   if (name == "bullet" || name == "case") return 0.05f;

@@ -13,7 +13,10 @@
 
 #include "app/check.h"
 #include "app/sim.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt::game {
@@ -24,6 +27,11 @@ using nlohmann::json;
 
 // The dumps of one scenario by label; the scenario starts inside a mission, with the simulated
 // host (rewarded videos are answered by "reward" steps).
+// The shared record as a mission played before left it, as the scenario's first step.
+std::string record(const std::string& fields) {
+  return R"({"set_game_data": )" + fields + "}, ";
+}
+
 std::map<std::string, json> play(const std::string& steps) {
   test_support::TempFolder data("veldt-missions");
   SimArgs args;
@@ -64,6 +72,8 @@ std::string dump(const std::string& label, const std::string& objects) {
   return R"({"dump": ")" + label + R"(", "objects": [)" + objects + "]}";
 }
 const std::string kPanels = R"("UI/SuccessPanel", "UI/FailPanel")";
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 // ---------------------------------------------------------------------------------- mission 2
 
@@ -73,8 +83,8 @@ const std::string kKillLion2 = call("moveline2", "Gameplay/Lion2", "Deadlion");
 TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMission3) {
   for (bool lion1_first : {true, false}) {
     SCOPED_TRACE(lion1_first ? "lion 1 first" : "lion 2 first");
-    GameDataManager::Instance()->index = 0;  // as when started from the mission select
     auto d = play(
+        record(R"({"index": 0})") +  // as when started from the mission select
         R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
         (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
         (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
@@ -99,6 +109,30 @@ TEST(Mission2, Lion2ShotWhileItWaitsStaysDown) {
   EXPECT_EQ(lion["position"], json::parse("[16.0, 0.0, 64.0]"));
 }
 
+TEST(Mission2, Lion1ShotWhileItCreepsAtThePlayerStaysDown) {
+  // Its attack loop re-poses it every frame; a shot lands between any two of its steps.
+  for (int frames = 0; frames < 4; ++frames) {
+    SCOPED_TRACE(std::to_string(frames) + " frames after 9.3 s");
+    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 9.3}, {"frames": )" +
+                  std::to_string(frames) + "}, " + shoot("Gameplay/Lion1") +
+                  R"(, {"seconds": 1}, )" + dump("shot", R"("Gameplay/Lion1")"));
+    const json& pose = d["shot"]["objects"]["Gameplay/Lion1"]["animator"]["parameters"];
+    EXPECT_TRUE(pose["death"]);
+    EXPECT_FALSE(pose["attack"]);
+  }
+}
+
+TEST(Mission2, Lion2ShotAsItReachesItsAttackPointStaysDownAndAttacksNoOne) {
+  // Its arrival at "c2" schedules the attack for the next frame; the shot lands first.
+  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" + dump("before", "") + ", " +
+                kKillLion2 + ", " + call("moveline2", "Gameplay/Lion2", "moveline22") +
+                R"(, {"seconds": 1}, )" + dump("after", R"("Gameplay/Lion2")"));
+  const json& pose = d["after"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"];
+  EXPECT_TRUE(pose["death"]);
+  EXPECT_FALSE(pose["attack"]);
+  EXPECT_EQ(d["after"]["game_data"]["killIndex"], d["before"]["game_data"]["killIndex"]);
+}
+
 TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
                 call("level2lion1controller", "Gameplay/Lion1", "deadline") + ", " +
@@ -110,11 +144,11 @@ TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
 }
 
 TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounterIsHigh) {
-  GameDataManager::Instance()->killIndex = 0;
-  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.4}, )" +
-                dump("11.4 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
-                dump("11.6 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
-                dump("lion 2 lunged", R"("UI/Mauled", "UI/FailPanel", "Gameplay/Lion2")"));
+  auto d =
+      play(record(R"({"killIndex": 0})") + R"({"load": "level2gameplay"}, {"seconds": 11.4}, )" +
+           dump("11.4 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
+           dump("11.6 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
+           dump("lion 2 lunged", R"("UI/Mauled", "UI/FailPanel", "Gameplay/Lion2")"));
   EXPECT_FALSE(active(d["11.4 s"], "UI/Mauled"));
   // Lion 1's limit counts from the scene load: the mauling view, the counter raised, no panel.
   EXPECT_TRUE(active(d["11.6 s"], "UI/Mauled"));
@@ -127,19 +161,39 @@ TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounter
   EXPECT_TRUE(d["lion 2 lunged"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"]["attack"]);
 }
 
+TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
+  ShippedMission m;
+  GameDataManager::Instance()->killIndex = 0;
+  m.enter("level2gameplay");
+  m.seconds(11.6);
+  ASSERT_TRUE(m.shown("UI/Mauled"));  // lion 1's mauling view with its own two buttons
+  m.seconds(4);
+  ASSERT_TRUE(m.shown("UI/FailPanel"));  // then lion 2's attack
+  EXPECT_FALSE(m.shown("UI/Mauled"));
+  // A press on any button of a view that shows reaches that very button.
+  const Input& screen = m.world.input();
+  for (const char* view : {"UI/Mauled", "UI/FailPanel"})
+    for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
+      Rect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
+                                                                     screen.screen_height());
+      EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
+          << button->object().path();
+    }
+}
+
 TEST(Mission2, LaterInARunLion1sTimeoutShowsTheFailPanelAtOnce) {
-  GameDataManager::Instance()->killIndex = 3;
-  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
-                dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
-  EXPECT_TRUE(active(d["timeout"], "UI/Mauled"));
+  auto d =
+      play(record(R"({"killIndex": 3})") + R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
+           dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
   EXPECT_TRUE(active(d["timeout"], "UI/FailPanel"));
+  EXPECT_FALSE(active(d["timeout"], "UI/Mauled"));  // the panel takes the mauling view's place
   EXPECT_FALSE(active(d["timeout"], "Player/ViewCamera/Rifle"));
 }
 
 TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
-  GameDataManager::Instance()->killIndex = 3;
   auto d =
-      play(R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
+      play(record(R"({"killIndex": 3})") +
+           R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
                    {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("restarted", "") + R"(, {"click": "UI/PauseButton"}, {"frames": 1}, )" +
            call("level2lion1controller", "Gameplay/Lion1", "restart") +
@@ -148,6 +202,49 @@ TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_FALSE(d["restarted"]["game_data"]["istrue"]);
   EXPECT_NEAR(d["again"]["game_data"]["time"].get<float>(), 30, 0.1);
+}
+
+// Whichever way a mission is entered, and whatever mission was played before, its next
+// unlocks the mission that follows it and only that one.
+TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
+  struct Row {
+    int mission;
+    std::string win;
+  };
+  const Row rows[] = {{2, call("moveline2", "Gameplay/Lion2", "missionsuccess")},
+                      {3, call("movelion3", "Gameplay/Lion3", "missionsuccess")},
+                      {4, call("l4lion3", "Gameplay/Lion33", "Missionsuccess")}};
+  const std::string mission_select =
+      R"({"click": "Canvas/Title/Play"}, {"frames": 1}, {"click": "Canvas/MissionSelect/Mission$"},
+         {"frames": 1}, {"click": "Canvas/MissionSelect/MissionInfo/Box/Start"})";
+  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene");
+  for (const Row& row : rows) {
+    for (const std::string* way : {&mission_select, &level_button}) {
+      SCOPED_TRACE(
+          "mission " + std::to_string(row.mission) +
+          (way == &mission_select ? " from the mission select" : " from its level button"));
+      std::string enter = *way;
+      enter.replace(enter.find('$'), 1, std::to_string(row.mission));
+      // Open up to this mission, as a player who has reached it.
+      std::map<std::string, int> expected;
+      std::string prefs = R"({"set_prefs": {"UnlockLevel": 4)";
+      for (int lock = 0; lock <= row.mission - 2; ++lock) {
+        expected["Selection" + std::to_string(lock)] = 1;
+        prefs += R"(, "Selection)" + std::to_string(lock) + R"(": 1)";
+      }
+      auto d = play(record(R"({"index": 6})") +  // left by a mission played before
+                    prefs + R"(}}, {"load": "Menu"}, {"frames": 2}, )" + enter +
+                    R"(, {"frames": 3}, )" + kSkipOpening + R"({"seconds": 0.5}, )" + row.win +
+                    R"(, {"frames": 2}, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                    dump("next", ""));
+      std::map<std::string, int> unlocked;
+      for (const auto& [key, value] : d["next"]["prefs"].items())
+        if (key.starts_with("Selection") && key != "Selection") unlocked[key] = value;
+      expected["Selection" + std::to_string(row.mission - 1)] = 1;
+      EXPECT_EQ(unlocked, expected);
+      EXPECT_EQ(d["next"]["game_data"]["index"], row.mission - 1);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------- mission 3
@@ -161,22 +258,21 @@ const std::string kHitAllThree = call("movelion3", "Gameplay/Lion3", "gethit1") 
                                  call("l3movelion3", "Gameplay/Lion1", "gethit1");
 
 TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
-  GameDataManager::Instance()->killIndex = 3;
   std::string shots;
   // The fleeing lion last: its carcass would reach MoveDown before the others were down.
   for (const char* lion : {"Gameplay/Lion2", "Gameplay/Lion2", "Gameplay/Lion1", "Gameplay/Lion1",
                            "Gameplay/Lion3", "Gameplay/Lion3", "Gameplay/Lion3"})
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
   auto d = play(
-      R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
-      dump("won", kPanels) +
+      record(R"({"killIndex": 3})") + R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots +
+      R"({"seconds": 1}, )" + dump("won", kPanels) +
       R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
       dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
   EXPECT_EQ(d["next"]["scene"], "level4gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection2"), 1);
 }
 
 TEST(Mission3, AKilledLionStillSlidingToMoveDownLosesBeforeTheOtherKills) {
@@ -196,13 +292,40 @@ TEST(Mission3, AKilledLionStillSlidingToMoveDownLosesBeforeTheOtherKills) {
 }
 
 TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
-  GameDataManager::Instance()->killIndex = 0;
-  auto d = play(R"({"load": "level3gameplay"}, {"seconds": 28}, )" + dump("l1 arrived", kPanels) +
-                ", " + kHitAllThree + R"(, {"seconds": 1}, )" + dump("won", kPanels));
+  auto d = play(record(R"({"killIndex": 0})") + R"({"load": "level3gameplay"}, {"seconds": 28}, )" +
+                dump("l1 arrived", kPanels) + ", " + kHitAllThree + R"(, {"seconds": 1}, )" +
+                dump("won", kPanels));
   EXPECT_TRUE(active(d["l1 arrived"], "UI/FailPanel"));
   EXPECT_EQ(d["l1 arrived"]["time_scale"], 1);
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
+}
+
+TEST(Mission3, TheAttackerWalksOnTheGroundToThePlayerAndMaulsHim) {
+  for (bool wounded : {false, true}) {
+    SCOPED_TRACE(wounded ? "wounded" : "unhurt");
+    const std::string seen =
+        R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
+    std::string steps =
+        record(R"({"killIndex": 3})") + R"({"load": "level3gameplay"}, {"seconds": 1}, )";
+    if (wounded) steps += call("l3movelion2", "Gameplay/Lion2", "gethit1") + ", ";
+    for (int s = 2; s <= 26; s += 2)
+      steps += R"({"seconds": 2}, )" + dump(std::to_string(s), seen) + ", ";
+    auto d = play(steps + R"({"frames": 1})");
+    for (int s = 2; s <= 26; s += 2) {
+      const json& at = d[std::to_string(s)]["objects"];
+      EXPECT_EQ(at["Gameplay/Lion2"]["position"][1], 0.0) << s << " s";  // feet on the ground
+      EXPECT_EQ(at["Player"]["position"], d["2"]["objects"]["Player"]["position"]) << s << " s";
+    }
+    if (!wounded) continue;  // the unhurt one is still pulled back toward its goal
+    // At the player's own ground point it mauls him: the fail panel over the running game.
+    const json& end = d["18"];
+    json under_the_rifle = end["objects"]["Player/ViewCamera/Rifle"]["position"];
+    under_the_rifle[1] = 0.0;
+    EXPECT_EQ(end["objects"]["Gameplay/Lion2"]["position"], under_the_rifle);
+    EXPECT_TRUE(active(end, "UI/FailPanel"));
+    EXPECT_FALSE(active(end, "Player/ViewCamera/Rifle"));
+  }
 }
 
 TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
@@ -230,7 +353,7 @@ TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection3"), 1);
 }
 
 TEST(Mission4, ASecondHitOnThePatrollersCarcassIsNotTheSecondKill) {
@@ -348,9 +471,6 @@ namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
 
-// Script loads of a mission pass through its opening; a player skips it.
-const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
-
 struct Rewarded {
   const char* scene;
   std::string win;   // calls that show the success panel
@@ -360,7 +480,6 @@ struct Rewarded {
 };
 
 TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPaidRetryReloads) {
-  GameDataManager::Instance()->killIndex = 3;
   const Rewarded rows[] = {
       {"level2gameplay", call("moveline2", "Gameplay/Lion2", "missionsuccess"),
        call("level2lion1controller", "Gameplay/Lion1", "missionfailpanel"), "level3gameplay",
@@ -378,8 +497,9 @@ TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPai
   };
   for (const Rewarded& row : rows) {
     SCOPED_TRACE(row.scene);
-    GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
-    std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
+    std::string load = record(R"({"killIndex": 3, "index": )" +
+                              std::to_string(lock_index_of_scene(row.scene)) + "}") +
+                       R"({"load": ")" + row.scene + R"("}, {"seconds": 0.5}, )";
     auto d = play(load + row.win + R"(, {"frames": 2}, )" +
                   call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") +
                   R"(, {"frames": 1}, )" + dump("unpaid", "") +
