@@ -118,8 +118,16 @@ test('the settings change what they say and survive a reload', async () => {
       await page.waitForTimeout(300);
     }
   };
-  const full = await loudestDuring(page, flip(settings.invertAim, settings.invertAim));
+  // The music (the menu's ambience bed) heard, then down to nothing, so the clicks are heard
+  // alone.
   const [left, right] = settings.effectsTrack;
+  const bed = await loudestDuring(page, async () => {});
+  await h.dragCanvas(page, await uiPoint(page, [right - 10, -50]), await uiPoint(page, [left - 40, -50]));
+  await h.nextFrames(page, 3);
+  const hush = await loudestDuring(page, async () => {});
+  console.log(`volume: the ambience peaks at ${bed.toFixed(3)} at 100 %, ${hush.toFixed(3)} at 0 %`);
+  assert.ok(bed > 0.005 && hush < 0.05 * bed, `the music slider left the ambience at ${hush} of ${bed}`);
+  const full = await loudestDuring(page, flip(settings.invertAim, settings.invertAim));
   const from = await uiPoint(page, [right - 10, 50]);
   const to = await uiPoint(page, [left + 0.2 * (right - left), 50]);
   await h.dragCanvas(page, from, to);
@@ -127,7 +135,7 @@ test('the settings change what they say and survive a reload', async () => {
   const quiet = await loudestDuring(page, flip(settings.invertAim, settings.leftHanded));
   console.log(`volume: the click peaks at ${full.toFixed(3)} at 100 %, ${quiet.toFixed(3)} at 20 %`);
   assert.ok(full > 0.01, `no click heard (${full})`);
-  assert.ok(quiet > 0.1 * full && quiet < 0.35 * full, `${quiet} at 20 % of ${full}`);
+  assert.ok(quiet > 0.15 * full && quiet < 0.25 * full, `${quiet} at 20 % of ${full}`);
   await h.saveScreenshot(page, 'settings-changed-844x390');
   await page.evaluate(() => Module.veldtPersist.whenIdle());
 
@@ -138,7 +146,7 @@ test('the settings change what they say and survive a reload', async () => {
   assert.equal(prefs.effects_volume, 20);
   assert.equal(prefs.invert_aim, 1);
   assert.equal(prefs.left_handed, 1);
-  assert.equal(prefs.music_volume, undefined, 'the music volume was left alone');
+  assert.equal(prefs.music_volume, 0);
 
   await h.nextFrames(page, 3);
   await h.tapToMission1(page, log);
