@@ -15,7 +15,8 @@ void AttemptStats::describe(Describe<AttemptStats>& d) {
 }
 
 AttemptStats* AttemptStats::of(const World& world) {
-  return current_ && &current_->world() == &world ? current_ : nullptr;
+  AttemptStats* current = current_;
+  return current && &current->world() == &world ? current : nullptr;
 }
 
 void AttemptStats::awake() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
+#include "engine/core/run_state.h"
 #include "game/shooting/body_zone.h"
 
 namespace veldt::game {
@@ -59,7 +60,7 @@ class AttemptStats : public Component {
     uint64_t id;
     bool dead;
   };
-  inline static AttemptStats* current_ = nullptr;
+  inline static RunValue<AttemptStats*> current_{nullptr};  // one per run
   std::vector<Struck> struck_;
   float started_ = 0, settled_at_ = 0;
   bool settled_ = false, won_ = false, new_best_ = false;

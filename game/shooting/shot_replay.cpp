@@ -66,7 +66,8 @@ void ShotReplay::describe(Describe<ShotReplay>& d) {
 }
 
 ShotReplay* ShotReplay::of(const World& world) {
-  return current_ && &current_->world() == &world ? current_ : nullptr;
+  ShotReplay* current = current_;
+  return current && &current->world() == &world ? current : nullptr;
 }
 
 void ShotReplay::awake() {
