@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
+// The briefing before a mission entered by next: a tap anywhere on it goes on.
+constexpr const char* kBriefingTap = "BriefingUI/Tap";
 
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
@@ -50,10 +52,15 @@ class Bot {
     }
   }
 
-  // Skips the scene's opening on the way, as an impatient player does.
+  // Reads the briefing and skips the scene's opening on the way, as an impatient player does.
   bool wait_for_scene(const std::string& name, double seconds) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (shows(kBriefingTap)) {
+        frames(30);
+        tap(kBriefingTap);
+        continue;
+      }
       if (shows(kOpeningSkip)) {
         frames(30);
         tap(kOpeningSkip);

@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/frontend/briefing.h"
 #include "game/frontend/button_scale_eff.h"
 #include "game/frontend/controls_text.h"
 #include "game/frontend/level_alias.h"
@@ -14,6 +15,7 @@ namespace veldt::game {
 // Every component type of this folder, for the scene loader.
 void register_frontend_types(Registry& registry) {
   registry.add<mainmenu>();
+  registry.add<Briefing>();
   registry.add<ControlsText>();
   registry.add<UnlockButtonPanel>();
   registry.add<LevelSelectBtn>();

@@ -1,0 +1,56 @@
+#include "game/frontend/briefing.h"
+
+#include <utility>
+
+#include "engine/core/services.h"
+#include "engine/core/world.h"
+#include "engine/res/log.h"
+#include "game/frontend/mission_briefings.h"
+#include "game/i18n/localization_text.h"
+#include "game/state/keys.h"
+
+namespace veldt::game {
+
+std::string Briefing::target;
+
+void Briefing::describe(Describe<Briefing>& d) {
+  d.field("heading", &Briefing::heading).field("text", &Briefing::text).method("go", &Briefing::go);
+}
+
+void Briefing::start() {
+  found_time_scale_ = std::exchange(world().time().time_scale, 0.0f);
+  const MissionBriefing* b = briefing_for_scene(target);
+  if (!b) {
+    log_line("Briefing: no mission to brief for \"" + target + "\", back to the menu");
+    world().load_scene(scenes::kMenu);
+    return;
+  }
+  if (heading) heading->setKey(b->name_key);
+  if (text) text->setKey(b->text_key);
+}
+
+void Briefing::on_destroy() {
+  world().time().time_scale = found_time_scale_;
+}
+
+void Briefing::go() {
+  if (!briefing_for_scene(target)) return;
+  world().load_scene(target);
+}
+
+void install_briefings(World& world) {
+  world.set_entry_gate([armed = false](World& w, const std::string& scene) mutable {
+    const std::string& from = w.active_scene();
+    if (from == scenes::kMenu) armed = true;
+    if (!armed || !briefing_for_scene(scene)) return std::string();
+    SceneSource* source = w.scene_source();
+    // The mission-select page carries the same briefing on its panel.
+    bool straight_in = from == scene || from == kBriefingScene || from == scenes::kMenu ||
+                       (source && from == source->opening(scene));
+    if (straight_in) return std::string();
+    Briefing::target = scene;
+    return std::string(kBriefingScene);
+  });
+}
+
+}  // namespace veldt::game
