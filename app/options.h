@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   RuntimeOptions options;
   std::string first_scene;  // --scene: play starts here instead of the boot scene
+  bool finger_mouse = false;  // --finger-mouse: the left button is a finger (to try touch)
   bool channel_given = false;   // --channel: else play takes the channel of the language
   std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;
