@@ -12,6 +12,7 @@
 namespace veldt::game {
 
 std::string Briefing::target;
+bool Briefing::front_end_run = false;
 
 void Briefing::describe(Describe<Briefing>& d) {
   d.field("heading", &Briefing::heading).field("text", &Briefing::text).method("go", &Briefing::go);
@@ -39,10 +40,11 @@ void Briefing::go() {
 }
 
 void install_briefings(World& world) {
-  world.set_entry_gate([armed = false](World& w, const std::string& scene) mutable {
+  Briefing::front_end_run = false;
+  world.set_entry_gate([](World& w, const std::string& scene) {
     const std::string& from = w.active_scene();
-    if (from == scenes::kMenu) armed = true;
-    if (!armed || !briefing_for_scene(scene)) return std::string();
+    if (from == scenes::kMenu) Briefing::front_end_run = true;
+    if (!Briefing::front_end_run || !briefing_for_scene(scene)) return std::string();
     SceneSource* source = w.scene_source();
     // The mission-select page carries the same briefing on its panel.
     bool straight_in = from == scene || from == kBriefingScene || from == scenes::kMenu ||

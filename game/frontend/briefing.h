@@ -26,6 +26,8 @@ class Briefing : public Component {
   // The mission the briefing leads to, set when the gate sends the player here; survives the
   // load as the mission scripts' class-wide fields do.
   static std::string target;
+  // This run has shown the menu: its missions are briefed and taught (first-time hints).
+  static bool front_end_run;
 
   static void describe(Describe<Briefing>& d);
   void start() override;

@@ -2,6 +2,8 @@
 #include "game/frontend/briefing.h"
 #include "game/frontend/button_scale_eff.h"
 #include "game/frontend/controls_text.h"
+#include "game/frontend/first_hints.h"
+#include "game/frontend/hint_settings.h"
 #include "game/frontend/level_alias.h"
 #include "game/frontend/level_select_btn.h"
 #include "game/frontend/mainmenu.h"
@@ -16,6 +18,8 @@ namespace veldt::game {
 void register_frontend_types(Registry& registry) {
   registry.add<mainmenu>();
   registry.add<Briefing>();
+  registry.add<FirstHints>();
+  registry.add<HintSettings>();
   registry.add<ControlsText>();
   registry.add<UnlockButtonPanel>();
   registry.add<LevelSelectBtn>();
