@@ -52,12 +52,14 @@ class Bot {
     }
   }
 
-  // Reads the briefing and skips the scene's opening on the way, as an impatient player does.
-  bool wait_for_scene(const std::string& name, double seconds) {
+  // Reads the briefing (a snapshot of it for `mission`) and skips the scene's opening on the
+  // way, as an impatient player does.
+  bool wait_for_scene(const std::string& name, double seconds, int mission = 0) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
-      if (shows(kBriefingTap)) {
+      if (!world_.load_pending() && shows(kBriefingTap)) {
         frames(30);
+        snapshot(mission, "briefing");
         tap(kBriefingTap);
         continue;
       }
@@ -194,7 +196,7 @@ class Bot {
 
   // On to the following mission through the success panel; false when it does not get there.
   bool next_mission(const MissionPlan& plan, const std::string& scene) {
-    return tap(plan.next_button) && wait_for_scene(scene, 15);
+    return tap(plan.next_button) && wait_for_scene(scene, 15, plan.mission + 1);
   }
 
   // Back to the menu through the result panel's button.
