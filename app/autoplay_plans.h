@@ -1,8 +1,9 @@
 #pragma once
 // How the autoplay bot plays each mission: the scene the mission-select cell opens, which
 // animals it shoots and in what order, and which views tell it the mission is won or lost.
-// A mission is added as one row of the table in autoplay_plans.cpp.
+// Each comes from the mission's record (its "autoplay" field, content/tables/missions.json).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct MissionPlan {
   std::string next_button = "UI/SuccessPanel/Box/Next";
 };
 
-// The row of a mission, or nullptr for a number the chain does not have.
-const MissionPlan* plan_of(int mission);
+// The plan of a mission, or none for a number the chain does not have.
+std::optional<MissionPlan> plan_of(int mission);
 
 }  // namespace veldt

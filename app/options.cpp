@@ -32,8 +32,9 @@ const char* usage_text() {
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [--finger-mouse] [options]  play in a window (--finger-mouse:\n"
          "                                            the left button is a finger, as on a phone)\n"
+         "  veldt --stage SCENARIO.json [options]     play on from where a scenario's steps leave the game\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
-         "                   [--hold-fire]\n"
+         "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
@@ -105,6 +106,9 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       out.options.test_mode = on;
     } else if (a == "--dev-reset-key") {
       out.options.developer_reset_key = true;
+    } else if (a == "--stage") {
+      if (!next(v)) return "--stage needs a scenario file";
+      out.stage = v;
     } else if (a == "--scene") {
       if (!next(v)) return "--scene needs a scene name";
       out.first_scene = out.shot.scene = v;
@@ -128,8 +132,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       size_t dash = v.find('-');
       std::string a1 = v.substr(0, dash), b1 = dash == std::string::npos ? a1 : v.substr(dash + 1);
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
-          out.first_mission < 1 || out.last_mission > 12 || out.first_mission > out.last_mission)
-        return "--missions needs A-B with 1 <= A <= B <= 12";
+          out.first_mission < 1 || out.first_mission > out.last_mission)
+        return "--missions needs A-B with 1 <= A <= B";
     } else if (a == "--hold-fire") {
       out.hold_fire = true;
     } else if (a == "--report") {
@@ -146,8 +150,12 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
   }
   if (autoplay) {
     if (out.command != "play") return "--autoplay is a mode of play";
+    if (!out.first_scene.empty())
+      return "--scene does not go with --autoplay: the bot plays from the boot scene";
     out.command = "autoplay";
   }
+  if (!out.stage.empty() && (out.command != "play" || !out.first_scene.empty()))
+    return "--stage is a start of play, without --scene: its steps load the scenes";
   if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";
   if (out.command == "shot" && (out.shot.scene.empty() || out.shot.out.empty()))
     return "shot needs --scene NAME and --out FILE.png";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `veldt`, parsed once for every command.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,16 @@ struct CommandLine {
   std::string command = "play";  // play, sim, check, shot, autoplay, help
   bool headless = false;
   RuntimeOptions options;
-  std::string first_scene;  // --scene: play starts here instead of the boot scene
-  bool finger_mouse = false;  // --finger-mouse: the left button is a finger (to try touch)
+  std::string first_scene;      // --scene: play starts here instead of the boot scene
+  std::filesystem::path stage;  // --stage SCENARIO.json: play starts where its steps leave it
+  bool finger_mouse = false;    // --finger-mouse: the left button is a finger (to try touch)
   bool channel_given = false;   // --channel: else play takes the channel of the language
   std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;
   ShotArgs shot;
   // Autoplay.
-  int first_mission = 1, last_mission = 12;
+  // --missions A-B; B is checked against the mission records (0: the last of them).
+  int first_mission = 1, last_mission = 0;
   std::string report;       // --report FILE.json
   std::string screenshots;  // --screenshots DIR
   bool hold_fire = false;   // --hold-fire: the bot never fires, to lose what can be lost

@@ -8,6 +8,9 @@
 #include "app/desktop_mouse.h"
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/sim.h"
+#include "engine/scene/scene_library.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -174,6 +177,11 @@ void on_focus(GLFWwindow* w, int focused) {
 int run_play(const CommandLine& command, std::ostream& err) {
   using clock = std::chrono::steady_clock;
   const auto started = clock::now();
+  Runtime rt(command.options);
+  if (!command.first_scene.empty() && !rt.scenes().has(command.first_scene)) {
+    err << "veldt: --scene: no scene \"" << command.first_scene << "\" in the catalogue\n";
+    return 2;
+  }
   std::string error;
   auto window =
       render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
@@ -191,9 +199,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
     err << "veldt: " << error << "\n";
     return 1;
   }
-  Runtime rt(command.options);
   AudioDevice audio;
-  audio.load_folder(VELDT_SOUNDS_DIR);
+  load_sound_set(audio, VELDT_SOUNDS_DIR);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
@@ -214,6 +221,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  if (!command.stage.empty())
+    if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;
   auto last = clock::now();
   std::string shown_scene;
   bool cursor_captured = false;

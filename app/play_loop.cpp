@@ -24,6 +24,7 @@ void PlayLoop::frame(double real_dt) {
     if (world.input().has_mouse()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
   }
+  ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One frame of the played game, the same in the window and the browser page: the world's
-// tick, the host's update, the audio and the drawing. Each platform keeps only its events and
+// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only its events and
 // its presenting of the drawn frame.
 
+#include "app/ambience.h"
 #include "app/runtime.h"
 #include "app/screen.h"
 
@@ -29,6 +30,7 @@ class PlayLoop {
   AudioDevice& audio_;
   bool host_view_;
   bool paused_ = false;
+  Ambience ambience_;
 };
 
 }  // namespace veldt

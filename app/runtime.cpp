@@ -1,10 +1,12 @@
 #include "app/runtime.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/host/simulated_host.h"
 #include "engine/physics/bullet_physics.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
@@ -13,6 +15,7 @@
 #include "game/game_types.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
+#include "game/state/missions.h"
 
 namespace veldt {
 
@@ -24,7 +27,11 @@ fs::path Runtime::shipped_content() {
 }
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
-  game::register_all_types();
+  if (const auto& problems = game::registration_problems(); !problems.empty()) {
+    std::string all;
+    for (const auto& p : problems) all += (all.empty() ? "" : "; ") + p;
+    throw std::runtime_error(all);
+  }
   Resources& res = resources();
   res.clear_roots();
   res.add_root(shipped_content());
@@ -37,6 +44,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
                                                        : options.data_dir);
   }
   scenes_ = std::make_unique<SceneLibrary>(res);
+  if (const std::string& bad = game::missions().error(); !bad.empty()) log_line(bad);
   physics_ = std::make_unique<BulletPhysics>();
   world_ = std::make_unique<World>();
   world_->set_scene_source(scenes_.get());

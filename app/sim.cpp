@@ -266,6 +266,7 @@ class Runner {
     line["components"] = components;
     line["log"] = platform_log().since(log_mark_);
     log_mark_ = platform_log().size();
+    if (ojson attempt = dump_attempt(world_); !attempt.is_null()) line["attempt"] = attempt;
     // Stored strings are bytes a player or a store may have damaged: shown, never fatal.
     out_ << line.dump(-1, ' ', false, ojson::error_handler_t::replace) << "\n" << std::flush;
   }
@@ -278,41 +279,27 @@ class Runner {
   bool load_waiting_ = false;
 };
 
-}  // namespace
-
-int run_sim_text(const std::string& text, const std::string& label, const SimArgs& args,
-                 std::ostream& out, std::ostream& err) {
-  JsonParse parsed = parse_json(text);
+// The scenario document, checked for its two keys; null with a message on `err` otherwise.
+const json* scenario_doc(const JsonParse& parsed, const std::string& label, std::ostream& err) {
   if (!parsed.error.empty()) {
     err << label << ": " << parsed.error << "\n";
-    return 2;
+    return nullptr;
   }
   const json& doc = parsed.value;
   if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array()) {
     err << label << ": expected {\"settings\": {...}, \"steps\": [...]}\n";
-    return 2;
+    return nullptr;
   }
   for (auto& [key, value] : doc.items())
     if (key != "settings" && key != "steps" && key != "comment") {
       err << label << ": unknown key \"" << key << "\"\n";
-      return 2;
+      return nullptr;
     }
-  Settings settings;
-  try {
-    settings = read_settings(doc.value("settings", json::object()), args);
-  } catch (const StepError& e) {
-    err << label << ": " << e.what() << "\n";
-    return 2;
-  }
-  std::unique_ptr<Runtime> rt;
-  try {
-    rt = std::make_unique<Runtime>(settings.options);
-  } catch (const std::exception& e) {
-    err << label << ": cannot start: " << e.what() << "\n";
-    return 1;
-  }
-  Runner runner(*rt, settings.frame_dt, out);
-  const json& steps = doc["steps"];
+  return &doc;
+}
+
+int run_steps(Runner& runner, Runtime& rt, const json& steps, const std::string& label,
+              std::ostream& err) {
   size_t last_load = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
@@ -330,9 +317,49 @@ int run_sim_text(const std::string& text, const std::string& label, const SimArg
       err << label << ": step " << last_load << " load: " << failed << "\n";
       return 2;
     }
-    if (rt->world().quit_requested()) break;
+    if (rt.world().quit_requested()) break;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_sim_text(const std::string& text, const std::string& label, const SimArgs& args,
+                 std::ostream& out, std::ostream& err) {
+  JsonParse parsed = parse_json(text);
+  const json* doc = scenario_doc(parsed, label, err);
+  if (!doc) return 2;
+  Settings settings;
+  try {
+    settings = read_settings(doc->value("settings", json::object()), args);
+  } catch (const StepError& e) {
+    err << label << ": " << e.what() << "\n";
+    return 2;
+  }
+  std::unique_ptr<Runtime> rt;
+  try {
+    rt = std::make_unique<Runtime>(settings.options);
+  } catch (const std::exception& e) {
+    err << label << ": cannot start: " << e.what() << "\n";
+    return 1;
+  }
+  Runner runner(*rt, settings.frame_dt, out);
+  return run_steps(runner, *rt, (*doc)["steps"], label, err);
+}
+
+int run_stage(Runtime& rt, const std::filesystem::path& scenario, std::ostream& out,
+              std::ostream& err) {
+  const std::string label = scenario.string();
+  auto text = read_file(scenario);
+  if (!text) {
+    err << label << ": cannot read the file\n";
+    return 2;
+  }
+  JsonParse parsed = parse_json(*text);
+  const json* doc = scenario_doc(parsed, label, err);
+  if (!doc) return 2;
+  Runner runner(rt, 1.0 / 60, out);
+  return run_steps(runner, rt, (*doc)["steps"], label, err);
 }
 
 int run_sim(const SimArgs& args, std::ostream& out, std::ostream& err) {

@@ -37,11 +37,9 @@ void WebHostPage::video_done(int paid) {
 void WebHostPage::update() {
   // Toasts are taken from the host's record of calls, so each shows once, for the page's time.
   constexpr std::string_view kToast = "showTip ";
-  const auto& calls = host_.calls();
-  for (; calls_seen_ < calls.size(); ++calls_seen_) {
-    const std::string& call = calls[calls_seen_];
+  for (const std::string& call : host_.calls().since(calls_seen_))
     if (call.starts_with(kToast)) veldt_page_toast(call.c_str() + kToast.size(), 0);
-  }
+  calls_seen_ = host_.calls().size();
   const bool opening = (host_.video_pending() && !video_showing_) ||
                        host_.notice() != SimulatedHost::Notice::None;
   // The page's sheets speak as the game does when they open.

@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "render/audio/sound_set.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
 #include "app/web_host.h"
@@ -52,7 +53,7 @@ class WebGame {
     game->runtime_->prefs().set_after_write([] { veldt_persist_sync(); });
     World& world = game->runtime_->world();
     game->audio_ = std::make_unique<AudioDevice>();
-    game->audio_->load_folder(kSounds);
+    load_sound_set(*game->audio_, kSounds);
     world.set_audio(game->audio_.get());
     if (SimulatedHost* host = game->runtime_->simulated_host())
       game->host_page_ = std::make_unique<WebHostPage>(*host);
@@ -68,6 +69,13 @@ class WebGame {
                      World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
     return game;
+  }
+
+  // Runs a scenario's steps on the game before the player takes over (?stage=NAME).
+  int stage(const std::filesystem::path& scenario) {
+    const int code = run_stage(*runtime_, scenario, std::cout, std::cerr);
+    last_ms_ = emscripten_get_now();  // the staging took no time of the player's
+    return code;
   }
 
   // One frame of the page's animation loop. False when the game has ended. Prints
@@ -147,6 +155,10 @@ int run(const CommandLine& command) {
   if (!game) {
     std::cerr << "veldt: " << error << "\n";
     return 1;
+  }
+  if (!command.stage.empty()) {
+    if (int code = game->stage(command.stage); code != 0) return code;
+    std::printf("veldt: staged\n");
   }
   // The game lives as long as the page; the browser calls each frame.
   emscripten_set_main_loop_arg(run_frame, game.release(), 0, false);

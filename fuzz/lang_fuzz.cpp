@@ -6,10 +6,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto* table = veldt::game::LocalizationManager::GetInstance();
-  table->dic1.clear();
-  table->dic2.clear();
+  table->clear_table();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   table->load_table(text);
   table->GetValue(text.substr(0, text.find('=')));
+  table->shown_text(text.substr(0, text.find('=')));
   return 0;
 }

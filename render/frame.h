@@ -54,6 +54,16 @@ struct Pose {
   float time = 0;   // seconds since the state began
   float speed = 1;  // playback speed: 2 cycles legs twice as fast
   float clip_time = 0;
+  // Ground the model has covered along its facing (model units, negative when it backs off)
+  // and its speed now, so stepping gaits plant their feet in time with it and nothing slides.
+  // Untracked (a still frame), gaits step on `time` at their own pace.
+  bool tracked = false;
+  float distance = 0;
+  float ground_speed = 0;
+  // Where a bullet last struck the model, in its own space: it flinches from that side and
+  // the blood marks the carcass there.
+  bool wounded = false;
+  Vec3 wound{};
 };
 
 // Model names: animals "lion", "zebra", "wolf", "crocodile", "pig", "sheep", "cow", "goat";
@@ -97,7 +107,7 @@ struct Environment {
   Colour ambient_ground{0.36f, 0.31f, 0.22f, 1};
 };
 
-enum class EffectKind { muzzle_flash, blood, spent_case, impact_dust };
+enum class EffectKind { muzzle_flash, muzzle_smoke, blood, spent_case, impact_dust };
 
 struct Effect {
   EffectKind kind = EffectKind::impact_dust;
@@ -123,6 +133,9 @@ struct UiQuad {
   Colour colour{1, 1, 1, 1};
   std::string image;
   bool pressed = false;  // buttons darken while held
+  // "builtin:scope": where the eye sits off the lens axis, in lens radii (+x right, +y down):
+  // the dark rim crowds the far side, as it does when the aim swings ahead of the eye.
+  Vec2 eye_offset{0, 0};
 };
 
 enum class TextAlign {

@@ -173,7 +173,7 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
         shapes.rect(q->rect, c);
       } else if (UiShapes::is_builtin(q->image)) {
         use(kPlain, stats);
-        shapes.builtin(q->image, q->rect, c);
+        shapes.builtin(q->image, q->rect, c, q->eye_offset);
       } else {
         use(texture_for(q->image), stats);
         const std::uint32_t rgba = pack(c);

@@ -28,7 +28,7 @@ bool UiShapes::is_builtin(std::string_view name) {
          name == "builtin:scope";
 }
 
-void UiShapes::builtin(std::string_view name, const Rect& r, Colour tint) {
+void UiShapes::builtin(std::string_view name, const Rect& r, Colour tint, Vec2 eye_offset) {
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = std::min(r.w, r.h) / 2;
   if (name == "builtin:circle") {
     disc(cx, cy, radius, tint);
@@ -37,7 +37,7 @@ void UiShapes::builtin(std::string_view name, const Rect& r, Colour tint) {
   } else if (name == "builtin:crosshair") {
     crosshair(r, tint);
   } else if (name == "builtin:scope") {
-    scope(r, tint);
+    scope(r, tint, eye_offset);
   }
 }
 
@@ -89,15 +89,24 @@ void UiShapes::crosshair(const Rect& r, Colour tint) {
   disc(cx, cy, 2 * s, tint);
 }
 
-void UiShapes::scope(const Rect& r, Colour tint) {
-  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+void UiShapes::scope(const Rect& r, Colour tint, Vec2 eye_offset) {
+  // Whole pixels for the centre, so the fine hairs fall on pixel rows at every size and zoom.
+  const float cx = std::round(r.x + r.w / 2), cy = std::round(r.y + r.h / 2);
   const float lens = 0.47f * std::min(r.w, r.h), px = r.w / 512;
   const Colour black{0, 0, 0, tint.a};
   const int sides = 96;
-  // The lens darkens toward its rim, as a real eyepiece does.
-  const float vignette[][2] = {{0.8f, 0}, {0.9f, 0.08f}, {0.96f, 0.3f}, {1.0f, 0.75f}};
+  // The coated glass tints the view a little cool.
+  disc(cx, cy, lens, {0.55f, 0.68f, 0.72f, 0.07f * tint.a});
+  // The lens darkens toward its rim, as a real eyepiece does; the shading follows the eye, and
+  // its last band reaches past the lens so no clear crescent opens when it shifts.
+  const float shift = std::min(0.2f, std::sqrt(eye_offset.x * eye_offset.x +
+                                                eye_offset.y * eye_offset.y));
+  const float vx = cx + eye_offset.x * lens, vy = cy + eye_offset.y * lens;
+  const float vignette[][2] = {
+      {0.8f - shift, 0}, {0.9f - shift, 0.08f}, {0.96f - shift, 0.3f}, {1.0f - shift * 0.5f, 0.75f},
+      {1.0f + shift + 0.02f, 0.95f}};
   for (size_t b = 0; b + 1 < std::size(vignette); ++b) {
-    band(cx, cy, lens * vignette[b][0], faded(black, vignette[b][1]), lens * vignette[b + 1][0],
+    band(vx, vy, lens * vignette[b][0], faded(black, vignette[b][1]), lens * vignette[b + 1][0],
          faded(black, vignette[b + 1][1]), sides);
   }
   band(cx, cy, lens, faded(black, 0.75f), lens + 1.5f * px, black, sides);
@@ -117,13 +126,16 @@ void UiShapes::scope(const Rect& r, Colour tint) {
     out_.insert(out_.end(), {rim(i), rim(i + 1), edge(i + 1), rim(i), edge(i + 1), edge(i)});
   }
   // The reticle: fine cross hairs, heavy posts toward the rim and range dots.
-  const float thin = 1.2f * px, post = 7 * px, dot = 5 * px, inner = 0.55f * lens;
-  rect({cx - lens, cy - thin / 2, 2 * lens, thin}, black);
-  rect({cx - thin / 2, cy - lens, thin, 2 * lens}, black);
+  const float thin = std::max(1.0f, std::round(1.2f * px)), post = std::round(7 * px);
+  const float dot = 5 * px, inner = 0.55f * lens;
+  // Lines start on pixel edges: a hair split over two rows of half coverage would look soft.
+  const float hair = std::floor(thin / 2), bar = std::floor(post / 2);
+  rect({cx - lens, cy - hair, 2 * lens, thin}, black);
+  rect({cx - hair, cy - lens, thin, 2 * lens}, black);
   for (float side : {-1.0f, 1.0f}) {
     float from = side < 0 ? -lens : inner;
-    rect({cx + from, cy - post / 2, lens - inner, post}, black);
-    rect({cx - post / 2, cy + from, post, lens - inner}, black);
+    rect({cx + from, cy - bar, lens - inner, post}, black);
+    rect({cx - bar, cy + from, post, lens - inner}, black);
     for (int k = 1; k <= 4; ++k) {
       float d = side * lens * 0.1f * k;
       disc(cx + d, cy, dot / 2, black);

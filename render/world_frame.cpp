@@ -18,6 +18,8 @@
 #include "engine/view/line_renderer.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "render/models/models.h"
+#include "render/models/motion.h"
 #include "render/ui_shapes.h"
 
 namespace veldt::render {
@@ -43,12 +45,31 @@ std::string image_path(const std::string& name) {
   return cache[name] = "";
 }
 
+// The shooter's own rifle kicks the view up and a little askew as it fires, and the view
+// settles back before the next aim: degrees, from the rifle's shot clip. Drawn only: the
+// cameras the rules aim with do not move.
+float view_kick(World& world) {
+  for (Visual* v : world.find_components<Visual>()) {
+    if (v->model != "rifle") continue;
+    const VisualPose p = v->pose();
+    if (p.state != "Shoot" && p.state != "shoot") return 0;
+    const float rise = 0.025f, settle = 0.3f;
+    if (p.time < rise) return 1.6f * p.time / rise;
+    const float left = std::max(0.0f, 1 - (p.time - rise) / settle);
+    return 1.6f * left * left;
+  }
+  return 0;
+}
+
 void add_cameras(World& world, Frame& frame) {
   bool first = true;
+  const float kick = view_kick(world);
+  const Quat kicked = Quat::angle_axis(kick, -Vec3::right()) *
+                      Quat::angle_axis(kick * 0.25f, Vec3::forward());
   for (veldt::Camera* c : veldt::Camera::drawn_in_order(world)) {
     render::Camera rc;
     rc.position = c->object().position();
-    rc.rotation = c->object().rotation();
+    rc.rotation = kick > 0 ? c->object().rotation() * kicked : c->object().rotation();
     rc.fov_deg = c->field_of_view;
     rc.near_plane = c->near_clip;
     rc.far_plane = c->far_clip;
@@ -80,6 +101,8 @@ const std::vector<float>& cached_heights(const veldt::Terrain& t) {
   return heights;
 }
 
+constexpr float kMuzzleSmokeSeconds = 1.4f;
+
 EffectKind effect_kind(const std::string& kind) {
   if (kind == "muzzle") return EffectKind::muzzle_flash;
   if (kind == "blood") return EffectKind::blood;
@@ -87,28 +110,23 @@ EffectKind effect_kind(const std::string& kind) {
   return EffectKind::impact_dust;
 }
 
-void add_world(World& world, Frame& frame) {
-  for (Visual* v : world.find_components<Visual>()) {
-    if (!v->drawn()) continue;
-    const SceneObject& o = v->object();
-    Model m;
-    m.name = v->model;
-    m.position = o.position();
-    m.rotation = o.rotation();
-    m.scale = o.lossy_scale();
-    m.tint = colour_of(v->rgba());
-    VisualPose p = v->pose();
-    m.pose.state = p.state;
-    // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
-    std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
-                   [](unsigned char ch) { return char(std::tolower(ch)); });
-    m.pose.time = p.time;
-    m.pose.clip_time = p.clip_time;
-    m.layer = o.layer;
-    m.shadow = v->shadow;
-    m.variant = uint32_t(v->variant);
-    frame.models.push_back(std::move(m));
+// A fresh spray of blood on a creature marks where the bullet went in: its model keeps the
+// spot, in its own space.
+void note_wounds(Visual& v, const Frame& frame) {
+  const SceneObject& o = v.object();
+  const float reach = 2.5f * std::max({o.lossy_scale().x, o.lossy_scale().y, o.lossy_scale().z});
+  for (const render::Effect& e : frame.effects) {
+    if (e.kind != EffectKind::blood || e.age > 0.2f) continue;
+    const Vec3 offset = e.position - o.position();
+    if (length(offset) > reach) continue;
+    const Vec3 local = o.rotation().inverse() * offset;
+    const Vec3 s = o.lossy_scale();
+    v.mark_struck({local.x / std::max(s.x, 1e-3f), local.y / std::max(s.y, 1e-3f),
+                   local.z / std::max(s.z, 1e-3f)});
   }
+}
+
+void add_world(World& world, Frame& frame) {
   if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
     Vec3 at = t->object().position();
     frame.terrain.visible = true;
@@ -131,6 +149,54 @@ void add_world(World& world, Frame& frame) {
     re.size = e->size;
     re.layer = e->object().layer;
     frame.effects.push_back(re);
+  }
+  // A shot's smoke drifts from the muzzle for a while after its flash: the flash's object lives
+  // on a few seconds after it stops showing.
+  for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
+    if (e->kind != "muzzle" || !e->is_active_and_enabled()) continue;
+    render::Effect smoke;
+    smoke.kind = EffectKind::muzzle_smoke;
+    smoke.position = e->object().position();
+    smoke.direction = e->object().forward();
+    smoke.age = e->age();
+    smoke.lifetime = kMuzzleSmokeSeconds;
+    smoke.size = e->size;
+    smoke.layer = e->object().layer;
+    if (smoke.age < smoke.lifetime) frame.effects.push_back(smoke);
+  }
+  for (Visual* v : world.find_components<Visual>()) {
+    if (!v->drawn()) continue;
+    const SceneObject& o = v->object();
+    Model m;
+    m.name = v->model;
+    m.position = v->shown ? v->shown->position : o.position();
+    m.rotation = v->shown ? v->shown->rotation : o.rotation();
+    m.scale = o.lossy_scale();
+    m.tint = colour_of(v->rgba());
+    VisualPose p = v->shown ? v->shown->pose : v->pose();
+    m.pose.state = p.state;
+    // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
+    std::transform(m.pose.state.begin(), m.pose.state.end(), m.pose.state.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    m.pose.time = p.time;
+    m.pose.clip_time = p.clip_time;
+    if (is_posed(m.name)) {
+      // Gaits step in model units: a lion scaled up takes longer strides, not more of them.
+      const Visual::GroundTrack track = v->shown ? v->shown->track : v->ground_track();
+      m.pose.tracked = true;
+      m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
+      m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
+      const Action action = action_of(m.pose.state);
+      if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+      if (v->struck()) {
+        m.pose.wounded = true;
+        m.pose.wound = *v->struck();
+      }
+    }
+    m.layer = o.layer;
+    m.shadow = v->shadow;
+    m.variant = uint32_t(v->variant);
+    frame.models.push_back(std::move(m));
   }
   for (LineRenderer* l : world.find_components<LineRenderer>()) {
     for (size_t i = 1; i < l->points.size(); ++i)
@@ -169,13 +235,25 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
   }
 }
 
+// The eye lags the aim: swinging the rifle shifts the eyepiece's dark rim toward the way it
+// turns, a few hundredths of the lens per ten degrees a second.
+Vec2 eye_offset(World& world) {
+  veldt::Camera* view = veldt::Camera::main(world);
+  if (!view) return {0, 0};
+  const Vec2 rate = view->turn_rate();
+  return {std::clamp(-rate.x * 0.004f, -0.15f, 0.15f), std::clamp(-rate.y * 0.004f, -0.15f, 0.15f)};
+}
+
 void add_overlay(World& world, Frame& frame) {
   for (const auto& cmd : world.overlay().commands()) {
     render::Rect r{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
     switch (cmd.kind) {
-      case Overlay::Command::Kind::Texture:
-        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), image_path(cmd.texture)});
+      case Overlay::Command::Kind::Texture: {
+        UiQuad q{r, colour_of(cmd.colour), image_path(cmd.texture)};
+        if (q.image == "builtin:scope") q.eye_offset = eye_offset(world);
+        frame.overlay.push_back(q);
         break;
+      }
       case Overlay::Command::Kind::Box:
         frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), ""});
         break;

@@ -189,6 +189,19 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
                 rand(2) * 6, core, rim);
       break;
     }
+    case EffectKind::muzzle_smoke: {
+      // Grey puffs thrown out ahead of the muzzle, slowing, spreading and rising as they thin.
+      const float drift = 1 - std::exp(-4 * e.age);
+      for (int i = 0; i < 5; ++i) {
+        Vec3 spread{rand(i) - 0.5f, rand(i + 20) - 0.5f, rand(i + 40) - 0.5f};
+        Vec3 p = e.position + normalized(dir + spread * 0.6f) * (e.size * (0.6f + 0.9f * rand(i + 60)) * drift) +
+                 Vec3{0, 0.25f * e.age * e.size, 0};
+        float r = e.size * (0.08f + 0.5f * std::sqrt(t)) * (0.7f + 0.5f * rand(i + 80));
+        Colour c{0.78f, 0.77f, 0.74f, 0.4f * (1 - t) * (1 - t)}, rim{0.78f, 0.77f, 0.74f, 0};
+        billboard(translucent, camera, p, r, 0, 8, rand(i) * 6, c, rim);
+      }
+      break;
+    }
     case EffectKind::blood: {
       // A quick red mist where the bullet went in, and drops thrown out along the exit.
       const float fade = 1 - t * t;

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "game/missions/late/inslion9.h"
-#include "game/missions/late/survival_director.h"
+#include "game/missions/common/survival_director.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/vz_bullet.h"
 

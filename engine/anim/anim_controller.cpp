@@ -5,8 +5,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/res/resources.h"
+#include "engine/scene/json_parse.h"
+#include "engine/scene/json_values.h"
 
 namespace veldt {
 
@@ -33,9 +36,12 @@ std::string text_of(const json& v, const std::string& where) {
   return v.get<std::string>();
 }
 
+const FailAt kFail = [](const std::string& where, const std::string& what) { fail(where, what); };
+
+// Finite and within a float's range, as every number of a scene file.
 float number_of(const json& v, const std::string& where) {
   if (!v.is_number()) fail(where, "expected a number");
-  return v.get<float>();
+  return json_to_float(v, where, kFail);
 }
 
 bool flag_of(const json& v, const std::string& where) {
@@ -84,12 +90,20 @@ AnimState parse_state(const json& s, const std::string& where) {
   return state;
 }
 
-AnimCondition parse_condition(const json& c, const AnimController& ctl, const std::string& where) {
+// The controller's parameters and states by name while it is read: a file of many of each is
+// read in linear time.
+struct Names {
+  std::unordered_map<std::string, size_t> parameters, states;
+};
+
+AnimCondition parse_condition(const json& c, const AnimController& ctl, const Names& names,
+                              const std::string& where) {
   if (!c.is_object()) fail(where, "expected an object");
   AnimCondition cond;
   cond.param = text_of(member(c, "param", where), where + "/param");
-  const AnimParam* p = ctl.parameter(cond.param);
-  if (!p) fail(where + "/param", "no parameter \"" + cond.param + "\"");
+  auto known = names.parameters.find(cond.param);
+  if (known == names.parameters.end()) fail(where + "/param", "no parameter \"" + cond.param + "\"");
+  const AnimParam* p = &ctl.parameters[known->second];
   bool flag = p->type == AnimParamType::Bool || p->type == AnimParamType::Trigger;
   if (c.contains("is")) {
     if (!flag) fail(where + "/is", "\"is\" tests a bool or trigger parameter");
@@ -114,17 +128,18 @@ AnimCondition parse_condition(const json& c, const AnimController& ctl, const st
   return cond;
 }
 
-int state_ref(const json& v, const AnimController& ctl, bool allow_any, const std::string& where) {
+int state_ref(const json& v, const Names& names, bool allow_any, const std::string& where) {
   std::string name = text_of(v, where);
   if (allow_any && name == "any") return -1;
-  int i = ctl.state_index(name);
-  if (i < 0) fail(where, "no state \"" + name + "\"");
-  return i;
+  auto known = names.states.find(name);
+  if (known == names.states.end()) fail(where, "no state \"" + name + "\"");
+  return int(known->second);
 }
 
 AnimController parse(const json& root) {
   if (!root.is_object()) fail("", "expected an object");
   AnimController ctl;
+  Names names;
   if (root.contains("parameters")) {
     const json& params = array_of(root["parameters"], "/parameters");
     for (size_t i = 0; i < params.size(); ++i) {
@@ -133,13 +148,19 @@ AnimController parse(const json& root) {
       if (!p.is_object()) fail(at, "expected an object");
       AnimParam param;
       param.name = text_of(member(p, "name", at), at + "/name");
-      if (ctl.parameter(param.name)) fail(at + "/name", "parameter \"" + param.name + "\" twice");
+      if (!names.parameters.emplace(param.name, i).second)
+        fail(at + "/name", "parameter \"" + param.name + "\" twice");
       if (p.contains("type"))
         param.type = param_type(text_of(p["type"], at + "/type"), at + "/type");
       if (p.contains("default")) {
         const json& d = p["default"];
-        param.default_value =
-            d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : number_of(d, at + "/default");
+        if (d.is_boolean())
+          param.default_value = d.get<bool>() ? 1.0f : 0.0f;
+        else if (param.type == AnimParamType::Int)
+          // Every int a float holds exactly, so the value reads back as it was written.
+          param.default_value = float(json_to_int(d, at + "/default", kFail));
+        else
+          param.default_value = number_of(d, at + "/default");
       }
       ctl.parameters.push_back(std::move(param));
     }
@@ -149,11 +170,11 @@ AnimController parse(const json& root) {
   for (size_t i = 0; i < states.size(); ++i) {
     std::string at = "/states/" + std::to_string(i);
     AnimState s = parse_state(states[i], at);
-    if (ctl.state_index(s.name) >= 0) fail(at + "/name", "state \"" + s.name + "\" twice");
+    if (!names.states.emplace(s.name, i).second) fail(at + "/name", "state \"" + s.name + "\" twice");
     ctl.states.push_back(std::move(s));
   }
   if (root.contains("default_state"))
-    ctl.default_state = state_ref(root["default_state"], ctl, false, "/default_state");
+    ctl.default_state = state_ref(root["default_state"], names, false, "/default_state");
   if (root.contains("transitions")) {
     const json& list = array_of(root["transitions"], "/transitions");
     for (size_t i = 0; i < list.size(); ++i) {
@@ -161,12 +182,12 @@ AnimController parse(const json& root) {
       const json& t = list[i];
       if (!t.is_object()) fail(at, "expected an object");
       AnimTransition tr;
-      tr.from = state_ref(member(t, "from", at), ctl, true, at + "/from");
-      tr.to = state_ref(member(t, "to", at), ctl, false, at + "/to");
+      tr.from = state_ref(member(t, "from", at), names, true, at + "/from");
+      tr.to = state_ref(member(t, "to", at), names, false, at + "/to");
       if (t.contains("when")) {
         const json& when = array_of(t["when"], at + "/when");
         for (size_t k = 0; k < when.size(); ++k)
-          tr.conditions.push_back(parse_condition(when[k], ctl, at + "/when/" + std::to_string(k)));
+          tr.conditions.push_back(parse_condition(when[k], ctl, names, at + "/when/" + std::to_string(k)));
       }
       if (t.contains("exit_time")) tr.exit_time = number_of(t["exit_time"], at + "/exit_time");
       if (t.contains("to_self")) tr.to_self = flag_of(t["to_self"], at + "/to_self");
@@ -211,13 +232,18 @@ const AnimParam* AnimController::parameter(std::string_view param) const {
 std::shared_ptr<AnimController> parse_anim_controller(std::string_view text,
                                                       std::string_view source, std::string& error) {
   error.clear();
+  JsonParse parsed = parse_json(text);
+  if (!parsed.error.empty()) {
+    error = std::string(source) + ": " + parsed.error;
+    return nullptr;
+  }
   try {
-    auto ctl = std::make_shared<AnimController>(parse(json::parse(text)));
+    auto ctl = std::make_shared<AnimController>(parse(parsed.value));
     ctl->name = std::string(source);
     return ctl;
-  } catch (const json::exception& e) {
-    error = std::string(source) + ": not valid JSON: " + e.what();
   } catch (const ParseError& e) {
+    error = std::string(source) + ": " + e.what();
+  } catch (const nlohmann::json::exception& e) {
     error = std::string(source) + ": " + e.what();
   }
   return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/world.h"
 #include "engine/res/log.h"
@@ -87,7 +88,15 @@ void AnimatorRig::set_integer(std::string_view name, int value) {
 }
 int AnimatorRig::get_integer(std::string_view name) const {
   const Parameter* p = find(name);
-  return p ? int(p->value) : 0;
+  return p ? p->as_integer() : 0;
+}
+
+int AnimatorRig::Parameter::as_integer() const {
+  constexpr float kEnd = 2147483648.0f;  // 2^31, exactly a float
+  if (std::isnan(value)) return 0;
+  if (value >= kEnd) return std::numeric_limits<int>::max();
+  if (value <= -kEnd) return std::numeric_limits<int>::min();
+  return int(value);
 }
 void AnimatorRig::set_trigger(std::string_view name) {
   slot(name, AnimParamType::Trigger).value = 1;

@@ -43,6 +43,9 @@ class AnimatorRig : public Component {
     std::string name;
     AnimParamType type;
     float value;
+    // The value as a whole number: a float set on an int parameter saturates at the ends of
+    // the int range (NaN reads 0) instead of converting out of range.
+    int as_integer() const;
   };
   const std::vector<Parameter>& parameters() const { return parameters_; }
 

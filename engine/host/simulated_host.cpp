@@ -47,7 +47,7 @@ HostWords host_words(bool chinese) {
 SimulatedHost::SimulatedHost(SimulatedHostSettings settings) : settings_(std::move(settings)) {}
 
 int SimulatedHost::call_int(std::string_view method) {
-  calls_.emplace_back(method);
+  calls_.write(std::string(method));
   if (method == "getAge") return settings_.age;
   if (method == "getStatus" || method == "getPlan") return 0;
   log_line("host: no int query " + std::string(method));
@@ -55,7 +55,7 @@ int SimulatedHost::call_int(std::string_view method) {
 }
 
 bool SimulatedHost::call_bool(std::string_view method) {
-  calls_.emplace_back(method);
+  calls_.write(std::string(method));
   if (method == "getReward") return settings_.rewards;
   if (method == "getAdProj") return false;  // this host places no adverts
   log_line("host: no bool query " + std::string(method));
@@ -63,7 +63,7 @@ bool SimulatedHost::call_bool(std::string_view method) {
 }
 
 std::string SimulatedHost::call_string(std::string_view method) {
-  calls_.emplace_back(method);
+  calls_.write(std::string(method));
   if (method == "getChannel") return settings_.channel;
   log_line("host: no string query " + std::string(method));
   return {};
@@ -82,7 +82,7 @@ void SimulatedHost::call(std::string_view method, std::string_view arg) {
 void SimulatedHost::command(std::string_view method, std::string_view arg) {
   std::string shown(method);
   if (!arg.empty()) shown += " " + std::string(arg);
-  calls_.push_back(shown);
+  calls_.write(std::string(shown));
   if (method == "openVideo") {
     // No fill: without rewards on offer nothing plays and the request stays unanswered.
     if (!settings_.rewards) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/host/host_activity.h"
+#include "engine/res/log.h"
 
 namespace veldt {
 
@@ -69,8 +70,9 @@ class SimulatedHost : public HostActivity {
   // seconds, a video whose countdown has run out is paid, old toasts go.
   void update(double real_dt);
 
-  // Every call the host received, as "method" or "method arg", oldest first.
-  const std::vector<std::string>& calls() const { return calls_; }
+  // The calls the host received, as "method" or "method arg", oldest first: the latest
+  // Log::kKept of them, as the platform log keeps its lines, so a long game stays in bounds.
+  const Log& calls() const { return calls_; }
 
  private:
   struct Toast {
@@ -86,7 +88,7 @@ class SimulatedHost : public HostActivity {
   int64_t video_started_ns_ = 0;
   std::vector<Toast> toasts_;
   Notice notice_ = Notice::None;
-  std::vector<std::string> calls_;
+  Log calls_;
 };
 
 const char* notice_name(SimulatedHost::Notice notice);

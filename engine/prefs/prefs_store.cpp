@@ -342,6 +342,13 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& folder) {
   const fs::path file = folder / kFileName;
   if (fs::is_directory(file, error))
     throw PrefsError(quoted(file) + ": a directory stands where the store file should be");
+  // Asked before SQLite opens anything: a read of a store it cannot write would leave its
+  // -wal and -shm files behind.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    throw PrefsError(quoted(folder) + ": the store's folder is not writable: " +
+                     std::generic_category().message(errno));
+  if (present(file) && ::access(file.c_str(), W_OK) != 0)
+    throw PrefsError(quoted(file) + ": the store file is read-only");
 
   FolderLock lock(folder);
   std::unique_ptr<Db> db;

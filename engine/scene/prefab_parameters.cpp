@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/scene/json_parse.h"
 #include "engine/scene/json_pointer.h"
 
 namespace veldt {
@@ -20,42 +21,165 @@ bool valid_parameter_name(const std::string& name) {
   });
 }
 
+// How large a value is as text (roughly) and how deeply it nests.
+struct Extent {
+  size_t bytes = 0;
+  int depth = 0;
+};
+
+Extent extent_of(const json& v) {
+  Extent e{v.is_string() ? v.get_ref<const std::string&>().size() + 2 : 8, 0};
+  if (v.is_object())
+    for (auto& [key, member] : v.items()) {
+      Extent m = extent_of(member);
+      e.bytes += key.size() + 4 + m.bytes;
+      e.depth = std::max(e.depth, m.depth + 1);
+    }
+  else if (v.is_array())
+    for (const json& member : v) {
+      Extent m = extent_of(member);
+      e.bytes += 1 + m.bytes;
+      e.depth = std::max(e.depth, m.depth + 1);
+    }
+  if (v.is_structured()) e.depth = std::max(e.depth, 1);
+  return e;
+}
+
+// "$NAME": the whole string names a parameter; its name, or "" when it does not.
+std::string whole_reference(const std::string& s) {
+  return s.size() > 1 && s[0] == '$' && s[1] != '$' && s[1] != '{' ? s.substr(1) : std::string();
+}
+
+// A parameter named inside a default, and where.
+struct Reference {
+  std::string name;
+  std::string where;
+};
+
+// Every parameter a default names ("$NAME", "${NAME}" inside a text).
+void collect_references(const json& node, const std::string& where, std::vector<Reference>& out) {
+  if (node.is_object()) {
+    for (auto& [key, value] : node.items()) collect_references(value, at(where, key), out);
+  } else if (node.is_array()) {
+    for (size_t i = 0; i < node.size(); ++i) collect_references(node[i], at(where, i), out);
+  } else if (node.is_string()) {
+    const std::string& s = node.get_ref<const std::string&>();
+    if (std::string name = whole_reference(s); !name.empty()) {
+      out.push_back({name, where});
+      return;
+    }
+    // Read as interpolate() reads it, so "$${" stays a sign before a brace.
+    for (size_t i = s.find('$'); i != s.npos; i = s.find('$', i + 1)) {
+      if (s.compare(i, 2, "$$") == 0) {
+        ++i;
+      } else if (size_t close = s.find('}', i); s.compare(i, 2, "${") == 0 && close != s.npos) {
+        out.push_back({s.substr(i + 2, close - i - 2), where});
+        i = close;
+      } else {
+        break;  // interpolate() reports it
+      }
+    }
+  }
+}
+
 // The parameters' values: a use's as given, a default with its own references substituted
-// (a default may name other parameters, "$director"), each worked out once.
+// (a default may name other parameters, "$director"), each worked out once and only when
+// something uses it. What substitution produces is counted against the limits of a scene
+// file, so a few kilobytes of defaults naming each other cannot grow without bound.
 class Values {
  public:
-  Values(const std::map<std::string, json>& defaults, const json& with, const FailAt& fail)
-      : defaults_(defaults), with_(with), fail_(fail) {}
-
-  const json& get(const std::string& name, const std::string& where) {
-    if (with_.is_object() && with_.contains(name)) return with_[name];
-    if (auto done = resolved_.find(name); done != resolved_.end()) return done->second;
-    auto fallback = defaults_.find(name);
-    if (fallback == defaults_.end()) fail_(where, "no parameter \"" + name + "\" in this prefab");
-    if (!in_progress_.insert(name).second) fail_(where, "defaults name each other in a circle");
-    json value = fallback->second;
-    substitute(value, at("/parameters", name));
-    in_progress_.erase(name);
-    return resolved_[name] = std::move(value);
-  }
+  Values(const std::map<std::string, json>& defaults, const json& with, size_t& expanded_bytes,
+         const FailAt& fail)
+      : defaults_(defaults), with_(with), expanded_bytes_(expanded_bytes), fail_(fail) {}
 
   // Replaces "$NAME" by the value, "${NAME}" inside a text by the value's text, "$$" by "$".
-  void substitute(json& node, const std::string& where) {
-    if (node.is_object()) {
-      for (auto& [key, value] : node.items()) substitute(value, at(where, key));
-    } else if (node.is_array()) {
-      for (size_t i = 0; i < node.size(); ++i) substitute(node[i], at(where, i));
-    } else if (node.is_string()) {
-      const std::string s = node.get<std::string>();
-      if (s.size() > 1 && s[0] == '$' && s[1] != '$' && s[1] != '{') {
-        node = get(s.substr(1), where);
-        return;
-      }
-      if (s.find('$') != std::string::npos) node = interpolate(s, where);
+  // `depth` is the node's nesting in the value being built; returns the node's extent.
+  Extent substitute(json& node, const std::string& where, int depth) {
+    if (node.is_object() || node.is_array()) {
+      Extent e{2, 1};
+      auto add = [&](json& member, const std::string& w, size_t key_bytes) {
+        Extent m = substitute(member, w, depth + 1);
+        e.bytes += key_bytes + 1 + m.bytes;
+        e.depth = std::max(e.depth, m.depth + 1);
+      };
+      if (node.is_object())
+        for (auto& [key, value] : node.items()) add(value, at(where, key), key.size() + 3);
+      else
+        for (size_t i = 0; i < node.size(); ++i) add(node[i], at(where, i), 0);
+      return e;
     }
+    if (!node.is_string()) return extent_of(node);
+    const std::string s = node.get<std::string>();
+    if (std::string name = whole_reference(s); !name.empty()) {
+      const Value& v = get(name, where);
+      count(v.extent.bytes, name, where);
+      if (depth + v.extent.depth > kMaxJsonNesting)
+        fail_(where, "parameter \"" + name + "\" nests the prefab deeper than " +
+                         std::to_string(kMaxJsonNesting) + " levels");
+      node = *v.value;
+      return v.extent;
+    }
+    if (s.find('$') != std::string::npos) node = interpolate(s, where);
+    return extent_of(node);
   }
 
  private:
+  struct Value {
+    json own;  // a default as substituted
+    const json* value = nullptr;
+    Extent extent;
+  };
+
+  // Without recursion from one default to the next: a chain of defaults each naming the next
+  // is as long as the file allows.
+  const Value& get(const std::string& name, const std::string& where) {
+    if (auto known = values_.find(name); known != values_.end()) return known->second;
+    if (with_.is_object() && with_.contains(name)) {
+      Value& v = values_[name];
+      v.value = &with_[name];
+      v.extent = extent_of(*v.value);
+      return v;
+    }
+    struct Pending {
+      std::string name;
+      std::vector<Reference> references;
+      size_t next = 0;
+    };
+    std::vector<Pending> stack;
+    std::set<std::string> in_progress;
+    auto begin = [&](const std::string& n, const std::string& w) {
+      auto fallback = defaults_.find(n);
+      if (fallback == defaults_.end()) fail_(w, "no parameter \"" + n + "\" in this prefab");
+      if (!in_progress.insert(n).second) fail_(w, "defaults name each other in a circle");
+      stack.push_back({n, {}, 0});
+      collect_references(fallback->second, at("/parameters", n), stack.back().references);
+    };
+    begin(name, where);
+    while (!stack.empty()) {
+      Pending& top = stack.back();
+      if (top.next < top.references.size()) {
+        const Reference r = top.references[top.next++];  // begin() may move the stack
+        if (!values_.count(r.name) && !(with_.is_object() && with_.contains(r.name)))
+          begin(r.name, r.where);
+        continue;
+      }
+      Value v;
+      v.own = defaults_.at(top.name);
+      v.extent = substitute(v.own, at("/parameters", top.name), 0);
+      Value& stored = values_[top.name] = std::move(v);
+      stored.value = &stored.own;
+      in_progress.erase(top.name);
+      stack.pop_back();
+    }
+    return values_.at(name);
+  }
+
+  void count(size_t bytes, const std::string& name, const std::string& where) {
+    expanded_bytes_ += bytes;
+    if (expanded_bytes_ > kMaxExpandedBytes)
+      fail_(where, "parameter \"" + name + "\" expands the prefab past 16 MiB");
+  }
+
   std::string interpolate(const std::string& s, const std::string& where) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -65,13 +189,17 @@ class Values {
         out += '$';
         ++i;
       } else if (size_t close = s.find('}', i); s.compare(i, 2, "${") == 0 && close != s.npos) {
-        const json& v = get(s.substr(i + 2, close - i - 2), where);
+        const std::string name = s.substr(i + 2, close - i - 2);
+        const json& v = *get(name, where).value;
+        std::string text;
         if (v.is_string())
-          out += v.get<std::string>();
+          text = v.get<std::string>();
         else if (v.is_number_integer())
-          out += std::to_string(v.get<int64_t>());
+          text = std::to_string(v.get<int64_t>());
         else
           fail_(where, "only a text or a whole number can stand inside a text");
+        count(text.size(), name, where);
+        out += text;
         i = close;
       } else {
         fail_(where,
@@ -83,16 +211,16 @@ class Values {
 
   const std::map<std::string, json>& defaults_;
   const json& with_;
+  size_t& expanded_bytes_;
   const FailAt& fail_;
-  std::map<std::string, json> resolved_;
-  std::set<std::string> in_progress_;
+  std::map<std::string, Value> values_;
 };
 
 }  // namespace
 
 void apply_prefab_parameters(json& prefab, const json& with, const std::string& prefab_name,
-                             const std::string& use_where, const FailAt& fail_use,
-                             const FailAt& fail_prefab) {
+                             const std::string& use_where, size_t& expanded_bytes,
+                             const FailAt& fail_use, const FailAt& fail_prefab) {
   std::map<std::string, json> defaults;
   if (prefab.is_object() && prefab.contains("parameters")) {
     const json& declared = prefab["parameters"];
@@ -127,9 +255,8 @@ void apply_prefab_parameters(json& prefab, const json& with, const std::string& 
         fail_use(at(with_where, name),
                  "prefab \"" + prefab_name + "\" has no parameter \"" + name + "\"");
 
-  Values values(defaults, with, fail_prefab);
-  for (const auto& [name, fallback] : defaults) values.get(name, at("/parameters", name));
-  values.substitute(prefab, "");
+  Values values(defaults, with, expanded_bytes, fail_prefab);
+  values.substitute(prefab, "", 0);
 }
 
 }  // namespace veldt

@@ -5,12 +5,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
 #include "engine/scene/json_parse.h"
 #include "engine/scene/json_pointer.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/prefab_parameters.h"
+#include "engine/scene/table_rows.h"
 
 namespace veldt {
 
@@ -60,7 +62,7 @@ void SceneBuilder::fail(const std::string& where, const std::string& problem) co
   fail_in(file_, where, problem);
 }
 
-SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
+SceneFile SceneBuilder::read_scene_file(const fs::path& file, const Resources& resources) {
   SceneFile out;
   out.label = label_for(file);
   try {
@@ -73,9 +75,14 @@ SceneFile SceneBuilder::read_scene_file(const fs::path& file) {
       if (!doc["opening"].is_string())
         fail_in(out.label, "/opening", "expected a scene name, found " + kind_of(doc["opening"]));
       out.opening = doc["opening"].get<std::string>();
+      if (out.opening.empty()) fail_in(out.label, "/opening", "expected a scene name, found \"\"");
     }
     if (!doc.contains("objects") || !doc["objects"].is_array())
       fail_in(out.label, "/objects", "expected a list of objects");
+    expand_table_rows(doc["objects"], resources, "/objects",
+                      [&](const std::string& where, const std::string& problem) {
+                        fail_in(out.label, where, problem);
+                      });
   } catch (const BuildError& e) {
     out = {out.label, {}, e.what(), {}};
   }
@@ -157,7 +164,7 @@ SceneObject* SceneBuilder::build_prefab_instance(const json& j, SceneObject* par
     parsed = prefabs_read_.emplace(name, parse_file(*path, file_)).first;
   json prefab = parsed->second;
   apply_prefab_parameters(
-      prefab, j.value("with", json()), name, where,
+      prefab, j.value("with", json()), name, where, expanded_bytes_,
       [&](const std::string& w, const std::string& problem) {
         file_ = outer_file;
         fail(w, problem);
@@ -260,12 +267,14 @@ void SceneBuilder::add_components(const json& list, SceneObject* o, const std::s
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = Registry::global().find(type);
     if (!info) fail(at(w, "type"), "unknown component type \"" + type + "\"");
+    if (std::string problem = info->scheduling_problem(); !problem.empty())
+      fail(at(w, "type"), problem);
     Component* comp = o->add_component(info->create());
     set_fields(c, comp, w, scope, true);
     for (const FieldInfo& f : info->fields)
       if (f.exact_size && !c.contains(f.name))
-        fail(at(w, f.name), "expected a list of exactly " + std::to_string(f.exact_size) +
-                                " entries, found none");
+        fail(at(w, f.name),
+             "expected a list of exactly " + std::to_string(f.exact_size) + " entries, found none");
   }
 }
 
@@ -306,9 +315,14 @@ void SceneBuilder::set_field(const FieldInfo& f, Component* c, const json& v,
         if (!e.is_boolean()) fail(w, "expected true or false, found " + std::string(e.type_name()));
         *static_cast<bool*>(dst) = e.get<bool>();
         break;
-      case FieldKind::Int:
-        *static_cast<int*>(dst) = json_to_int(e, w, failer);
+      case FieldKind::Int: {
+        const int n = json_to_int(e, w, failer);
+        if (n < f.minimum || n > f.maximum)
+          fail(w, "expected a whole number from " + std::to_string(f.minimum) + " to " +
+                      std::to_string(f.maximum));
+        *static_cast<int*>(dst) = n;
         break;
+      }
       case FieldKind::Float:
         *static_cast<float*>(dst) = json_to_float(e, w, failer);
         break;
@@ -395,7 +409,7 @@ Component* SceneBuilder::resolve_component(const std::string& ref, SceneObject* 
   SceneObject* o = resolve_object(path, scope, where);
   if (type.empty()) return nullptr;
   for (const auto& c : o->components())
-    if (c->type_info().name == type) return c.get();
+    if (c->type_info().is(type)) return c.get();
   fail(where, "object \"" + path + "\" has no component " + type);
 }
 

@@ -32,12 +32,13 @@ class SceneBuilder {
  public:
   SceneBuilder(World& world, const Resources& resources, PrefabDocs& prefabs)
       : world_(world), resources_(resources), prefabs_read_(prefabs) {}
-  static SceneFile read_scene_file(const std::filesystem::path& file);
+  // Reads the file and replaces its table entries by their rows (engine/scene/table_rows.h).
+  static SceneFile read_scene_file(const std::filesystem::path& file, const Resources& resources);
   // Returns "" on success, else the read's error or "<file>: <location>: <problem>"; on
   // failure nothing stays.
   std::string build_scene(const SceneFile& file);
   std::string build_scene_file(const std::filesystem::path& file) {
-    return build_scene(read_scene_file(file));
+    return build_scene(read_scene_file(file, resources_));
   }
 
   // A reference field (or listener list) waiting for every object to exist.
@@ -86,6 +87,7 @@ class SceneBuilder {
   std::vector<SceneObject*> new_roots_;
   std::vector<Pending> pending_;
   size_t object_count_ = 0;
+  size_t expanded_bytes_ = 0;  // what prefab parameters added to the scene
 };
 
 }  // namespace veldt

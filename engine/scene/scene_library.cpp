@@ -43,7 +43,7 @@ const SceneFile& SceneLibrary::read(std::string_view name) const {
   auto known = parsed_->scenes.find(name);
   if (known != parsed_->scenes.end()) return known->second;
   auto it = scenes_.find(name);
-  return parsed_->scenes.emplace(it->first, SceneBuilder::read_scene_file(it->second))
+  return parsed_->scenes.emplace(it->first, SceneBuilder::read_scene_file(it->second, resources_))
       .first->second;
 }
 

@@ -44,4 +44,30 @@ Camera* Camera::main(const World& world) {
   return nullptr;
 }
 
+Vec2 Camera::turn_rate() {
+  const Vec3 forward = object().forward();
+  const float clock = world().time().game();
+  if (!turn_started_) {
+    turn_started_ = true;
+    turn_forward_ = forward;
+    turn_time_ = clock;
+    return turn_rate_;
+  }
+  const float elapsed = clock - turn_time_;
+  if (elapsed > 0) {
+    auto yaw = [](Vec3 f) { return std::atan2(f.x, f.z); };
+    auto pitch = [](Vec3 f) { return std::asin(std::clamp(f.y, -1.0f, 1.0f)); };
+    float dyaw = yaw(forward) - yaw(turn_forward_);
+    if (dyaw > kPi) dyaw -= 2 * kPi;
+    if (dyaw < -kPi) dyaw += 2 * kPi;
+    const Vec2 now{dyaw / kDeg2Rad / elapsed, (pitch(forward) - pitch(turn_forward_)) / kDeg2Rad /
+                                                  elapsed};
+    const float k = std::min(1.0f, elapsed / 0.12f);
+    turn_rate_ = turn_rate_ + (now - turn_rate_) * k;
+    turn_forward_ = forward;
+    turn_time_ = clock;
+  }
+  return turn_rate_;
+}
+
 }  // namespace veldt

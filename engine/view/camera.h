@@ -31,10 +31,21 @@ class Camera : public Component {
   // view axis (negative behind the camera), on a screen of `width` x `height`.
   Vec3 world_to_screen(Vec3 point, int width, int height) const;
 
+  // How fast the view turns: degrees per second of yaw (+ to the right) and pitch (+ up),
+  // smoothed over a few frames, since first asked. For the eyepiece's shading that lags the
+  // aim; presentation only, no rule reads it.
+  Vec2 turn_rate();
+
   // Active, enabled cameras in draw order (depth, ties in creation order).
   static std::vector<Camera*> drawn_in_order(const World& world);
   // The first active, enabled camera on an object tagged "MainCamera", or null.
   static Camera* main(const World& world);
+
+ private:
+  bool turn_started_ = false;
+  Vec3 turn_forward_;
+  float turn_time_ = 0;
+  Vec2 turn_rate_;
 };
 
 }  // namespace veldt

@@ -1,8 +1,12 @@
 #include "engine/view/visual.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator_rig.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 
 namespace veldt {
 
@@ -34,6 +38,32 @@ VisualPose Visual::pose() const {
     }
   }
   return p;
+}
+
+Visual::GroundTrack Visual::ground_track() {
+  const Vec3 now = object().position();
+  const float clock = world().time().game();
+  if (!track_started_) {
+    track_started_ = true;
+    track_position_ = now;
+    track_time_ = clock;
+    return track_;
+  }
+  Vec3 moved = now - track_position_;
+  moved.y = 0;
+  Vec3 facing = object().forward();
+  facing.y = 0;
+  const float along = length(facing) > 1e-6f ? dot(moved, normalized(facing)) : 0.0f;
+  track_.distance += along;
+  const float elapsed = clock - track_time_;
+  if (elapsed > 0) {
+    // A few frames' memory keeps one uneven step from switching the gait back and forth.
+    const float k = std::min(1.0f, elapsed / 0.15f);
+    track_.speed += (std::fabs(along) / elapsed - track_.speed) * k;
+  }
+  track_position_ = now;
+  track_time_ = clock;
+  return track_;
 }
 
 }  // namespace veldt

@@ -3,6 +3,7 @@
 // "rifle", "box", ...), tinted. An AnimatorRig or ClipPlayer on the object or a parent poses
 // it.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -34,6 +35,36 @@ class Visual : public Component {
   // From the nearest AnimatorRig (with a controller) or ClipPlayer on the object or a parent;
   // "idle" at rest without one.
   VisualPose pose() const;
+
+  // How far its object has moved along its facing since first asked (metres, backing off
+  // counts down) and how fast, smoothed over a few frames. For gaits that step in time with
+  // the ground; presentation only, no rule reads it.
+  struct GroundTrack {
+    float distance = 0, speed = 0;
+  };
+  GroundTrack ground_track();
+
+  // Where a bullet last struck the model, in its object's own space, once one has; kept for
+  // the flinch and the blood mark on the carcass. Presentation only.
+  void mark_struck(Vec3 local) { struck_ = local; }
+  const std::optional<Vec3>& struck() const { return struck_; }
+
+  // Where and how the model is drawn in place of its object's pose, rig and ground track,
+  // while set: a replay shows recorded frames this way and leaves the objects untouched.
+  struct Shown {
+    Vec3 position;
+    Quat rotation;
+    VisualPose pose;
+    GroundTrack track;
+  };
+  std::optional<Shown> shown;
+
+ private:
+  std::optional<Vec3> struck_;
+  bool track_started_ = false;
+  Vec3 track_position_;
+  float track_time_ = 0;
+  GroundTrack track_;
 };
 
 }  // namespace veldt

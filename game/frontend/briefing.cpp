@@ -5,9 +5,9 @@
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 #include "engine/res/log.h"
-#include "game/frontend/mission_briefings.h"
 #include "game/i18n/localization_text.h"
 #include "game/state/keys.h"
+#include "game/state/missions.h"
 
 namespace veldt::game {
 
@@ -20,14 +20,14 @@ void Briefing::describe(Describe<Briefing>& d) {
 
 void Briefing::start() {
   found_time_scale_ = std::exchange(world().time().time_scale, 0.0f);
-  const MissionBriefing* b = briefing_for_scene(target);
-  if (!b) {
+  const MissionRecord* mission = missions().by_scene(target);
+  if (!mission) {
     log_line("Briefing: no mission to brief for \"" + target + "\", back to the menu");
     world().load_scene(scenes::kMenu);
     return;
   }
-  if (heading) heading->setKey(b->name_key);
-  if (text) text->setKey(b->text_key);
+  if (heading) heading->setKey("menu_mission_" + std::to_string(mission->number));
+  if (text) text->setKey(mission->briefing);
 }
 
 void Briefing::on_destroy() {
@@ -35,8 +35,7 @@ void Briefing::on_destroy() {
 }
 
 void Briefing::go() {
-  if (!briefing_for_scene(target)) return;
-  world().load_scene(target);
+  if (missions().by_scene(target)) world().load_scene(target);
 }
 
 void install_briefings(World& world) {
@@ -44,7 +43,8 @@ void install_briefings(World& world) {
   world.set_entry_gate([](World& w, const std::string& scene) {
     const std::string& from = w.active_scene();
     if (from == scenes::kMenu) Briefing::front_end_run = true;
-    if (!Briefing::front_end_run || !briefing_for_scene(scene)) return std::string();
+    const MissionRecord* mission = missions().by_scene(scene);
+    if (!Briefing::front_end_run || !mission || mission->briefing.empty()) return std::string();
     SceneSource* source = w.scene_source();
     // The mission-select page carries the same briefing on its panel.
     bool straight_in = from == scene || from == kBriefingScene || from == scenes::kMenu ||

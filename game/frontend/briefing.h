@@ -1,7 +1,7 @@
 #pragma once
 // The briefing screen ("Briefing") that comes before a mission however the player enters it:
-// from the menu's numbered levels, a next button, a rewarded next. It names the mission, what
-// wins, what loses and what to watch for; a tap anywhere goes on to the mission and its
+// from the menu's numbered levels, a next button, a rewarded next. It names the mission and
+// shows its record's briefing (what wins, what loses, what to watch for); a tap anywhere goes on to the mission and its
 // opening. A restart, the opening's own hand-over and the mission-select page (whose panel
 // shows the same briefing) go straight in. Tools that enter a mission directly (a sim scenario, a
 // named first scene) see no briefing: only a run that has shown the menu is briefed.

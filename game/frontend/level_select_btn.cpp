@@ -11,6 +11,7 @@
 #include "game/bridge/constant.h"
 #include "game/host/reward_controller.h"
 #include "game/i18n/localization_manager.h"
+#include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -73,6 +74,8 @@ void LevelSelectBtn::LoadSelectScene() {
   if (u >= levelName) {
     world().load_scene(std::to_string(levelName));
     world().prefs().set_int(keys::kCurrentLevel, levelName);
+    // Mended: the mission's own lock index, as every other way into a mission sets it.
+    if (levelName >= 2) GameDataManager::Instance()->index = lock_index_of_mission(levelName);
   } else if (rewards_offered()) {
     if (levelName == u + 1) {
       if (Constant* bridge = Constant::instance) {

@@ -137,6 +137,7 @@ void mainmenu::GameStart() {
   // Kept: the field now holds the mission number, so a second press without LevelOpen starts
   // from n + 2.
   data->namber += 2;
+  data->index = n;  // Mended: the mission's own lock index, which its next builds on.
   world().load_scene(scenes::level_gameplay(n + 2));
 }
 

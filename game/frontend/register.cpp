@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/frontend/best_stars.h"
 #include "game/frontend/briefing.h"
 #include "game/frontend/button_scale_eff.h"
 #include "game/frontend/controls_text.h"
@@ -21,6 +22,7 @@ void register_frontend_types(Registry& registry) {
   registry.add<FirstHints>();
   registry.add<HintSettings>();
   registry.add<ControlsText>();
+  registry.add<BestStars>();
   registry.add<UnlockButtonPanel>();
   registry.add<LevelSelectBtn>();
   registry.add<ButtonScaleEff>();

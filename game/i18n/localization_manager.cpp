@@ -1,5 +1,6 @@
 #include "game/i18n/localization_manager.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -28,6 +29,21 @@ std::vector<std::string_view> split(std::string_view text, char at) {
   return parts;
 }
 
+// "@@" stands for a line break when a label shows a text.
+std::string with_line_breaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "@@") == 0) {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 PrefsStore* store() {
   World* w = World::current();
   return w && w->has_prefs() ? &w->prefs() : nullptr;
@@ -49,7 +65,11 @@ LocalizationManager* LocalizationManager::GetInstance() {
 }
 
 LocalizationManager::LocalizationManager() {
-  if (auto text = resources().load_text(kTable)) {
+  auto file = resources().find(kTable, {".txt", ""});
+  std::error_code error;
+  if (file && std::filesystem::file_size(*file, error) > kMaxTableBytes && !error) {
+    log_line(std::string(kTable) + ": larger than 1 MiB, every label keeps its own text");
+  } else if (auto text = file ? read_file(*file) : std::nullopt) {
     load_table(*text);
   } else {
     log_line(std::string(kTable) + ": not found, every label keeps its own text");
@@ -77,7 +97,16 @@ void LocalizationManager::load_table(std::string_view text) {
     }
     dic1.emplace(key, fields[1]);
     dic2.emplace(key, fields[2]);
+    shown1_.emplace(key, with_line_breaks(fields[1]));
+    shown2_.emplace(key, with_line_breaks(fields[2]));
   }
+}
+
+void LocalizationManager::clear_table() {
+  dic1.clear();
+  dic2.clear();
+  shown1_.clear();
+  shown2_.clear();
 }
 
 void LocalizationManager::setLang(std::string lan) {
@@ -90,6 +119,12 @@ std::optional<std::string> LocalizationManager::GetValue(std::string_view key) c
   auto it = dic.find(std::string(key));
   if (it == dic.end()) return std::nullopt;
   return it->second;
+}
+
+const std::string* LocalizationManager::shown_text(std::string_view key) const {
+  const auto& shown = language == chinese ? shown1_ : shown2_;
+  auto it = shown.find(std::string(key));
+  return it == shown.end() ? nullptr : &it->second;
 }
 
 }  // namespace veldt::game

@@ -1,6 +1,8 @@
 #include "game/panels/fail_reason.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "game/panels/fail_cause.h"
 #include "game/i18n/localization_text.h"
 #include "game/state/game_data_manager.h"
 
@@ -26,6 +28,12 @@ void FailReason::update() {
   decide();
 }
 
+const FailCause* FailReason::first_cause() const {
+  for (const auto& c : object().components())
+    if (auto* cause = dynamic_cast<const FailCause*>(c.get()); cause && cause->holds()) return cause;
+  return nullptr;
+}
+
 void FailReason::decide() {
   if (!label) return;
   // The countdown comes first: at 0 it also shows the killed view in mission 1.
@@ -34,6 +42,8 @@ void FailReason::decide() {
     key = timeKey;
   else if (caught && caught->active_in_hierarchy())
     key = caughtKey;
+  else if (const FailCause* cause = first_cause())
+    key = cause->key;
   if (!key.empty()) label->key = key;
   label->object().set_active(!key.empty());
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The fail panel's line that says why the mission was lost, where the scene can tell: the
 // countdown at 0 means the time ran out; else the view of the player killed means an animal
-// reached him; else the scene's own reason, or no line. Decided when the panel shows and once
-// more in the next frame (a script may show the killed view just after the panel), from what
-// the scene shows then, so no mission script needs to tell it.
+// reached him; else the first FailCause on the panel that holds; else the scene's own reason,
+// or no line. Decided when the panel shows and once more in the next frame (a script may show
+// the killed view just after the panel), from what the scene shows then, so no mission script
+// needs to tell it.
 
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace veldt::game {
 
+class FailCause;
 class LocalizationText;
 
 class FailReason : public Component {
@@ -28,6 +30,7 @@ class FailReason : public Component {
   void update() override;
 
  private:
+  const FailCause* first_cause() const;
   void decide();
   bool settled_ = false;
 };

@@ -1,4 +1,8 @@
 #include "engine/core/reflect.h"
+#include "game/panels/attempt_summary.h"
+#include "game/panels/clock_label.h"
+#include "game/panels/exclusive_view.h"
+#include "game/panels/fail_cause.h"
 #include "game/panels/fail_reason.h"
 #include "game/panels/falseblood.h"
 #include "game/panels/kill_all_panel.h"
@@ -9,6 +13,7 @@
 #include "game/panels/success_btn_panel.h"
 #include "game/panels/success_panel.h"
 #include "game/panels/time_add_panel.h"
+#include "game/panels/unclaimed_bonus.h"
 
 namespace veldt::game {
 
@@ -17,6 +22,8 @@ void register_panels_types(Registry& registry) {
   registry.add<SuccessPanel>();
   registry.add<RestartPanel>();
   registry.add<FailReason>();
+  registry.add<AttemptSummary>();
+  registry.add<FailCause>();
   registry.add<SuccessBtnPanel>();
   registry.add<KillAllPanel>();
   registry.add<powerBtn>();
@@ -24,6 +31,9 @@ void register_panels_types(Registry& registry) {
   registry.add<falseblood>();
   registry.add<sensor>();
   registry.add<TimeAddPanel>();
+  registry.add<UnclaimedBonus>();
+  registry.add<ClockLabel>();
+  registry.add<ExclusiveView>();
 }
 
 }  // namespace veldt::game

@@ -12,13 +12,18 @@ namespace veldt::game {
 
 namespace {
 constexpr int kCalibrated = 100;
+// Ten times the calibrated turn: any sum of a setting and a step stays far inside an int.
+constexpr int kMostPercent = 1000;
 }  // namespace
 
 void AimSensitivity::describe(Describe<AimSensitivity>& d) {
   d.field("valueText", &AimSensitivity::valueText)
       .field("step", &AimSensitivity::step)
+      .range(1, kMostPercent)
       .field("minimum", &AimSensitivity::minimum)
+      .range(1, kMostPercent)
       .field("maximum", &AimSensitivity::maximum)
+      .range(1, kMostPercent)
       .method("Slower", &AimSensitivity::Slower)
       .method("Faster", &AimSensitivity::Faster);
 }
@@ -35,7 +40,8 @@ void AimSensitivity::awake() {
 }
 
 void AimSensitivity::change(int by) {
-  const int next = std::clamp(percent() + by, minimum, maximum);
+  // Not std::clamp: a scene may give bounds the wrong way round.
+  const int next = std::min(std::max(percent() + by, minimum), maximum);
   if (world().has_prefs()) world().prefs().set_int(keys::kAimSensitivity, next);
   apply(next);
 }

@@ -1,7 +1,8 @@
 #include "game/shooting/impact_cue.h"
 
-#include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
+#include "engine/view/visual.h"
+#include "game/shooting/creature.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/vz_bullet.h"
 
@@ -9,11 +10,16 @@ namespace veldt::game {
 
 namespace {
 
-// Creatures are what carries an animation rig, on the struck object or above it.
-bool is_creature(const SceneObject& struck) {
-  for (const SceneObject* o = &struck; o; o = o->parent())
-    if (o->get_component<AnimatorRig>()) return true;
-  return false;
+// What a bullet sounds like on what it struck, by the look of it: stone rings and whines off,
+// wood knocks, anything else is earth.
+const char* surface_sound(const SceneObject& struck) {
+  for (const SceneObject* o = &struck; o; o = o->parent()) {
+    if (auto* visual = o->get_component<Visual>()) {
+      if (visual->model == "rock") return "impact_rock";
+      if (visual->model == "tree") return "impact_wood";
+    }
+  }
+  return "impact_ground";
 }
 
 }  // namespace
@@ -39,6 +45,7 @@ void ImpactCue::DoHit() {
     world().destroy(spawn(*cue, strike.point, facing), Lifetime);
   }
   if (creature && !HitSound.empty()) world().audio().play(HitSound, strike.point, true, 1);
+  if (!creature) world().audio().play(surface_sound(*strike.object), strike.point, true, 1);
 }
 
 }  // namespace veldt::game

@@ -1,7 +1,8 @@
 #pragma once
 // What the player sees of a shot's end: on the bullet, reached by the bullet's DoHit after each
 // strike, it puts blood where a creature was struck (with the hit's thud) and a puff of dust
-// where the shot went into the ground or anything else. The bullet's own rules spawn effects
+// where the shot went into the ground or anything else (with the sound of stone, wood or
+// earth). The bullet's own rules spawn effects
 // only through hit zones; this cue stands beside them.
 
 #include <string>

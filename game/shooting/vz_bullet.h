@@ -4,6 +4,7 @@
 // Struck colliders are taken nearest first, each once; a hit zone gets the generic treatment,
 // any other collider the dispatch table of animal reactions.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ class Vz_Bullet : public Component {
 
  private:
   Strike last_strike_;
+  // Where the strike that spent the bullet struck; its trigger ends there.
+  std::optional<Vec3> stop_point_;
 
   bool hit_ray(bool first);
   void strike(const RaycastHit& hit, Vec3 direction, bool first);
@@ -93,6 +96,7 @@ class Vz_Bullet : public Component {
   void look_ahead(float length, bool running);
   void predict_trajectory();
   bool qualifies(const RaycastHit& hit) const;
+  void end_trigger_past_stop_point();
 };
 
 }  // namespace veldt::game

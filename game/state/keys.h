@@ -24,6 +24,17 @@ constexpr const char* kAimSensitivity = "aim_sensitivity";
 inline std::string Hint(const std::string& name) {
   return "hint_" + name;
 }
+// Ours: a mission's best result (1 to 12): stars won (1 to 3), time in hundredths of a second
+// and accuracy in per cent. Absent until the mission is first won.
+inline std::string BestStars(int mission) {
+  return "best_stars_" + std::to_string(mission);
+}
+inline std::string BestTime(int mission) {
+  return "best_time_" + std::to_string(mission);
+}
+inline std::string BestAccuracy(int mission) {
+  return "best_accuracy_" + std::to_string(mission);
+}
 }  // namespace keys
 
 namespace scenes {

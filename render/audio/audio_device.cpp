@@ -36,7 +36,8 @@ float gain_of(float volume) {
 struct AudioDevice::Output {
   struct Voice {
     ALuint source;
-    int loop_id;  // 0 for a one-shot
+    int loop_id;   // 0 for a one-shot
+    float volume;  // as asked, before its mix's gain
   };
 
   ALCdevice* device = nullptr;
@@ -97,10 +98,10 @@ struct AudioDevice::Output {
     idle.push_back(source);
   }
 
-  void start(ALuint source, ALuint buffer, float volume, std::optional<Vec3> position,
+  void start(ALuint source, ALuint buffer, float volume, float mix, std::optional<Vec3> position,
              int loop_id) {
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(source, AL_GAIN, gain_of(volume));
+    alSourcef(source, AL_GAIN, gain_of(volume) * mix);
     alSourcei(source, AL_LOOPING, loop_id != 0 ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_REFERENCE_DISTANCE, kReferenceDistance);
     alSourcef(source, AL_MAX_DISTANCE, kMaxDistance);
@@ -108,7 +109,7 @@ struct AudioDevice::Output {
     alSourcei(source, AL_SOURCE_RELATIVE, position ? AL_FALSE : AL_TRUE);
     alSourcefv(source, AL_POSITION, to_al(position.value_or(Vec3{})).v);
     alSourcePlay(source);
-    voices.push_back({source, loop_id});
+    voices.push_back({source, loop_id, volume});
   }
 };
 
@@ -152,20 +153,26 @@ int AudioDevice::load_folder(const std::filesystem::path& folder) {
       log_line("audio: " + error);
       continue;
     }
-    ALuint buffer = 0;
-    alGetError();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, wav.samples.data(),
-                 static_cast<ALsizei>(wav.samples.size() * sizeof(int16_t)), wav.sample_rate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
-      log_line("audio: " + path.string() + ": the device refused the sound");
-      continue;
-    }
-    out_->buffers.emplace(std::move(name), buffer);
-    ++loaded;
+    if (add_sound(name, wav.samples, wav.sample_rate)) ++loaded;
   }
   return loaded;
+}
+
+bool AudioDevice::add_sound(std::string_view name, const std::vector<int16_t>& samples,
+                            int sample_rate) {
+  if (!out_ || out_->buffers.find(name) != out_->buffers.end()) return false;
+  ALuint buffer = 0;
+  alGetError();
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sample_rate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    log_line("audio: " + std::string(name) + ": the device refused the sound");
+    return false;
+  }
+  out_->buffers.emplace(std::string(name), buffer);
+  return true;
 }
 
 bool AudioDevice::has_sound(std::string_view name) const {
@@ -178,7 +185,8 @@ void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, f
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return;
-  out_->start(*source, *buffer, volume, positional ? std::optional(position) : std::nullopt, 0);
+  out_->start(*source, *buffer, volume, mix_volume(Mix::effects),
+              positional ? std::optional(position) : std::nullopt, 0);
 }
 
 int AudioDevice::play_loop(std::string_view sound, float volume) {
@@ -188,7 +196,7 @@ int AudioDevice::play_loop(std::string_view sound, float volume) {
   std::optional<ALuint> source = out_->acquire();
   if (!source) return 0;
   int id = out_->next_loop_id++;
-  out_->start(*source, *buffer, volume, std::nullopt, id);
+  out_->start(*source, *buffer, volume, mix_volume(Mix::ambience), std::nullopt, id);
   return id;
 }
 
@@ -216,6 +224,15 @@ void AudioDevice::set_listener(Vec3 position, Vec3 forward, Vec3 up) {
 void AudioDevice::set_listener_volume(float volume) {
   listener_volume_ = gain_of(volume);
   if (out_) alListenerf(AL_GAIN, listener_volume_);
+}
+
+void AudioDevice::set_mix_volume(Mix mix, float volume) {
+  mix_volume_[static_cast<int>(mix)] = gain_of(volume);
+  if (!out_) return;
+  for (const Output::Voice& voice : out_->voices) {
+    const Mix of = voice.loop_id != 0 ? Mix::ambience : Mix::effects;
+    if (of == mix) alSourcef(voice.source, AL_GAIN, gain_of(voice.volume) * mix_volume(mix));
+  }
 }
 
 void AudioDevice::update() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/services.h"
 
@@ -34,6 +35,9 @@ class AudioDevice : public AudioOut {
   // name already loaded keeps its sound. Files that fail are logged and skipped. Returns the
   // number of sounds loaded.
   int load_folder(const std::filesystem::path& folder);
+  // Adds a sound made in memory (16-bit mono); a name already loaded keeps its sound. False
+  // without a device or when the device refuses it (logged).
+  bool add_sound(std::string_view name, const std::vector<int16_t>& samples, int sample_rate);
   bool has_sound(std::string_view name) const;
 
   // Plays a sound once: from `position` in world space when `positional`, else flat. A name
@@ -49,6 +53,12 @@ class AudioDevice : public AudioOut {
   void set_listener_volume(float volume) override;
   float listener_volume() const override { return listener_volume_; }
 
+  // Two mixes under the listener's volume, each with its own gain (a player's sliders): the
+  // effects (every one-shot) and the ambience (the loops). Sounding sources follow at once.
+  enum class Mix { effects, ambience };
+  void set_mix_volume(Mix mix, float volume);
+  float mix_volume(Mix mix) const { return mix_volume_[static_cast<int>(mix)]; }
+
   // Returns the sources of finished one-shots to the pool; call once a frame.
   void update();
   // Sources in use, one-shots and loops together: sounding, or ended since the last update().
@@ -58,6 +68,7 @@ class AudioDevice : public AudioOut {
   struct Output;
   std::unique_ptr<Output> out_;  // null when no device opened
   float listener_volume_ = 1;
+  float mix_volume_[2] = {1, 1};
 };
 
 }  // namespace veldt

@@ -18,7 +18,7 @@ QuadrupedLook lion() {
   l.ear_size = 0.07f;
   l.tail = Tail::tufted;
   l.tail_length = 0.8f;
-  l.tail_droop = 55;
+  l.tail_droop = 46;
   l.leg_width = 0.15f;
   l.gait_hz = 1.0f;
   l.body = rgb(0xc99a58);
@@ -31,13 +31,23 @@ QuadrupedLook lion() {
   return l;
 }
 
-// Mission 5's protected animal: no mane, paler and a little smaller, so a player tells her from
-// the maned lions at range.
+// Mission 5's protected animal: no mane, a leaner, longer-legged build with a small head, and
+// paler, so a player tells her from the maned lions at range.
 QuadrupedLook lioness() {
   QuadrupedLook l = lion();
-  l.body_length = 1.6f;
-  l.body_height = 0.58f;
-  l.head = {0.28f, 0.28f, 0.34f};
+  l.leg_length = 0.62f;
+  l.body_length = 1.55f;
+  l.body_width = 0.44f;
+  l.body_height = 0.5f;
+  l.neck_length = 0.38f;
+  l.neck_angle = 26;
+  l.neck_width = 0.27f;
+  l.head = {0.25f, 0.25f, 0.33f};
+  l.snout_length = 0.1f;
+  l.ear_size = 0.075f;
+  l.tail_length = 0.75f;
+  l.leg_width = 0.125f;
+  l.gait_hz = 1.05f;
   l.body = rgb(0xe3c48c);
   l.belly = rgb(0xf1e0bc);
   l.legs = rgb(0xd6b57c);
@@ -87,12 +97,12 @@ QuadrupedLook wolf() {
   l.neck_angle = 28;
   l.neck_width = 0.24f;
   l.head = {0.22f, 0.22f, 0.26f};
-  l.snout_length = 0.17f;
-  l.ear_size = 0.1f;
+  l.snout_length = 0.2f;
+  l.ear_size = 0.14f;  // tall upright ears and a full brush: a wolf's outline at range
   l.pointy_ears = true;
   l.tail = Tail::bushy;
-  l.tail_length = 0.48f;
-  l.tail_droop = 55;
+  l.tail_length = 0.58f;
+  l.tail_droop = 62;
   l.leg_width = 0.1f;
   l.gait_hz = 1.4f;
   l.body = rgb(0x7b7e82);

@@ -12,6 +12,9 @@ struct CrocJoints {
   float legs[4] = {0, 0, 0, 0};    // forward-back swing about the vertical
   float jaw = 0, head_pitch = 0, lift = 0, roll = 0;
   float belly_up = 0;
+  // Walking sets the feet on the ground instead: {forward, up} from each foot's rest point.
+  bool stepping = false;
+  Vec2 feet[4];
 };
 
 CrocJoints croc_joints(const Pose& pose) {
@@ -25,14 +28,15 @@ CrocJoints croc_joints(const Pose& pose) {
       break;
     case Action::walk:
     case Action::run: {
-      bool run = action_of(pose.state) == Action::run;
-      float a = cycle(pose, run ? 1.6f : 0.9f);
+      // Diagonal pairs, as a crocodile's high walk goes; running stretches the stride.
+      const bool run = action_of(pose.state) == Action::run;
+      const Stride stride = run ? Stride{0.95f, 0.5f, 0.08f} : Stride{0.6f, 0.65f, 0.06f};
+      const float cycles = stride_cycles(pose, stride, stride.length * (run ? 1.6f : 0.9f));
+      const float offsets[4] = {0, 0.5f, 0.5f, 0};
+      j.stepping = true;
+      for (int leg = 0; leg < 4; ++leg) j.feet[leg] = foot_offset(stride, cycles + offsets[leg]);
       j.sway = run ? 16 : 11;
-      j.sway_phase = a;
-      float amp = run ? 40 : 28;
-      j.legs[0] = j.legs[3] = std::sin(a) * amp;
-      j.legs[1] = j.legs[2] = -std::sin(a) * amp;
-      j.lift = run ? 0.04f : 0.02f;
+      j.sway_phase = 2 * kPi * cycles;
       break;
     }
     case Action::attack:
@@ -56,14 +60,14 @@ CrocJoints croc_joints(const Pose& pose) {
     }
     case Action::hit: {
       float k = flinch(pose);
-      j.roll = 16 * k;
+      j.roll = 16 * (pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f) * k;
       j.sway = 25 * k;
       j.sway_phase = 1.2f;
       j.jaw = 20 * k;
       break;
     }
     case Action::death: {
-      j.belly_up = progress(pose, 1.1f);
+      j.belly_up = collapse(pose).fall;
       j.jaw = 15 * j.belly_up;
       j.legs[0] = j.legs[1] = -20 * j.belly_up;
       break;
@@ -93,9 +97,12 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
             {0.68f, 0.17f, 0.1f}},
            {top, top, top, dark});
   out.ellipsoid(body.t(0, -0.07f, 0), {0.27f, 0.08f, 0.55f}, 6, 3, belly);
-  for (int i = 0; i < 5; ++i) {
-    for (float side : {-0.08f, 0.08f}) {
-      out.box(body.t(side, 0.14f, -0.45f + 0.22f * i), {0.05f, 0.04f, 0.1f}, dark);
+  // Rows of bony scutes down the back: the ridged outline tells it from a log.
+  for (int i = 0; i < 6; ++i) {
+    for (float side : {-0.17f, -0.07f, 0.07f, 0.17f}) {
+      const float tall = std::fabs(side) < 0.1f ? 0.08f : 0.05f;
+      out.loft(body.t(side, 0.12f, -0.5f + 0.19f * i).rx(-90), 4,
+               {{0, 0.035f, 0.05f}, {tall, 0, 0}}, dark);
     }
   }
 
@@ -104,13 +111,29 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
                         {0.27f, -0.04f, 0.4f},
                         {-0.25f, -0.04f, -0.38f},
                         {0.25f, -0.04f, -0.38f}};
+  const float upper = 0.22f, lower = 0.18f, sole_height = 0.03f;
   for (int leg = 0; leg < 4; ++leg) {
-    float side = hips[leg].x < 0 ? -1.0f : 1.0f;
-    Affine hip = body.t(hips[leg]).ry(j.legs[leg]).rz(side * 68);
-    out.limb(hip, 0.22f, 0.1f, 0.12f, 0.08f, 0.08f, top);
-    Affine shin = hip.t(0, -0.22f, 0).rz(-side * 68);
-    out.limb(shin, 0.13f, 0.07f, 0.07f, 0.06f, 0.06f, dark);
-    out.box(shin.t(side * 0.02f, -0.14f, 0.05f), {0.1f, 0.03f, 0.14f}, dark);
+    const float side = hips[leg].x < 0 ? -1.0f : 1.0f;
+    Vec3 hip = body.point(hips[leg]), elbow, sole;
+    if (j.stepping) {
+      Vec3 target{hips[leg].x * 1.5f, j.feet[leg].y, hips[leg].z + j.feet[leg].x};
+      elbow = middle_joint(hip, target, upper, lower, {side, 0.6f, 0});
+      sole = elbow + normalized(target - elbow) * lower;
+    } else {
+      Affine thigh = body.t(hips[leg]).ry(j.legs[leg]).rz(side * 68);
+      elbow = thigh.point({0, -upper, 0});
+      sole = thigh.t(0, -upper, 0).rz(-side * 68).point({0, -lower, 0});
+    }
+    float arm = 0, forearm = 0;
+    const Affine upper_frame = limb_frame(hip, elbow, body.z, &arm);
+    const Affine lower_frame = limb_frame(elbow, sole, body.z, &forearm);
+    out.limb(upper_frame, arm, 0.1f, 0.12f, 0.08f, 0.08f, top);
+    out.limb(lower_frame, forearm - 2 * sole_height, 0.07f, 0.07f, 0.06f, 0.06f, dark);
+    // The foot lies flat along the body, toes forward.
+    Affine foot = root;
+    foot.origin = sole + root.vector({side * 0.02f, sole_height * 0.5f, 0.05f});
+    out.box(foot, {0.1f, sole_height, 0.14f}, dark);
+    out.feet.push_back(sole);
   }
 
   // The tail: a chain of tapering segments carrying the swimming wave.
@@ -122,7 +145,9 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
     const float len = 0.36f;
     float next = radius * 0.72f;
     out.loft(tail, 6, {{0, radius, radius * 0.6f}, {len, next, next * 0.6f}}, {top});
-    out.box(tail.t(0, radius * 0.6f, len * 0.5f), {0.03f, 0.05f, len * 0.8f}, dark);
+    for (float side : {-0.4f, 0.4f}) {
+      out.box(tail.t(side * radius, radius * 0.6f, len * 0.5f), {0.03f, 0.09f, len * 0.8f}, dark);
+    }
     tail = tail.t(0, 0, len);
     radius = next;
   }

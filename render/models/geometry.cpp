@@ -32,6 +32,29 @@ Affine Affine::trs(Vec3 t, Quat r, Vec3 s) {
   return translate(t) * rotation(r) * scale(s);
 }
 
+Affine limb_frame(Vec3 from, Vec3 to, Vec3 side, float* length_out) {
+  Vec3 down = to - from;
+  const float len = length(down);
+  *length_out = len;
+  Vec3 y = len > 1e-6f ? down / -len : Vec3{0, 1, 0};
+  Vec3 x = side - y * dot(side, y);
+  x = length(x) > 1e-6f ? normalized(x) : normalized(cross(y, Vec3{0, 0, 1}));
+  return {x, y, cross(x, y), from};
+}
+
+Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint) {
+  Vec3 d = tip - root;
+  const float span = length(d);
+  if (span < 1e-6f) return root + normalized(hint) * upper;
+  const float dist = std::clamp(span, std::fabs(upper - lower) + 1e-3f, upper + lower - 1e-3f);
+  Vec3 dir = d / span;
+  float along = (upper * upper + dist * dist - lower * lower) / (2 * dist);
+  float out = std::sqrt(std::max(0.0f, upper * upper - along * along));
+  Vec3 bend = hint - dir * dot(hint, dir);
+  bend = length(bend) > 1e-6f ? normalized(bend) : Vec3{0, 0, 1};
+  return root + dir * along + bend * out;
+}
+
 std::uint32_t pack(Colour c) {
   auto byte = [](float v) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
@@ -52,32 +75,45 @@ Colour shade(Colour c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-std::uint32_t pack_normal(Vec3 n) {
-  auto byte = [](float v) {
-    return static_cast<std::uint32_t>(
-        static_cast<std::uint8_t>(static_cast<std::int8_t>(std::floor(v * 127 + 0.5f))));
+Vec3 unpack_normal(std::uint32_t n) {
+  auto axis = [&](int shift) {
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(n >> shift)) / 127.0f;
   };
-  return byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
-}
-
-void set_face_normals(std::vector<Vertex>& vertices, size_t first) {
-  for (size_t i = first; i + 2 < vertices.size(); i += 3) {
-    Vec3 n = normalized(cross(vertices[i + 1].position - vertices[i].position,
-                              vertices[i + 2].position - vertices[i].position));
-    vertices[i].normal = vertices[i + 1].normal = vertices[i + 2].normal = pack_normal(n);
-  }
+  return {axis(0), axis(8), axis(16)};
 }
 
 void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
   const std::uint32_t rgba = pack(colour);
-  if (dot(cross(b - a, c - a), a - inside) < 0) std::swap(b, c);
-  vertices.insert(vertices.end(), {{a, rgba}, {b, rgba}, {c, rgba}});
+  Vec3 n = cross(b - a, c - a);
+  if (dot(n, a - inside) < 0) {
+    std::swap(b, c);
+    n = n * -1.0f;
+  }
+  const std::uint32_t face = pack_normal(normalized(n));
+  vertices.push_back({a, rgba, face});
+  vertices.push_back({b, rgba, face});
+  vertices.push_back({c, rgba, face});
+}
+
+void MeshBuilder::smooth_triangle(const Vertex& a, Vertex b, Vertex c, Vec3 inside) {
+  if (dot(cross(b.position - a.position, c.position - a.position), a.position - inside) < 0) {
+    std::swap(b, c);
+  }
+  vertices.push_back(a);
+  vertices.push_back(b);
+  vertices.push_back(c);
 }
 
 void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
   const std::uint32_t rgba = pack(colour);
-  vertices.insert(vertices.end(),
-                  {{a, rgba}, {b, rgba}, {c, rgba}, {a, rgba}, {c, rgba}, {b, rgba}});
+  const Vec3 n = normalized(cross(b - a, c - a));
+  const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
+  vertices.insert(vertices.end(), {{a, rgba, front},
+                                   {b, rgba, front},
+                                   {c, rgba, front},
+                                   {a, rgba, back},
+                                   {c, rgba, back},
+                                   {b, rgba, back}});
 }
 
 void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& rings,
@@ -100,22 +136,44 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
     }
   }
   auto colour_of = [&](size_t segment) { return colours[segment % colours.size()]; };
+  auto is_point = [&](size_t r) { return rings[r].rx == 0 && rings[r].ry == 0; };
+  // Normals belong to the grid's points, shared by the quads around them, so a body reads as
+  // rounded rather than faceted; a ring shrunk to a point faces along the axis.
+  std::vector<std::uint32_t> normals(n * sides);
+  for (size_t r = 0; r < n; ++r) {
+    const size_t before = r == 0 ? 0 : r - 1, after = r + 1 == n ? r : r + 1;
+    for (int i = 0; i < sides; ++i) {
+      Vec3 p = pts[r * sides + i], outward = p - centres[r];
+      Vec3 normal;
+      if (is_point(r)) {
+        normal = normalized(centres[r] - centres[r == 0 ? 1 : r - 1]);
+      } else {
+        Vec3 around = pts[r * sides + (i + 1) % sides] - pts[r * sides + (i + sides - 1) % sides];
+        Vec3 along = pts[after * sides + i] - pts[before * sides + i];
+        normal = cross(around, along);
+        if (dot(normal, outward) < 0) normal = normal * -1.0f;
+        const float size = length(normal);
+        normal = size > 1e-9f ? normal / size : normalized(outward);
+      }
+      normals[r * sides + i] = pack_normal(normal);
+    }
+  }
   for (size_t r = 0; r + 1 < n; ++r) {
     // Each quad's own axis point stands in for the inside, so bent lofts still face out.
     Vec3 inside = (centres[r] + centres[r + 1]) * 0.5f;
-    Colour col = colour_of(r);
+    const std::uint32_t col = pack(colour_of(r));
+    auto corner = [&](size_t ring, int i) {
+      return Vertex{pts[ring * sides + i], col, normals[ring * sides + i]};
+    };
     for (int i = 0; i < sides; ++i) {
       int j = (i + 1) % sides;
-      Vec3 a = pts[r * sides + i], b = pts[r * sides + j];
-      Vec3 c = pts[(r + 1) * sides + i], d = pts[(r + 1) * sides + j];
-      bool a_point = rings[r].rx == 0 && rings[r].ry == 0;
-      bool c_point = rings[r + 1].rx == 0 && rings[r + 1].ry == 0;
-      if (!a_point) triangle(a, b, d, inside, col);
-      if (!c_point) triangle(a, d, c, inside, col);
+      Vertex a = corner(r, i), b = corner(r, j), c = corner(r + 1, i), d = corner(r + 1, j);
+      if (!is_point(r)) smooth_triangle(a, b, d, inside);
+      if (!is_point(r + 1)) smooth_triangle(a, d, c, inside);
     }
   }
   auto cap = [&](size_t r, Vec3 inward) {
-    if (rings[r].rx == 0 && rings[r].ry == 0) return;
+    if (is_point(r)) return;
     Vec3 inside = centres[r] + inward;
     Colour col = colour_of(r == 0 ? 0 : r - 1);
     for (int i = 1; i + 1 < sides; ++i) {
@@ -143,10 +201,10 @@ void MeshBuilder::box(const Affine& m, Vec3 size, Colour colour) {
 
 void MeshBuilder::limb(const Affine& m, float length, float w0, float d0, float w1, float d1,
                        Colour colour) {
-  // A four-sided loft turned so its faces square up with the limb's swing plane.
+  // A six-sided loft, rounded by its shared normals, with a flat front and back face.
   Affine down = m.rx(90);
-  const float k = 0.7071f;
-  loft(down, 4, {{0, w0 * k, d0 * k}, {length, w1 * k, d1 * k}}, {colour}, 45);
+  const float k = 0.58f;
+  loft(down, 6, {{0, w0 * k, d0 * k}, {length, w1 * k, d1 * k}}, {colour}, 30);
 }
 
 void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour) {
@@ -174,6 +232,10 @@ void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour col
 void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colour tint) {
   const bool mirrored = m.determinant() < 0;
   const bool plain = tint == Colour{1, 1, 1, 1};
+  // Normals go through the inverse transpose (the cofactors, up to scale), so a squashed model
+  // still shades as its surface faces.
+  const Affine normal_matrix{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y), {}};
+  const float flip = mirrored ? -1.0f : 1.0f;
   const size_t base = vertices.size();
   vertices.resize(base + other.size());  // grows geometrically, unlike an exact reserve
   Vertex* out = vertices.data() + base;
@@ -184,13 +246,14 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
                ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
       rgba = pack(c);
     }
-    *out++ = {m.point(v.position), rgba};
+    Vec3 normal = normal_matrix.vector(unpack_normal(v.normal)) * flip;
+    const float size = length(normal);
+    *out++ = {m.point(v.position), rgba, pack_normal(size > 1e-12f ? normal / size : normal)};
   }
   if (mirrored) {
     for (size_t i = base; i + 2 < vertices.size(); i += 3)
       std::swap(vertices[i + 1], vertices[i + 2]);
   }
-  set_face_normals(vertices, base);
 }
 
 }  // namespace veldt::render

@@ -1,7 +1,8 @@
 #pragma once
-// Flat-shaded triangle soup for the procedural models: an affine transform type and a
+// Triangle soup for the procedural models: an affine transform type and a
 // builder of the few shapes everything is made of (lofts of rings, boxes, ellipsoids, blades).
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -39,16 +40,30 @@ struct Affine {
   Affine s(Vec3 v) const { return *this * scale(v); }
 };
 
+// A frame for a limb hanging from `from` to `to`: origin at `from`, -Y toward `to`, X as near
+// `side` as the limb allows. Returns the limb's length through `length`.
+Affine limb_frame(Vec3 from, Vec3 to, Vec3 side, float* length);
+
+// Two-bone reach: where the middle joint sits for segments `upper` and `lower` from `root`
+// to `tip` (drawn in when out of reach), bent toward `hint`.
+Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint);
+
 struct Vertex {
   Vec3 position;
   std::uint32_t rgba = 0xffffffffu;  // bytes r, g, b, a in memory order
-  std::uint32_t normal = 0;          // the face's, as signed bytes x, y, z (see set_face_normals)
+  std::uint32_t normal = 0;          // unit normal as signed bytes x, y, z (see pack_normal)
 };
 
-// A unit normal as Vertex::normal holds it.
-std::uint32_t pack_normal(Vec3 unit);
-// Gives every triangle from `first` on its face normal (outward, as the triangle is wound).
-void set_face_normals(std::vector<Vertex>& vertices, size_t first = 0);
+// A unit normal as Vertex::normal holds it, and back. Rounded half away from zero without a
+// call into the maths library: posed models pack a normal for every corner of every frame.
+inline std::uint32_t pack_normal(Vec3 n) {
+  auto byte = [](float v) {
+    const int q = std::clamp(static_cast<int>(v * 127 + (v < 0 ? -0.5f : 0.5f)), -127, 127);
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(static_cast<std::int8_t>(q)));
+  };
+  return byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
+}
+Vec3 unpack_normal(std::uint32_t normal);
 
 std::uint32_t pack(Colour c);
 Colour rgb(int hex);  // 0xRRGGBB
@@ -64,11 +79,16 @@ class MeshBuilder {
  public:
   std::vector<Vertex> vertices;  // three per triangle
 
-  void clear() { vertices.clear(); }
+  void clear() {
+    vertices.clear();
+    feet.clear();
+  }
   int triangles() const { return static_cast<int>(vertices.size() / 3); }
 
   // One triangle, wound so its face points away from `inside`.
   void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour);
+  // A triangle with its corners' own normals, wound so it faces away from `inside`.
+  void smooth_triangle(const Vertex& a, Vertex b, Vertex c, Vec3 inside);
   // A triangle seen from both sides (grass blades, leaves).
   void two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour);
 
@@ -88,7 +108,11 @@ class MeshBuilder {
   // An ellipsoid of radii r centred on the local origin, `sides` around and `bands` along Z.
   void ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour);
 
-  // Appends another mesh transformed by `m`, colours multiplied by `tint`, with face normals.
+  // Where a posed model's feet touch the ground, in build order (for checking that a planted
+  // foot stays put; the renderer draws the triangles only).
+  std::vector<Vec3> feet;
+
+  // Appends another mesh transformed by `m`, colours multiplied by `tint`, normals turned along.
   void append(const std::vector<Vertex>& other, const Affine& m, Colour tint);
 };
 

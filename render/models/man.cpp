@@ -13,9 +13,13 @@ struct ManJoints {
   float swing[2] = {0, 0};  // left, right thigh; positive moves the foot back
   float knee[2] = {0, 0};
   float lean = 0, roll = 0, lift = 0, twist = 0;
-  float fall = 0;  // 0 standing, 1 lying on his back
+  float fall = 0;   // 0 standing, 1 lying on his back
+  float bleed = 0;  // the wound's stain on his shirt front, 0 none to 1 spread
   bool aiming = false;
   float recoil = 0;
+  // Walking and running set the feet on the ground instead: {forward, up} from under the hip.
+  bool stepping = false;
+  Vec2 feet[2];
 };
 
 ManJoints man_joints(const Pose& pose) {
@@ -28,22 +32,29 @@ ManJoints man_joints(const Pose& pose) {
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;
     case Action::walk:
-    case Action::run:
-    case Action::lunge: {
-      bool run = action_of(pose.state) != Action::walk;
-      // Running back: the stride turned round, the body leaning away, the rifle up.
-      bool back = pose.state == "runback";
-      float a = cycle(pose, run ? 1.4f : 0.9f) * (back ? -1.0f : 1.0f);
-      float amp = back ? 30 : run ? 42 : 24;
-      for (int leg = 0; leg < 2; ++leg) {
-        float s = std::sin(a + leg * kPi);
-        j.swing[leg] = s * amp;
-        j.knee[leg] = std::max(0.0f, std::cos(a + leg * kPi)) * amp * 1.6f + (run ? 10 : 4);
-      }
+    case Action::run: {
+      const bool run = action_of(pose.state) == Action::run;
+      // Running back: he backs off facing ahead, leaning away with the rifle up.
+      const bool back = pose.state == "runback";
+      const Stride stride = run ? Stride{2.0f, 0.32f, 0.22f} : Stride{1.0f, 0.6f, 0.09f};
+      const float pace = stride.length * (run ? 1.4f : 0.9f) * (back ? -1.0f : 1.0f);
+      const float cycles = stride_cycles(pose, stride, pace);
+      j.stepping = true;
+      for (int leg = 0; leg < 2; ++leg) j.feet[leg] = foot_offset(stride, cycles + 0.5f * leg);
+      const float a = 2 * kPi * cycles;
       j.lean = back ? -6 : run ? 12 : 3;
       j.aiming = back;
-      j.lift = std::fabs(std::sin(a)) * (run ? 0.05f : 0.02f) - (run ? 0.04f : 0.01f);
+      j.lift = std::cos(a * 2) * (run ? 0.025f : 0.012f);
       j.twist = std::sin(a) * (run ? 8 : 5);
+      break;
+    }
+    case Action::lunge: {
+      float k = progress(pose, 0.3f);
+      j.swing[0] = -40 * k;
+      j.swing[1] = 30 * k;
+      j.knee[0] = 50 * k;
+      j.knee[1] = 20 * k;
+      j.lean = 15 * k;
       break;
     }
     case Action::attack: {
@@ -59,32 +70,30 @@ ManJoints man_joints(const Pose& pose) {
       break;
     }
     case Action::hit: {
+      // Knocked back and turned away from the side the bullet came in.
       float k = flinch(pose);
+      const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
       j.lean = -16 * k;
-      j.roll = 8 * k;
+      j.roll = 8 * side * k;
+      j.twist = -10 * side * k;
       j.swing[0] = -12 * k;
       j.knee[1] = 25 * k;
       break;
     }
-    case Action::death:
-      j.fall = progress(pose, 1.0f);
+    case Action::death: {
+      // The knees give, then he tips back onto the ground.
+      const Collapse c = collapse(pose);
+      j.fall = c.fall;
+      j.bleed = c.bleed;
+      j.lift = -0.08f * c.buckle * (1 - c.fall);
+      j.knee[0] = j.knee[1] = 30 * c.buckle * (1 - c.fall);
       j.swing[0] = -25 * j.fall;
-      j.knee[0] = 40 * j.fall;
+      j.knee[0] += 40 * j.fall;
       j.swing[1] = 10 * j.fall;
       break;
+    }
   }
   return j;
-}
-
-// Two-bone reach: the elbow sits where both segments meet, bent toward `hint`.
-Vec3 elbow_for(Vec3 shoulder, Vec3 hand, float upper, float fore, Vec3 hint) {
-  Vec3 d = hand - shoulder;
-  float dist = std::min(length(d), upper + fore - 1e-3f);
-  Vec3 dir = normalized(d);
-  float along = (upper * upper + dist * dist - fore * fore) / (2 * dist);
-  float out = std::sqrt(std::max(0.0f, upper * upper - along * along));
-  Vec3 bend = normalized(hint - dir * dot(hint, dir));
-  return shoulder + dir * along + bend * out;
 }
 
 }  // namespace
@@ -92,20 +101,40 @@ Vec3 elbow_for(Vec3 shoulder, Vec3 hand, float upper, float fore, Vec3 hint) {
 void build_man(const Pose& pose, MeshBuilder& out) {
   const Colour shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
   const Colour skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
+  const Colour vest = rgb(0x5d5a3a);
   ManJoints j = man_joints(pose);
 
-  // Falling tips him backward about his heels onto his back.
+  // Falling tips him backward about his heels onto his back; stepping, he walks a little
+  // lower than he stands so his knees can bend.
   Affine root = Affine::translate({0, 0.14f * j.fall, -0.1f * j.fall}).rx(-88 * j.fall);
-  Affine pelvis = root.t(0, 0.93f + j.lift, 0).rx(j.lean * 0.3f).ry(j.twist * 0.5f);
+  Affine pelvis = root.t(0, (j.stepping ? 0.84f : 0.895f) + j.lift, 0).rx(j.lean * 0.3f).ry(j.twist * 0.5f);
 
+  const float thigh_length = 0.44f, shin_length = 0.43f, heel = 0.025f;
   for (int leg = 0; leg < 2; ++leg) {
-    float side = leg == 0 ? -1.0f : 1.0f;
-    Affine thigh = pelvis.t(side * 0.1f, 0, 0).rx(j.swing[leg]);
-    out.limb(thigh.t(0, 0.05f, 0), 0.49f, 0.16f, 0.17f, 0.11f, 0.12f, trousers);
-    Affine shin = thigh.t(0, -0.44f, 0).rx(j.knee[leg]);
-    out.limb(shin, 0.4f, 0.11f, 0.12f, 0.09f, 0.1f, trousers);
-    Affine foot = shin.t(0, -0.43f, 0).rx(-j.knee[leg] - j.swing[leg] + j.swing[leg] * 0.5f);
-    out.box(foot.t(0, 0.02f, 0.04f), {0.1f, 0.09f, 0.26f}, boots);
+    const float side = leg == 0 ? -1.0f : 1.0f;
+    Vec3 hip = pelvis.point({side * 0.1f, 0, 0}), knee, ankle;
+    Affine boot;
+    if (j.stepping) {
+      // The boot flat where the stride puts it, the knee bent forward to reach.
+      Vec3 target{side * 0.1f, heel + j.feet[leg].y, j.feet[leg].x};
+      knee = middle_joint(hip, target, thigh_length, shin_length, {0, 0, 1});
+      ankle = knee + normalized(target - knee) * shin_length;
+      boot = root;
+      boot.origin = ankle;
+    } else {
+      Affine thigh = pelvis.t(side * 0.1f, 0, 0).rx(j.swing[leg]);
+      knee = thigh.point({0, -thigh_length, 0});
+      Affine shin = thigh.t(0, -thigh_length, 0).rx(j.knee[leg]);
+      ankle = shin.point({0, -shin_length, 0});
+      boot = shin.t(0, -shin_length, 0).rx(-j.knee[leg] - j.swing[leg] * 0.5f);
+    }
+    float upper = 0, lower = 0;
+    const Affine thigh = limb_frame(hip, knee, pelvis.x, &upper);
+    const Affine shin = limb_frame(knee, ankle, pelvis.x, &lower);
+    out.limb(thigh.t(0, 0.05f, 0), upper + 0.05f, 0.16f, 0.17f, 0.11f, 0.12f, trousers);
+    out.limb(shin, lower - 0.03f, 0.11f, 0.12f, 0.09f, 0.1f, trousers);
+    out.box(boot.t(0, 0.02f, 0.04f), {0.1f, 0.09f, 0.26f}, boots);
+    out.feet.push_back(boot.point({0, -heel, 0.04f}));
   }
 
   Affine torso = pelvis.rx(j.lean * 0.7f).rz(j.roll).ry(j.twist);
@@ -114,7 +143,15 @@ void build_man(const Pose& pose, MeshBuilder& out) {
       {{-0.02f, 0.17f, 0.11f}, {0.25f, 0.16f, 0.11f}, {0.48f, 0.21f, 0.13f}, {0.58f, 0.12f, 0.09f}},
       shirt);
   out.loft(torso.rx(-90), 6, {{-0.04f, 0.175f, 0.115f}, {0.04f, 0.175f, 0.115f}}, belt);
+  // A darker bush vest over the shirt and a cartridge belt across the chest.
+  out.loft(torso.rx(-90), 6, {{0.12f, 0.175f, 0.12f}, {0.44f, 0.22f, 0.14f}, {0.5f, 0.2f, 0.13f}},
+           vest);
+  out.box(torso.t(0, 0.32f, 0).rz(38), {0.07f, 0.62f, 0.3f}, belt);
 
+  if (j.bleed > 0) {
+    out.ellipsoid(torso.t(0.04f, 0.34f, 0.115f),
+                  {0.03f + 0.07f * j.bleed, 0.03f + 0.08f * j.bleed, 0.02f}, 6, 3, rgb(0x5e0c0a));
+  }
   Affine chest = torso.t(0, 0.5f, 0);
   Affine head = chest.t(0, 0.2f, 0.01f).rx(j.aiming ? 10.0f : 0.0f);
   out.tube(chest.point({0, 0.04f, 0}), head.point({0, 0, 0}), 0.05f, 0.05f, 5, skin);
@@ -134,7 +171,7 @@ void build_man(const Pose& pose, MeshBuilder& out) {
     float side = arm == 0 ? -1.0f : 1.0f;
     Vec3 shoulder = chest.point({side * 0.2f, 0.04f, 0});
     Vec3 hint = chest.vector({side * 0.6f, -1, -0.3f});
-    Vec3 elbow = elbow_for(shoulder, hands[arm], 0.3f, 0.3f, hint);
+    Vec3 elbow = middle_joint(shoulder, hands[arm], 0.3f, 0.3f, hint);
     out.tube(shoulder, elbow, 0.06f, 0.05f, 5, shirt);
     out.tube(elbow, hands[arm], 0.045f, 0.035f, 5, skin);
     out.ellipsoid(Affine::translate(hands[arm]), {0.04f, 0.045f, 0.05f}, 5, 3, skin);

@@ -4,6 +4,7 @@
 
 #include "render/models/animals.h"
 #include "render/models/man.h"
+#include "render/models/motion.h"
 #include "render/models/props.h"
 #include "render/models/rifle.h"
 
@@ -13,27 +14,32 @@ namespace {
 
 // Folded legs and lying bodies can dip below the feet's rest height: lift the model so it
 // rests on the ground instead of sinking into it.
-void keep_above_ground(MeshBuilder& out, size_t first) {
+// Walking and running put the feet on the ground themselves: lifting the model by whatever
+// dips lowest would make the planted feet slide.
+void keep_above_ground(const Pose& pose, MeshBuilder& out, size_t first, size_t first_foot) {
+  const Action action = action_of(pose.state);
+  if (action == Action::walk || action == Action::run) return;
   float lowest = 0;
   for (size_t i = first; i < out.vertices.size(); ++i) {
     lowest = std::min(lowest, out.vertices[i].position.y);
   }
   for (size_t i = first; i < out.vertices.size(); ++i) out.vertices[i].position.y -= lowest;
+  for (size_t i = first_foot; i < out.feet.size(); ++i) out.feet[i].y -= lowest;
 }
 
 }  // namespace
 
 bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant, MeshBuilder& out) {
-  const size_t first = out.vertices.size();
+  const size_t first = out.vertices.size(), first_foot = out.feet.size();
   if (const QuadrupedLook* look = quadruped_look(name)) {
     build_quadruped(*look, pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "crocodile") {
     build_crocodile(pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "man") {
     build_man(pose, out);
-    keep_above_ground(out, first);
+    keep_above_ground(pose, out, first, first_foot);
   } else if (name == "rifle") {
     build_view_rifle(pose, out);
   } else if (name == "tree") {

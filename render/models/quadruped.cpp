@@ -1,5 +1,6 @@
 #include "render/models/quadruped.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/models/motion.h"
@@ -20,18 +21,56 @@ struct Joints {
   float tail_swing = 0, tail_lift = 0;
   float jaw = 0;
   float lie = 0;  // 0 standing, 1 lying on its side
+  float bleed = 0;  // the wound's stain on the upper flank, 0 none to 1 spread
+  // Walking and running place each foot on the ground instead: {forward, up} from its rest
+  // point under the hip, the legs reaching there.
+  bool stepping = false;
+  Vec2 foot[4];
 };
 
-void gait(Joints& j, float phase, float swing_deg, bool gallop) {
-  // Walk: diagonal pairs; gallop: the front pair a little apart, the back pair opposite.
-  const float walk[4] = {0, kPi, kPi, 0}, run[4] = {0, 0.5f, kPi, kPi + 0.5f};
-  const float* offsets = gallop ? run : walk;
-  for (int leg = 0; leg < 4; ++leg) {
-    float a = phase + offsets[leg];
-    j.swing[leg] = std::sin(a) * swing_deg;
-    // The shin folds while the foot travels forward (swing decreasing).
-    j.knee[leg] = std::max(0.0f, std::cos(a)) * swing_deg * (leg < 2 ? 1.2f : 0.9f);
+enum class Gait { walk, trot, gallop };
+
+struct GaitShape {
+  Stride stride;             // in leg lengths
+  float offsets[4];          // each leg's share of the cycle, front left to back right
+  float cadence;             // cycles per second at the natural pace, in walking strides
+};
+
+const GaitShape& shape_of(Gait gait) {
+  // Walk: one foot after another, hind before fore on each side; trot: diagonal pairs;
+  // gallop: the hind pair then the fore pair, each a little apart, with a moment in the air.
+  // A planted foot sweeps about 0.8 leg lengths: all the crouched leg reaches.
+  static const GaitShape walk{{1.3f, 0.62f, 0.14f}, {0.25f, 0.75f, 0.0f, 0.5f}, 1.0f};
+  static const GaitShape trot{{2.0f, 0.4f, 0.18f}, {0.0f, 0.5f, 0.5f, 0.0f}, 1.6f};
+  static const GaitShape gallop{{4.0f, 0.2f, 0.26f}, {0.55f, 0.65f, 0.0f, 0.1f}, 1.9f};
+  return gait == Gait::walk ? walk : gait == Gait::trot ? trot : gallop;
+}
+
+float natural_speed(const QuadrupedLook& look, Gait gait) {
+  const GaitShape& g = shape_of(gait);
+  return g.stride.length * look.leg_length * g.cadence * look.gait_hz;
+}
+
+// The gait follows the ground speed where it is known: a walk hurried past its pace breaks
+// into a trot, and a run slower than a brisk trot stays one.
+Gait gait_for(const QuadrupedLook& look, const Pose& pose, bool running) {
+  if (!running) {
+    return pose.tracked && pose.ground_speed > 1.5f * natural_speed(look, Gait::walk) ? Gait::trot
+                                                                                      : Gait::walk;
   }
+  return pose.tracked && pose.ground_speed < 1.2f * natural_speed(look, Gait::trot) ? Gait::trot
+                                                                                    : Gait::gallop;
+}
+
+// Sets every foot for the gait and returns the cycle's angle, for the body's own rhythm.
+float step(Joints& j, const QuadrupedLook& look, const Pose& pose, Gait gait) {
+  const GaitShape& g = shape_of(gait);
+  const float L = look.leg_length;
+  const Stride stride{g.stride.length * L, g.stride.stance, g.stride.lift * L};
+  const float cycles = stride_cycles(pose, stride, natural_speed(look, gait));
+  j.stepping = true;
+  for (int leg = 0; leg < 4; ++leg) j.foot[leg] = foot_offset(stride, cycles + g.offsets[leg]);
+  return 2 * kPi * cycles;
 }
 
 Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
@@ -45,22 +84,23 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_swing = std::sin(a * 3) * 15;
       break;
     }
-    case Action::walk: {
-      float a = cycle(pose, look.gait_hz);
-      gait(j, a, 22, false);
-      j.body_lift = std::fabs(std::sin(a)) * 0.02f * L;
-      j.neck_pitch = std::sin(a * 2) * 3;
-      j.tail_swing = std::sin(a) * 12;
-      break;
-    }
+    case Action::walk:
     case Action::run: {
-      float a = cycle(pose, look.gait_hz * 1.9f);
-      gait(j, a, 40, true);
-      j.body_pitch = std::sin(a) * 6;
-      j.body_lift = (0.5f + 0.5f * std::sin(a - 1)) * 0.08f * L;
-      j.neck_pitch = 12 + std::sin(a) * 5;
-      j.tail_lift = -25;
-      j.tail_swing = std::sin(a) * 8;
+      const Gait gait = gait_for(look, pose, action_of(pose.state) == Action::run);
+      const float a = step(j, look, pose, gait);
+      if (gait == Gait::gallop) {
+        // The back rises as the hind legs drive and dips as the forelegs take the weight.
+        j.body_pitch = std::sin(a) * 3;
+        j.body_lift = std::sin(a - 1) * 0.02f * L;
+        j.neck_pitch = 12 + std::sin(a) * 6;
+        j.tail_lift = -25;
+        j.tail_swing = std::sin(a) * 8;
+      } else {
+        j.body_lift = std::cos(a * 2) * 0.015f * L;
+        j.neck_pitch = std::sin(a * 2) * (gait == Gait::trot ? 4 : 3) + (gait == Gait::trot ? 6 : 0);
+        j.tail_swing = std::sin(a) * 12;
+        if (gait == Gait::trot) j.tail_lift = -12;
+      }
       break;
     }
     case Action::attack: {
@@ -92,15 +132,26 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       break;
     }
     case Action::hit: {
-      float k = flinch(pose);
-      j.body_roll = 10 * k;
-      j.body_pitch = -8 * k;
-      j.head_yaw = 28 * k;
+      // Jolted away from the side the bullet came in, the head snapping round to the wound;
+      // struck behind, the hind leg on that side gives.
+      const float k = flinch(pose);
+      const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
+      const bool behind = pose.wounded && pose.wound.z < 0;
+      j.body_roll = 10 * side * k;
+      j.head_yaw = (behind ? 40.0f : 28.0f) * side * k;
       j.neck_pitch = 15 * k;
-      j.swing[front_left] = -18 * k;
-      j.knee[back_right] = 30 * k;
       j.jaw = 18 * k;
-      j.tail_lift = 25 * k;
+      if (behind) {
+        j.body_pitch = 7 * k;
+        j.knee[side < 0 ? back_left : back_right] = 45 * k;
+        j.swing[side < 0 ? back_left : back_right] = -15 * k;
+        j.tail_lift = -20 * k;
+      } else {
+        j.body_pitch = -8 * k;
+        j.swing[side < 0 ? front_left : front_right] = -18 * k;
+        j.knee[back_right] = 30 * k;
+        j.tail_lift = 25 * k;
+      }
       break;
     }
     case Action::howl: {
@@ -132,13 +183,20 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       break;
     }
     case Action::death: {
-      float k = progress(pose, 0.9f);
+      const Collapse c = collapse(pose);
+      const float k = c.fall;
       j.lie = k;
-      j.swing[front_left] = -25 * k;
-      j.swing[front_right] = -10 * k;
-      j.swing[back_left] = 20 * k;
-      j.swing[back_right] = 35 * k;
-      j.neck_pitch = -10 * k;
+      j.bleed = c.bleed;
+      // Folding at every joint, then the legs fall slack and splay once it lies.
+      j.body_lift = -0.12f * L * c.buckle * (1 - k);
+      for (int leg = 0; leg < 4; ++leg) j.knee[leg] = (leg < 2 ? 35.0f : 45.0f) * c.buckle * (1 - k);
+      j.swing[back_left] += -20 * c.buckle * (1 - k);
+      j.swing[back_right] += -20 * c.buckle * (1 - k);
+      j.swing[front_left] += -25 * k;
+      j.swing[front_right] += -10 * k;
+      j.swing[back_left] += 20 * k;
+      j.swing[back_right] += 35 * k;
+      j.neck_pitch = 14 * c.buckle * (1 - k) - 10 * k;
       j.head_pitch = 20 * k;
       j.jaw = 12 * k;
       j.tail_lift = 40 * k;
@@ -157,22 +215,39 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
   return j;
 }
 
-void build_leg(MeshBuilder& out, const QuadrupedLook& look, const Affine& hip, float swing,
-               float knee, bool front) {
+struct LegSize {
+  float upper, lower;  // hip to knee, knee to the sole of the hoof
+};
+
+LegSize leg_size(const QuadrupedLook& look, bool front) {
+  const float l = look.leg_length;
+  const float upper = l * (front ? 0.5f : 0.55f);
+  return {upper, l * 1.01f - upper};
+}
+
+// A leg through three points: hip, knee and the sole of the hoof.
+void build_leg(MeshBuilder& out, const QuadrupedLook& look, Vec3 hip, Vec3 knee, Vec3 sole,
+               Vec3 side, bool front) {
   const float l = look.leg_length, w = look.leg_width;
-  const float upper = l * (front ? 0.5f : 0.55f), lower = l - upper - 0.04f * l;
+  const float hoof = std::max(0.06f * l, 0.45f * w);  // tall enough to hide a swung shin's end
   Colour top = look.banded_legs ? look.body_bands.front() : look.legs;
   Colour bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
-  Affine thigh = hip.rx(swing);
+  float upper = 0, lower = 0;
+  Affine thigh = limb_frame(hip, knee, side, &upper);
   out.limb(thigh.t(0, w * 0.3f, 0), upper + w * 0.3f, w * 1.5f, w * (front ? 1.6f : 2.2f), w * 0.9f,
            w, top);
-  Affine shin = thigh.t(0, -upper, 0).rx(front ? -knee * 0.4f : knee);
-  out.limb(shin, lower, w * 0.85f, w * 0.9f, w * 0.7f, w * 0.75f, bottom);
+  Affine shin = limb_frame(knee, sole, side, &lower);
+  out.limb(shin, lower - hoof, w * 0.85f, w * 0.9f, w * 0.7f, w * 0.75f, bottom);
   if (look.banded_legs) {
     out.limb(shin.t(0, -lower * 0.45f, 0), lower * 0.2f, w * 0.83f, w * 0.88f, w * 0.8f, w * 0.85f,
              look.body_bands.front());
   }
-  out.box(shin.t(0, -lower - 0.02f * l, w * 0.08f), {w * 0.8f, 0.06f * l, w}, look.hooves);
+  // A planted hoof stands flat; a lifted one follows the shin as it swings.
+  float height = 0;
+  Affine flat = limb_frame(sole + Vec3{0, hoof, 0}, sole, side, &height);
+  Affine hoof_frame = sole.y < hoof ? flat : shin.t(0, -lower + hoof, 0);
+  out.box(hoof_frame.t(0, -hoof * 0.5f, 0), {w * 0.8f, hoof, w}, look.hooves);
+  out.feet.push_back(sole);
 }
 
 void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head, float jaw) {
@@ -246,12 +321,13 @@ void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base)
       }
       break;
     case Tail::bushy:
+      // A brush: thick from near the root, its tip dark.
       out.loft(base, 6,
                {{0, 0.05f, 0.05f},
-                {t * 0.3f, 0.09f, 0.09f, -t * 0.05f},
-                {t * 0.75f, 0.08f, 0.08f, -t * 0.15f},
+                {t * 0.3f, 0.11f, 0.11f, -t * 0.05f},
+                {t * 0.75f, 0.1f, 0.1f, -t * 0.15f},
                 {t, 0, 0, -t * 0.25f}},
-               {look.body, look.body, look.belly});
+               {look.body, look.body, look.dark});
       break;
     case Tail::curl:
       out.loft(base, 4,
@@ -268,9 +344,12 @@ void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base)
 
 void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& out) {
   Joints j = pose_joints(look, pose);
-  const float L = look.leg_length, BL = look.body_length;
+  const float BL = look.body_length;
   const float BW = look.body_width, BH = look.body_height;
-  const float rest_height = L + BH * 0.3f;
+  // Standing, the legs hang straight from hips at their full reach; stepping, the body sinks a
+  // little so the knees can bend and the feet reach the ground all through the stride.
+  const float reach = leg_size(look, true).lower + leg_size(look, true).upper;
+  const float rest_height = reach + BH * 0.22f - (j.stepping ? 0.1f * reach : 0.0f);
 
   // Lying down rolls the whole animal about its body axis onto its left side.
   Affine root = Affine::translate({0, rest_height + (BW * 0.5f - rest_height) * j.lie, 0})
@@ -304,6 +383,15 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     out.ellipsoid(body.t(0, -BH * 0.2f, BL * 0.02f), {BW * 0.42f, BH * 0.32f, BL * 0.36f}, 6, 3,
                   look.belly);
   }
+  if (j.bleed > 0) {
+    // The stain spreads over the flank that faces up once it lies on its side, along the body
+    // where the bullet went in (or came out).
+    const float r = j.bleed;
+    const float along = pose.wounded ? std::clamp(pose.wound.z, -BL * 0.35f, BL * 0.35f) : BL * 0.1f;
+    out.ellipsoid(body.t(BW * 0.45f, BH * 0.05f, along),
+                  {0.07f * BW, BH * (0.1f + 0.18f * r), BL * (0.06f + 0.14f * r)}, 6, 3,
+                  rgb(0x5e0c0a));
+  }
   if (look.udder) {
     out.ellipsoid(body.t(0, -BH * 0.48f, -BL * 0.2f), {BW * 0.22f, BH * 0.15f, BL * 0.1f}, 5, 3,
                   rgb(0xe8a8a0));
@@ -315,9 +403,23 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
                         {-hip_x, hip_y, -hip_z},
                         {hip_x, hip_y, -hip_z}};
   for (int leg = 0; leg < 4; ++leg) {
-    // Legs hang from the unpitched body height so pitching the body does not sink the feet.
-    Affine hip = body.t(hips[leg]);
-    build_leg(out, look, hip, j.swing[leg] - j.body_pitch, j.knee[leg], leg < 2);
+    const bool front = leg < 2;
+    const LegSize size = leg_size(look, front);
+    Vec3 hip = body.point(hips[leg]), knee, sole;
+    if (j.stepping) {
+      // The foot where the gait puts it, the knee where both bones meet: forelegs fold
+      // forward at the wrist, hind legs back at the hock.
+      Vec3 target{hips[leg].x, j.foot[leg].y, hips[leg].z + j.foot[leg].x};
+      knee = middle_joint(hip, target, size.upper, size.lower, {0, 0, front ? 1.0f : -1.0f});
+      sole = knee + normalized(target - knee) * size.lower;
+    } else {
+      // Legs hang from the unpitched body height so pitching the body does not sink the feet.
+      Affine thigh = body.t(hips[leg]).rx(j.swing[leg] - j.body_pitch);
+      knee = thigh.point({0, -size.upper, 0});
+      Affine shin = thigh.t(0, -size.upper, 0).rx(front ? -j.knee[leg] * 0.4f : j.knee[leg]);
+      sole = shin.point({0, -size.lower, 0});
+    }
+    build_leg(out, look, hip, knee, sole, body.x, front);
   }
 
   Affine neck =

@@ -45,9 +45,13 @@ void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
   for (float z : {0.02f, 0.18f}) out.box(m.t(0, 0.065f, z), {0.03f, 0.05f, 0.025f}, metal);
 
   Affine bolt = m.t(0.0f, 0.035f, -0.02f - parts.bolt_pull).rz(parts.bolt_turn);
-  out.tube(bolt.point({0.02f, 0, 0}), bolt.point({0.075f, -0.03f, -0.01f}), 0.006f, 0.005f, 4,
+  // The bolt body shows bright behind the receiver as it is drawn back; the handle and its
+  // knob are large enough to follow through the cycle.
+  out.tube(bolt.point({0, 0, -0.06f}), bolt.point({0, 0, 0.02f}), 0.011f, 0.011f, 6,
+           rgb(0xa8a8a0));
+  out.tube(bolt.point({0.02f, 0, 0}), bolt.point({0.075f, -0.03f, -0.01f}), 0.008f, 0.007f, 5,
            metal);
-  out.ellipsoid(bolt.t(0.08f, -0.034f, -0.012f), {0.012f, 0.012f, 0.012f}, 5, 3, metal);
+  out.ellipsoid(bolt.t(0.08f, -0.034f, -0.012f), {0.016f, 0.016f, 0.016f}, 6, 3, metal);
 }
 
 void build_view_rifle(const Pose& pose, MeshBuilder& out) {
@@ -60,7 +64,8 @@ void build_view_rifle(const Pose& pose, MeshBuilder& out) {
     m = m.t(0, 0.015f * kick, -0.09f * kick).rx(-9 * kick);
   } else if (pose.state == "bolt") {
     float e = window(t, 0.05f, 0.2f, 0.8f, 0.95f);
-    m = m.t(-0.02f * e, -0.03f * e, 0).rz(-16 * e).rx(4 * e);
+    // Canted toward the shooter so the bolt's lift and pull are in sight.
+    m = m.t(-0.03f * e, -0.03f * e, 0).rz(-24 * e).rx(4 * e);
     parts.bolt_turn = 65 * window(t, 0.15f, 0.3f, 0.7f, 0.82f);
     parts.bolt_pull = 0.09f * window(t, 0.3f, 0.48f, 0.52f, 0.7f);
   } else if (pose.state == "reload") {

@@ -128,6 +128,18 @@ void add_touch_areas(Frame& frame, int width, int height, bool firing) {
   label(frame.overlay, {w - 300, h - 140, 90, 90}, "瞄准", 22, {1, 1, 1, 0.9f});
 }
 
+// The raised scope over the whole screen, as the game draws it.
+void add_scope(Frame& f, int width, int height) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const float side = 1.8f * h;
+  quad(f.overlay, {w / 2 - side / 2, h / 2 - side / 2, side, side}, {1, 1, 1, 1}, "builtin:scope");
+  // The scope texture is square; the screen's sides beyond it stay black.
+  if (side < w) {
+    quad(f.overlay, {0, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
+    quad(f.overlay, {w / 2 + side / 2, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
+  }
+}
+
 void add_hud(Frame& frame, int width, float seconds_left, int kills, int ammo) {
   const float w = static_cast<float>(width);
   quad(frame.canvas, {w / 2 - 110, 14, 220, 54}, {0.05f, 0.05f, 0.04f, 0.55f});
@@ -222,6 +234,102 @@ Frame gallery_frame(int width, int height) {
 
 }  // namespace
 
+Frame gait_strip_frame(int width, int height, const char* creature) {
+  struct Row {
+    const char* caption;
+    const char* state;
+    float speed;  // ground speed, m/s; 0 for a move on the spot
+  };
+  const bool man = std::string(creature) == "man";
+  const Row rows[] = {{"walk", "walk", man ? 1.4f : 1.2f},
+                      {man ? "run" : "trot", "run", man ? 4.0f : 2.2f},
+                      {man ? "run back" : "gallop", man ? "runback" : "run", man ? -3.0f : 8.0f},
+                      {"hit", "hit", 0},
+                      {"death", "death", 0}};
+  const int columns = 8, row_count = static_cast<int>(std::size(rows));
+  Frame f;
+  f.terrain.visible = false;
+  f.environment.fog_start = 500;
+  f.environment.fog_end = 900;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  for (int r = 0; r < row_count; ++r) {
+    for (int col = 0; col < columns; ++col) {
+      const int cell = r * columns + col;
+      // Gaits a moment apart, so a stride spans the row; one-shot moves over their length.
+      const float step = rows[r].speed != 0 ? 0.06f : 0.16f;
+      const float x = cell * 40.0f, time = col * step;
+      const float travelled = rows[r].speed * time;
+      Model ground;
+      ground.name = "box";
+      ground.position = {x, -0.05f, 0};
+      ground.scale = {20, 0.1f, 4};
+      ground.tint = {0.78f, 0.68f, 0.42f, 1};
+      ground.shadow = false;
+      f.models.push_back(ground);
+      // Dark marks every half metre along the way, so a foot that slides shows against them.
+      for (int mark = -18; mark <= 18; ++mark) {
+        Model tick = ground;
+        tick.position = {x + mark * 0.5f, 0.0f, 0.9f};
+        tick.scale = {0.03f, 0.01f, 0.6f};
+        tick.tint = {0.35f, 0.28f, 0.16f, 1};
+        f.models.push_back(tick);
+      }
+      Model m;
+      m.name = creature;
+      m.position = {x - 1.2f + travelled, 0, 0};
+      m.rotation = Quat::angle_axis(-90, Vec3::up());
+      m.pose.state = rows[r].state;
+      m.pose.time = time;
+      // Struck on the near hind quarter, the hit shows its flinch from that side; the death
+      // was a shot behind the shoulder.
+      if (std::string(rows[r].state) == "hit") {
+        m.pose.wounded = true;
+        m.pose.wound = {-0.2f, 0.7f, -0.5f};
+      } else if (std::string(rows[r].state) == "death") {
+        m.pose.wounded = true;
+        m.pose.wound = {0.2f, 0.7f, 0.4f};
+      }
+      if (rows[r].speed != 0) {
+        m.pose.tracked = true;
+        m.pose.distance = travelled;
+        m.pose.ground_speed = std::fabs(rows[r].speed);
+      }
+      m.shadow = false;
+      f.models.push_back(m);
+      const float reach = man ? 1.0f : 1.3f;
+      // The eye keeps pace with the body; the ground's marks pass under it. The crocodile's
+      // length needs it further back.
+      const float body = x - 1.2f + travelled;
+      const float back = std::string(creature) == "crocodile" ? 8.5f : 5.6f;
+      Camera c = eye({body, reach, back}, {body, reach * 0.45f, 0}, 27);
+      c.viewport = {col / float(columns), 1 - (r + 1) / float(row_count), 1.0f / columns,
+                    1.0f / row_count};
+      f.cameras.push_back(c);
+      if (col == 0) {
+        label(f.canvas, {8, r * h / row_count + 4, w / 2, 24},
+              std::string(creature) + " · " + rows[r].caption, 18, {0.1f, 0.08f, 0.05f, 1},
+              TextAlign::upper_left);
+      }
+    }
+  }
+  return f;
+}
+
+Frame species_scope_frame(int width, int height, const char* creature, float fov_deg) {
+  Frame f;
+  f.terrain = savanna_terrain(72, 72, 7, 3);
+  const Terrain& t = f.terrain;
+  scatter_props(f, {0, 0, 150}, 45, 10, 10, 120, 5, 14);
+  // Broadside, walking across the view 100 m out, as a target usually shows itself.
+  Model m = stand(t, creature, 0, 100, 90, "walk", 0.4f);
+  f.models.push_back(m);
+  Vec3 me{0, t.height_at(0, 0) + 1.7f, 0};
+  // Aimed just off it, so the reticle does not cover what tells it apart.
+  f.cameras.push_back(eye(me, m.position + Vec3{-2.2f, 1.6f, 0}, fov_deg));
+  add_scope(f, width, height);
+  return f;
+}
+
 Terrain savanna_terrain(int columns, int rows, float spacing, std::uint32_t seed) {
   Terrain t;
   t.visible = true;
@@ -293,14 +401,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
     Camera c = eye(me, target, 9);
     f.cameras.push_back(c);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float side = 1.8f * h;
-    quad(f.overlay, {w / 2 - side / 2, h / 2 - side / 2, side, side}, {1, 1, 1, 1},
-         "builtin:scope");
-    // The scope texture is square; the screen's sides beyond it stay black.
-    if (side < w) {
-      quad(f.overlay, {0, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
-      quad(f.overlay, {w / 2 + side / 2, 0, w / 2 - side / 2, h}, {0, 0, 0, 1});
-    }
+    add_scope(f, width, height);
     label(f.overlay, {w / 2 + 30, h / 2 + 40, 200, 30}, "H 0 : V 2", 24, {0, 0, 0, 1},
           TextAlign::upper_left);
     add_hud(f, width, 19, 0, 5);

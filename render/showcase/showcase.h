@@ -20,6 +20,13 @@ Frame showcase_frame(int width, int height, ShowcaseView view);
 // rifle's own camera and the touch controls.
 Frame mission_frame(int width, int height, float seconds);
 
+// Walk, trot, gallop, hit and death of one creature ("lion", "man", ...), a row of moments
+// each, seen from the side over a marked ground so a sliding foot shows.
+Frame gait_strip_frame(int width, int height, const char* creature);
+
+// One creature walking broadside 100 m out, through the raised scope at `fov_deg`.
+Frame species_scope_frame(int width, int height, const char* creature, float fov_deg);
+
 // A small frame that touches every pass, for reference images.
 Frame test_frame(int width, int height);
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay.h"
+#include "game/state/missions.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt {
@@ -72,6 +73,17 @@ TEST(Autoplay, WinsMissionsSevenToTwelveByNextAndLosesThemHoldingFire) {
   }
   EXPECT_EQ(played["missions"][0]["kills"], 1);  // the lion alone
   EXPECT_EQ(played["missions"][1]["kills"], 1);
+}
+
+// The range is that of the mission records: past their end is refused, naming the end.
+TEST(Autoplay, AMissionPastTheRecordsIsRefused) {
+  CommandLine cl;
+  ASSERT_EQ(parse_command_line({"--headless", "--autoplay", "--missions", "2-99"}, cl), "");
+  std::ostringstream out, err;
+  EXPECT_EQ(run_autoplay(cl, out, err), 2);
+  EXPECT_EQ(err.str(), "autoplay: --missions needs A-B with 1 <= A <= B <= " +
+                           std::to_string(game::missions().size()) + "\n");
+  EXPECT_GE(game::missions().size(), 12);
 }
 
 }  // namespace

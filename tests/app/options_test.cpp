@@ -25,6 +25,14 @@ TEST(CommandLine, HelpWinsAndUnknownArgumentsAreNamed) {
       {{"--data-dir", ""}, "--data-dir needs a folder", "play"},  // not the player's own store
       {{"check", "--content", "/no/such/folder"}, "--content: no folder \"/no/such/folder\"",
        "check"},
+      {{"--headless", "--autoplay", "--scene", "Menu"},
+       "--scene does not go with --autoplay: the bot plays from the boot scene", "play"},
+      {{"--stage", "won.json"}, "", "play"},
+      {{"--stage"}, "--stage needs a scenario file", "play"},
+      {{"--stage", "won.json", "--scene", "Menu"},
+       "--stage is a start of play, without --scene: its steps load the scenes", "play"},
+      {{"shot", "--stage", "won.json", "--scene", "Menu", "--out", "a.png"},
+       "--stage is a start of play, without --scene: its steps load the scenes", "shot"},
   };
   for (const Case& c : cases) {
     CommandLine cl;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -101,8 +102,8 @@ TEST(Sim, DumpShowsSceneObjectsComponentsAndTheLogSinceTheLastDump) {
 
 TEST(Sim, PreferencesWrittenInOneRunAreReadByTheNext) {
   test_support::TempFolder dir("veldt-sim");
-  ASSERT_EQ(
-      run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir.path()).code, 0);
+  ASSERT_EQ(run(R"({"steps": [{"set_prefs": {"Selection3": 1, "lang": "en"}}]})", dir.path()).code,
+            0);
   SimRun r = run(R"({"steps": [{"dump": "later"}]})", dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
   auto d = nlohmann::json::parse(r.lines.at(0));
@@ -161,6 +162,23 @@ TEST(Sim, NoGameFramesRunWhileARewardedVideoPlays) {
               30 - 1.0 / 60, 1e-3);
 }
 
+// A stage runs its steps on a runtime that plays on: the shipped page's won mission 1.
+TEST(Sim, AStageLeavesTheGameWhereItsStepsEndAndPlayGoesOn) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  Runtime rt(options);
+  std::ostringstream out, err;
+  const fs::path stage = fs::path(VELDT_SOURCE_DIR) / "web/scenarios/stage_mission1_won.json";
+  ASSERT_EQ(run_stage(rt, stage, out, err), 0) << err.str();
+  SceneObject* panel = rt.world().find_path("UI/SuccessPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->active_in_hierarchy());
+  rt.run_frames(2);  // the player's frames follow
+  EXPECT_TRUE(rt.world().find_path("UI/SuccessPanel/Box/Watch")->active_in_hierarchy());
+  EXPECT_EQ(run_stage(rt, "/no/such/stage.json", out, err), 2);
+  EXPECT_NE(err.str().find("/no/such/stage.json: cannot read the file"), std::string::npos);
+}
+
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   RuntimeOptions options;
   options.in_memory_prefs = true;
@@ -170,6 +188,21 @@ TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {
   EXPECT_EQ(err.str(),
             "scenes/Broken.json: /objects/0/components/0/type: unknown component type "
             "\"NoSuchType\"\n");
+}
+
+TEST(Check, RefusesAMissionRecordWhoseScenesAreNotInTheCatalogue) {
+  test_support::TempFolder folder("veldt-check");
+  fs::create_directories(folder.path() / "tables");
+  std::ofstream(folder.path() / "tables/missions.json") << R"({"rows": [
+    {"number": 1, "scene": "Menu", "success_marker": 2, "next": {"scene": "Nowhere"}, "main": "Lost"}]})";
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  options.extra_content = {folder.path()};
+  std::ostringstream out, err;
+  EXPECT_EQ(run_check(options, out, err), 2);
+  EXPECT_EQ(err.str(),
+            "tables/missions.json: /rows/0/next/scene: no scene \"Nowhere\" in the catalogue\n"
+            "tables/missions.json: /rows/0/main: no scene \"Lost\" in the catalogue\n");
 }
 
 TEST(Check, TheShippedScenesAllLoad) {

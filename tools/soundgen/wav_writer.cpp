@@ -37,13 +37,18 @@ std::string write_wav(const std::filesystem::path& path, const Samples& samples)
   put16(out, 16);
   out.write("data", 4);
   put32(out, data_bytes);
-  for (float v : samples) {
-    long q = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
-    put16(out, static_cast<uint16_t>(static_cast<int16_t>(q)));
-  }
+  for (int16_t q : pcm16(samples)) put16(out, static_cast<uint16_t>(q));
   out.close();
   if (!out) return path.string() + ": write failed";
   return {};
+}
+
+std::vector<int16_t> pcm16(const Samples& samples) {
+  std::vector<int16_t> out(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    out[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+  }
+  return out;
 }
 
 }  // namespace veldt::soundgen

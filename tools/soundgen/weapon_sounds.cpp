@@ -35,7 +35,8 @@ Samples slide(uint32_t seed, float length, float freq) {
 }  // namespace
 
 Samples make_shot() {
-  Samples s(samples_for(0.9f));
+  // Long enough for the report to roll away over open ground.
+  Samples s(samples_for(2.4f));
   Noise noise(0x5107);
   Biquad body, thump, roll;
   body.set_lowpass(1800, 0.7f);
@@ -51,10 +52,14 @@ Samples make_shot() {
     float boom = 3.0f * thump.process(n) * attack_decay(t, 0.002f, 0.12f) +
                  low.next(contour(t, {{0, 110}, {0.2f, 45}})) * attack_decay(t, 0.003f, 0.1f);
     float tail = 1.5f * roll.process(n) * attack_decay(t, 0.05f, 0.3f);
-    s[i] = 0.6f * crack + 0.9f * blast + 0.8f * boom + 0.25f * tail;
+    // The rumble off the plain: low, late and long after the crack is gone.
+    float rumble = 1.2f * thump.process(n) * attack_decay(t, 0.15f, 0.65f);
+    s[i] = 0.6f * crack + 0.9f * blast + 0.8f * boom + 0.25f * tail + 0.35f * rumble;
   }
   add_echo(s, 0.23f, 0.3f, 1200);
   add_echo(s, 0.61f, 0.15f, 700);
+  add_echo(s, 1.15f, 0.09f, 450);  // the far side of the valley
+  s.resize(samples_for(2.4f));
   return s;
 }
 

@@ -15,7 +15,7 @@
   // reaches the command line; a rejected one is reported, never passed on.
   const accepted = {
     channel: {flag: '--channel', pattern: /^[a-z]{1,16}$/},
-    age: {flag: '--age', pattern: /^[0-9]{1,2}$/},
+    age: {flag: '--age', pattern: /^([0-9]|1[0-8])$/},  // the ages the host rates: 0 to 18
     rewards: {flag: '--rewards', pattern: /^(on|off)$/},
   };
 
@@ -28,6 +28,15 @@
       } else {
         console.error('veldt-page: ignored scenario "' + scenario +
                       '": letters, digits, _ and - only');
+      }
+    }
+    // A staged start: play goes on from where a scenario's steps leave the game.
+    const stage = params.get('stage');
+    if (stage !== null) {
+      if (/^[A-Za-z0-9_-]{1,64}$/.test(stage)) {
+        args.push('--stage', '/scenarios/' + stage + '.json');
+      } else {
+        console.error('veldt-page: ignored stage "' + stage + '": letters, digits, _ and - only');
       }
     }
     args.push('--data-dir', '/data');  // the folder js/module.js keeps in IndexedDB

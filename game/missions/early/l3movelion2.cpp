@@ -1,7 +1,7 @@
 #include "game/missions/early/l3movelion2.h"
 
 #include "engine/anim/animator_rig.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/attack_counter.h"
 
@@ -13,6 +13,12 @@ void l3movelion2::start() {
   show(blood, false);
   show(player, true);
   show(failpanel, false);
+}
+
+// The point on the ground under `p`, at the height of the walker's own goal.
+Vec3 l3movelion2::on_the_ground(Vec3 p) const {
+  if (goal) p.y = goal->position().y;
+  return p;
 }
 
 void l3movelion2::update() {
@@ -27,9 +33,9 @@ void l3movelion2::update() {
       for (const char* p : {"walk", "hit", "run"}) l3->set_bool(p, false);
       l3->set_bool("attack", true);
     }
-    step_towards(self, player->position(), 3, true);
+    step_towards(self, on_the_ground(player->position()), 3, true);
   }
-  if (!player || !coincide(self.position(), player->position())) return;
+  if (!player || !coincide(self.position(), on_the_ground(player->position()))) return;
   if (!isdead) {
     if (attack_counter_acts()) invoke("fail", 0);
   } else {

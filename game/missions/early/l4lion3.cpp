@@ -4,13 +4,14 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/game_data_manager.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void l4lion3::describe(Describe<l4lion3>& d) {
+  d.schedules({"Missionsuccess"});
   d.field("t1", &l4lion3::t1)
       .field("t2", &l4lion3::t2)
       .field("t3", &l4lion3::t3)
@@ -53,7 +54,7 @@ void l4lion3::update() {
   if (killed) killed->text = std::to_string(deadcount);
   if (deadcount == 2 && !is_suc) {
     invoke("Missionsuccess", 0);
-    store_int(world(), keys::kSuccessMarker, 5);
+    MissionFlow(*this).mark_success();
   }
   if (isdead) return;
   patrol();
@@ -99,19 +100,16 @@ void l4lion3::Missionsuccess() {
   show(player, false);
   show(success, true);
   show(pause, false);
-  store_int(world(), keys::kSuccessMarker, 5);
+  MissionFlow(*this).mark_success();
   world().time().time_scale = 0;
 }
 
 void l4lion3::restart() {
-  world().load_scene("level4gameplay");
+  MissionFlow(*this).restart();
 }
 
 void l4lion3::next() {
-  GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
-  store_int(world(), keys::Selection(data.index), 1);
-  world().load_scene("level5gameplay");
+  MissionFlow(*this).next();
 }
 
 void l4lion3::mian() {

@@ -3,14 +3,15 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/anim/path_mover.h"
 #include "engine/physics/collider.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/moveline2.h"
 #include "game/state/attack_counter.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void level2lion1controller::describe(Describe<level2lion1controller>& d) {
+  d.schedules({"attack", "jumpattack", "missionfailpanel", "oFFitwwn"});
   d.field("lion1targetplayer", &level2lion1controller::lion1targetplayer)
       .field("lion1", &level2lion1controller::lion1)
       .field("kill", &level2lion1controller::kill)
@@ -50,6 +51,8 @@ void level2lion1controller::oFFitwwn() {
 }
 
 void level2lion1controller::jumpattack() {
+  // Mended: the attack loop's pending step ends at death, so the lion stays down.
+  if (shot_) return;
   if (lion1) {
     lion1->set_bool("run", false);
     lion1->set_bool("attack", true);
@@ -60,6 +63,7 @@ void level2lion1controller::jumpattack() {
 }
 
 void level2lion1controller::attack() {
+  if (shot_) return;
   // Kept: the limit counts from the scene load, not from the arrival at "c1".
   if (world().time().scene() > 11.5f) {
     show(deadcam, true);
@@ -95,18 +99,15 @@ void level2lion1controller::deadline() {
 }
 
 void level2lion1controller::restart() {
-  world().load_scene("level2gameplay");
+  MissionFlow(*this).restart();
 }
 
 void level2lion1controller::restartReward() {
-  play_rewarded(*this, [this] {
-    GameDataManager::Instance()->istrue = true;
-    world().load_scene("level2gameplay");
-  });
+  MissionFlow(*this).restart_rewarded();
 }
 
 void level2lion1controller::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void level2lion1controller::pause() {

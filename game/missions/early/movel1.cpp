@@ -1,7 +1,7 @@
 #include "game/missions/early/movel1.h"
 
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -27,11 +27,11 @@ void movel1::lose() {
 }
 
 void movel1::restart() {
-  world().load_scene("level5gameplay");
+  MissionFlow(*this).restart();
 }
 
 void movel1::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 }  // namespace veldt::game

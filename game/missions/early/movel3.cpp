@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -47,7 +47,7 @@ void movel3::update() {
   if (killed) killed->text = std::to_string(deadcount);
   if (deadcount == 2 && !isfail && !issuc) {
     issuc = true;
-    store_int(world(), keys::kSuccessMarker, 5);
+    MissionFlow(*this).mark_success();
     show(Player, false);
     show(success, true);
     world().time().time_scale = 0;
@@ -60,16 +60,15 @@ void movel3::dead() {
 }
 
 void movel3::restart() {
-  world().load_scene("level5gameplay");
+  MissionFlow(*this).restart();
 }
 
 void movel3::next() {
-  store_int(world(), keys::Selection(4), 1);
-  world().load_scene("level6gameplay");
+  MissionFlow(*this).next();
 }
 
 void movel3::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void movel3::pause() {

@@ -2,7 +2,7 @@
 // Mission 5's director and its walker "5l3": the mission is won when it and `movel2` are dead,
 // and lost when any walker reaches its goal or the protected `movel1` dies.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt {
 class UiText;

@@ -6,14 +6,15 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/level2lion1controller.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/game_data_manager.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 #include "game/state/pending_bonus.h"
 
 namespace veldt::game {
 
 void moveline2::describe(Describe<moveline2>& d) {
+  d.schedules({"attackplayer", "fail", "lion2pathoff", "missionsuccess", "moveline", "moveline22"});
   d.field("lion2anim", &moveline2::lion2anim)
       .field("finaltarget", &moveline2::finaltarget)
       .field("stop", &moveline2::stop)
@@ -80,6 +81,8 @@ void moveline2::on_trigger_enter(Collider& other) {
 }
 
 void moveline2::moveline22() {
+  // Mended: an attack that falls due after the lion's death does not happen.
+  if (isdead) return;
   enable_path_mover(object(), false);
   if (finaltarget) object().look_at(finaltarget->position());
   pose(false, false, true, false);
@@ -129,22 +132,16 @@ void moveline2::missionsuccess() {
   is_suc = true;
   show(success, true);
   show(player, false);
-  store_int(world(), keys::kSuccessMarker, 3);
+  MissionFlow(*this).mark_success();
   world().time().time_scale = 0;
 }
 
 void moveline2::next() {
-  GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
-  store_int(world(), keys::Selection(data.index), 1);
-  world().load_scene("level3gameplay");
+  MissionFlow(*this).next();
 }
 
 void moveline2::nextReward() {
-  play_rewarded(*this, [this] {
-    GameDataManager::Instance()->istrue = true;
-    next();
-  });
+  MissionFlow(*this).next_rewarded();
 }
 
 void moveline2::SuccessBtn() {

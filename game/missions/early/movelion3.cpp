@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/attack_counter.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 #include "game/state/pending_bonus.h"
 
 namespace veldt::game {
 
 void movelion3::describe(Describe<movelion3>& d) {
+  d.schedules({"failp", "missionsuccess"});
   describe_walker(d, "target1", "count");
   d.field("isrun", &movelion3::isrun)
       .field("blood", &movelion3::blood)
@@ -87,7 +88,7 @@ void movelion3::missionsuccess() {
   is_suc = true;
   if (fail) return;
   show(success, true);
-  store_int(world(), keys::kSuccessMarker, 4);
+  MissionFlow(*this).mark_success();
   show(player, false);
   world().time().time_scale = 0;
 }
@@ -100,21 +101,15 @@ void movelion3::failp() {
 }
 
 void movelion3::restart() {
-  world().load_scene("level3gameplay");
+  MissionFlow(*this).restart();
 }
 
 void movelion3::restarts() {
-  play_rewarded(*this, [this] {
-    GameDataManager::Instance()->istrue = true;
-    world().load_scene("level3gameplay");
-  });
+  MissionFlow(*this).restart_rewarded();
 }
 
 void movelion3::next() {
-  GameDataManager& data = *GameDataManager::Instance();
-  ++data.index;
-  store_int(world(), keys::Selection(data.index), 1);
-  world().load_scene("level4gameplay");
+  MissionFlow(*this).next();
 }
 
 void movelion3::SuccessShow() {
@@ -125,7 +120,7 @@ void movelion3::SuccessShow() {
 }
 
 void movelion3::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void movelion3::pause() {

@@ -3,7 +3,7 @@
 // `back` and dashes to `movedown`; reaching its goal or `movedown` loses the mission. Three
 // kills (all three lions' death steps count here) win it through the attack-counter rule.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt {
 class UiText;

@@ -4,13 +4,14 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void over6::describe(Describe<over6>& d) {
+  d.schedules({"fail", "succ"});
   d.field("failp", &over6::failp)
       .field("success", &over6::success)
       .field("f", &over6::f)
@@ -57,7 +58,7 @@ void over6::on_trigger_enter(Collider& other) {
 
 void over6::succ() {
   if (f || !suc) return;
-  store_int(world(), keys::kSuccessMarker, 6);
+  MissionFlow(*this).mark_success();
   l6movelion::count = 0;
   show(success, true);
   show(Player, false);
@@ -73,16 +74,15 @@ void over6::fail() {
 }
 
 void over6::restart() {
-  world().load_scene("level6gameplay");
+  MissionFlow(*this).restart();
 }
 
 void over6::next() {
-  store_int(world(), keys::Selection(5), 1);
-  world().load_scene("level7gameplay");
+  MissionFlow(*this).next();
 }
 
 void over6::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void over6::pause() {

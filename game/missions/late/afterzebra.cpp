@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/movezebra.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -62,7 +62,7 @@ void afterzebra::gethit1() {
 void afterzebra::success() {
   s = true;
   if (movezebra::d) return;
-  store_int(world(), keys::kSuccessMarker, 7);
+  MissionFlow(*this).mark_success();
   show(succ, true);
   show(Player, false);
   world().time().time_scale = 0;
@@ -77,16 +77,15 @@ void afterzebra::resume() {
 }
 
 void afterzebra::restart() {
-  world().load_scene("level7gameplay");
+  MissionFlow(*this).restart();
 }
 
 void afterzebra::mainp() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void afterzebra::next() {
-  store_int(world(), keys::Selection(6), 1);
-  world().load_scene("level8gameplay");
+  MissionFlow(*this).next();
 }
 
 }  // namespace veldt::game

@@ -33,6 +33,8 @@ void ChasingLion::update() {
 }
 
 void ChasingLion::run() {
+  // Mended: the flinch of the killing hit falls due after the death pose, which holds.
+  if (isdead) return;
   set_pose(false, true, false);
 }
 

@@ -2,12 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void inlion12::describe(Describe<inlion12>& d) {
+  d.schedules({"scuccess"});
   describe_director(d, "sucs");
   describe_clock(d);
   d.method("scuccess", &inlion12::scuccess);
@@ -17,21 +18,21 @@ void inlion12::describe(Describe<inlion12>& d) {
 void inlion12::scuccess() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  store_int(world(), keys::kSuccessMarker, 11);
+  MissionFlow(*this).mark_success();
   show(sucs, true);
   once = true;
 }
 
 void inlion12::next() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).next();
 }
 
 void inlion12::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void inlion12::restart() {
-  world().load_scene("level12gameplay");
+  MissionFlow(*this).restart();
 }
 
 }  // namespace veldt::game

@@ -2,12 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void inslion10::describe(Describe<inslion10>& d) {
+  d.schedules({"success"});
   describe_director(d, "succes");
   d.field<SceneObject*>("Player", &inslion10::Player);
   describe_clock(d);
@@ -17,23 +18,22 @@ void inslion10::describe(Describe<inslion10>& d) {
 void inslion10::success() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  store_int(world(), keys::kSuccessMarker, 10);
+  MissionFlow(*this).mark_success();
   show(sucs, true);
   show(Player, false);
   once = true;
 }
 
 void inslion10::next() {
-  store_int(world(), keys::Selection(9), 1);
-  world().load_scene("level11gameplay");
+  MissionFlow(*this).next();
 }
 
 void inslion10::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 void inslion10::restart() {
-  world().load_scene("level10gameplay");
+  MissionFlow(*this).restart();
 }
 
 }  // namespace veldt::game

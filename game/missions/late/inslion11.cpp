@@ -2,12 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/state/keys.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void inslion11::describe(Describe<inslion11>& d) {
+  d.schedules({"scuccess"});
   describe_director(d, "sucs");
   describe_clock(d);
   d.method("scuccess", &inslion11::scuccess);
@@ -16,23 +17,22 @@ void inslion11::describe(Describe<inslion11>& d) {
 void inslion11::scuccess() {
   if (!may_succeed()) return;
   world().time().time_scale = 0;
-  store_int(world(), keys::kSuccessMarker, 11);
+  MissionFlow(*this).mark_success();
   show(sucs, true);
   once = true;
 }
 
 // Unlocks mission 12, as every other mission's next unlocks the following one.
 void inslion11::next() {
-  store_int(world(), keys::Selection(10), 1);
-  world().load_scene("scene12");
+  MissionFlow(*this).next();
 }
 
 void inslion11::main() {
-  world().load_scene("scene4");
+  MissionFlow(*this).main();
 }
 
 void inslion11::restart() {
-  world().load_scene("level11gameplay");
+  MissionFlow(*this).restart();
 }
 
 }  // namespace veldt::game

@@ -4,10 +4,11 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/missions/common/defence_line.h"
 #include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -16,6 +17,7 @@ constexpr int kHoldOut = 40;
 }
 
 void inslion9::describe(Describe<inslion9>& d) {
+  d.schedules({"ins", "succ"});
   d.field<SceneObject*>("lion", &inslion9::lion)
       .field("sucs", &inslion9::sucs)
       .field("tim", &inslion9::tim)
@@ -70,7 +72,7 @@ void inslion9::succ() {
 }
 
 void inslion9::success() {
-  store_int(world(), keys::kSuccessMarker, 9);
+  MissionFlow(*this).mark_success();
   show(sucs, true);
   show(Player, false);
   once = true;
@@ -86,17 +88,16 @@ void inslion9::resume() {
 }
 
 void inslion9::next() {
-  store_int(world(), keys::Selection(8), 1);
-  world().load_scene("level10gameplay");
+  MissionFlow(*this).next();
 }
 
 void inslion9::main() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 // Mission 9 has its own scene; the one after it is mission 10's.
 void inslion9::restart() {
-  world().load_scene("level9gameplay");
+  MissionFlow(*this).restart();
 }
 
 }  // namespace veldt::game

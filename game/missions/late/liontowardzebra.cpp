@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/z8move.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -35,7 +35,7 @@ void liontowardzebra::gethit1() {
 void liontowardzebra::success() {
   s = true;
   if (z8move::f) return;
-  store_int(world(), keys::kSuccessMarker, 8);
+  MissionFlow(*this).mark_success();
   show(scucc, true);
   show(Player, false);
   world().time().time_scale = 0;
@@ -43,13 +43,11 @@ void liontowardzebra::success() {
 
 // On to mission 9, whose scene the mission-select page also forms.
 void liontowardzebra::next() {
-  store_int(world(), keys::Selection(7), 1);
-  world().load_scene("level9gameplay");
+  MissionFlow(*this).next();
 }
 
 void liontowardzebra::home() {
-  store_int(world(), keys::Selection(7), 1);
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).home();
 }
 
 }  // namespace veldt::game

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/late/afterzebra.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -27,7 +28,7 @@ void movezebra::fail() {
 }
 
 void movezebra::restart() {
-  world().load_scene("level7gameplay");
+  MissionFlow(*this).restart();
 }
 
 }  // namespace veldt::game

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/late/liontowardzebra.h"
-#include "game/state/keys.h"
+#include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
@@ -45,11 +45,11 @@ void z8move::resume() {
 }
 
 void z8move::restart() {
-  world().load_scene("level8gameplay");
+  MissionFlow(*this).restart();
 }
 
 void z8move::mainon() {
-  world().load_scene(scenes::kMenu);
+  MissionFlow(*this).main();
 }
 
 }  // namespace veldt::game

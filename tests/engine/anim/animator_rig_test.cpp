@@ -1,5 +1,7 @@
 #include "engine/anim/animator_rig.h"
 
+#include <cmath>
+
 #include "engine/res/log.h"
 #include "tests/engine/anim/anim_fixture.h"
 
@@ -124,6 +126,22 @@ TEST_F(AnimatorRigTest, ValuesSetBeforeWakingSurviveTheControllerDefaults) {
   EXPECT_EQ(rig->state(), "run");
 }
 
+// A float written to an int parameter reads as the nearest whole number the int can hold.
+TEST_F(AnimatorRigTest, AnIntParameterReadsWithinTheIntRange) {
+  AnimatorRig* rig = make_rig("Test/Beast");
+  struct Case {
+    float written;
+    int read;
+  };
+  const Case cases[] = {{7.9f, 7}, {1e30f, 2147483647}, {-1e30f, -2147483647 - 1},
+                        {2147483648.0f, 2147483647}, {std::nanf(""), 0}};
+  for (const Case& c : cases) {
+    rig->set_integer("count", 0);
+    rig->set_float("count", c.written);
+    EXPECT_EQ(rig->get_integer("count"), c.read) << c.written;
+  }
+}
+
 TEST(AnimControllerParse, ErrorsNameTheLocation) {
   struct Case {
     const char* json;
@@ -142,6 +160,16 @@ TEST(AnimControllerParse, ErrorsNameTheLocation) {
        "c.json: /transitions/0/when/0/is: \"is\" tests a bool or trigger parameter"},
       {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a"}]})",
        "c.json: /transitions/0: a transition needs conditions (\"when\") or an \"exit_time\""},
+      {R"({"parameters": [{"name": "n", "type": "int", "default": 1e39}], "states": [{"name": "a"}]})",
+       "c.json: /parameters/0/default: expected a whole number, found number"},
+      {R"({"parameters": [{"name": "n", "type": "int", "default": 3000000000}], "states": [{"name": "a"}]})",
+       "c.json: /parameters/0/default: number out of range for a 32-bit integer"},
+      {R"({"parameters": [{"name": "f", "type": "float", "default": 1e39}], "states": [{"name": "a"}]})",
+       "c.json: /parameters/0/default: number out of range"},
+      {R"({"states": [{"name": "a", "speed": -1e300}]})", "c.json: /states/0/speed: number out of range"},
+      {R"({"states": [{"name": "a"}, {"name": "a"}]})", "c.json: /states/1/name: state \"a\" twice"},
+      {R"({"states": [{"name": "a", "length": 1e999}]})",
+       "c.json: line 1, column 37: number out of range: 1e999"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -150,7 +178,7 @@ TEST(AnimControllerParse, ErrorsNameTheLocation) {
   }
   std::string error;
   EXPECT_EQ(parse_anim_controller("{", "c.json", error), nullptr);
-  EXPECT_TRUE(error.starts_with("c.json: not valid JSON")) << error;
+  EXPECT_EQ(error, "c.json: line 1, column 2: not valid JSON");
 }
 
 }  // namespace

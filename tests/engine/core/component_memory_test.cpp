@@ -7,6 +7,12 @@
 
 #include "engine/core/component_memory.h"
 
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 namespace veldt {
 namespace {
 
@@ -36,9 +42,28 @@ TEST(ComponentMemory, SlotsAreAlignedApartAndReused) {
     freed.insert(held[i].p);
   }
   void* again = component_memory::allocate(48);
-  if (component_memory::kPacked) EXPECT_TRUE(freed.count(again));  // a sanitizer's allocator may not
+  EXPECT_TRUE(freed.count(again));
   component_memory::release(again, 48);
   for (size_t i = 1; i < held.size(); i += 2) component_memory::release(held[i].p, held[i].size);
+}
+
+// Under AddressSanitizer a freed slot is poisoned, so touching it is reported, and it waits
+// behind the quarantine before it is handed out again.
+TEST(ComponentMemory, AFreedSlotIsPoisonedAndWaitsBeforeReuse) {
+  if (!component_memory::kSanitized) GTEST_SKIP() << "poisoning is for sanitizer builds";
+#ifdef ASAN_POISON_MEMORY_REGION
+  void* freed = component_memory::allocate(72);
+  component_memory::release(freed, 72);
+  EXPECT_TRUE(__asan_address_is_poisoned(freed));
+  EXPECT_DEATH(static_cast<volatile char*>(freed)[8] = 1, "use-after-poison");
+  std::vector<void*> later;
+  for (std::size_t i = 0; i < component_memory::kQuarantine; ++i) {
+    later.push_back(component_memory::allocate(72));
+    EXPECT_NE(later.back(), freed);
+    EXPECT_FALSE(__asan_address_is_poisoned(later.back()));
+  }
+  for (void* p : later) component_memory::release(p, 72);
+#endif
 }
 
 }  // namespace

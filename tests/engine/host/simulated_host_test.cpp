@@ -48,8 +48,22 @@ TEST_F(SimulatedHostTest, AnswersFromItsSettings) {
   EXPECT_TRUE(host.call_bool("getReward"));
   EXPECT_EQ(host.call_int("getStatus"), 0);
   EXPECT_EQ(host.call_int("getPlan"), 0);
-  EXPECT_EQ(host.calls(), (std::vector<std::string>{"getChannel", "getAge", "getReward",
-                                                    "getStatus", "getPlan"}));
+  EXPECT_EQ(host.calls().since(0), (std::vector<std::string>{"getChannel", "getAge",
+                                                              "getReward", "getStatus",
+                                                              "getPlan"}));
+}
+
+// A long game calls the host without end: only the latest calls stay, and a mark taken
+// before still reads what came after it.
+TEST_F(SimulatedHostTest, KeepsOnlyItsLatestCalls) {
+  host.call("changeState", 0);
+  const size_t mark = host.calls().size();
+  for (size_t i = 0; i < Log::kKept; ++i) host.call("changeState", 1);
+  host.call("showTip", "last");
+  EXPECT_EQ(host.calls().lines().size(), Log::kKept);
+  EXPECT_EQ(host.calls().size(), Log::kKept + 2);
+  EXPECT_EQ(host.calls().since(mark).size(), Log::kKept);
+  EXPECT_EQ(host.calls().since(mark).back(), "showTip last");
 }
 
 TEST_F(SimulatedHostTest, PaymentReachesTheReceiverBetweenFrames) {

@@ -242,7 +242,7 @@ TEST(PrefsStore, UnopenableStoreThrowsNamingThePath) {
       {folder.path() / "plain file" / "veldt", folder.path() / "plain file" / "veldt"},
       {folder.path() / "dir", folder.path() / "dir" / "prefs.sqlite3"},
       {"/proc/veldt-prefs", "/proc/veldt-prefs"},  // cannot be created
-      {"/proc/self", "/proc/self/prefs.sqlite3"},  // exists, takes no new files
+      {"/proc/self", "/proc/self"},  // exists, takes no new files
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder.string());

@@ -133,7 +133,7 @@ TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
     "components": [{"type": "Probe", "other": "$whom"}]})");
   write("prefabs/text.json", R"({"parameters": {"on": true}, "name": "X",
     "components": [{"type": "Probe", "label": "is ${on}"}]})");
-  write("prefabs/circle.json", R"({"parameters": {"x": "$y", "y": "$x"}, "name": "C"})");
+  write("prefabs/circle.json", R"({"parameters": {"x": "$y", "y": "$x"}, "name": "$x"})");
   struct Case {
     const char* text;
     const char* message;
@@ -156,6 +156,147 @@ TEST_F(SceneFiles, BadPrefabParametersNameTheUseOrThePrefab) {
        "a text"},
   };
   for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
+}
+
+// A table's rows stand in for one entry of a list: objects from a prefab and a list of paths,
+// each with the row's fields, only the rows that have the "where" field.
+TEST_F(SceneFiles, TableRowsStandInForAnEachEntryOfAList) {
+  fs::create_directories(root / "tables");
+  write("tables/cells.json", R"({"comment": "three rows", "rows": [
+    {"n": 1, "at": [0, 0, 1]}, {"n": 2}, {"n": 3, "at": [0, 0, 3]}]})");
+  write("prefabs/cell.json", R"({"parameters": {"n": null, "at": [0, 0, 0]}, "name": "Cell${n}",
+    "position": "$at", "components": [{"type": "Probe", "ticks": "$n"}]})");
+  ASSERT_EQ(build(R"({"objects": [
+    {"name": "Head", "children": [
+      {"name": "First"},
+      {"each": "cells", "where": "at", "item": {"prefab": "cell", "with": {"n": "$n", "at": "$at"}}},
+      {"each": "cells", "item": {"name": "Mark${n}"}}]}]})"),
+            "");
+  std::vector<std::string> names;
+  for (SceneObject* o : world.find_path("Head")->children()) names.push_back(o->name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"First", "Cell1", "Cell3", "Mark1", "Mark2", "Mark3"}));
+  EXPECT_EQ(world.find_path("Head/Cell3")->get_component<Probe>()->ticks, 3);
+  EXPECT_EQ(world.find_path("Head/Cell3")->position(), (Vec3{0, 0, 3}));
+
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  write("tables/odd.json", R"({"rows": [{"n": 1}, 7]})");
+  const Case cases[] = {
+      {R"({"objects": [{"each": "nothing", "item": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/each: tables/nothing.json: no such table"},
+      {R"({"objects": [{"each": "odd", "item": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/each: tables/odd.json: /rows/1: expected an object of fields"},
+      {R"({"objects": [{"each": "cells", "item": {"name": "x${m}"}}]})",
+       "scenes/s.json: /objects/0/item/name: no parameter \"m\" in row 0 of tables/cells.json"},
+      {R"({"objects": [{"each": "cells", "items": {"name": "x"}}]})",
+       "scenes/s.json: /objects/0/items: unknown key (an \"each\" entry has \"where\" and "
+       "\"item\")"},
+      {R"({"objects": [{"each": "cells"}]})",
+       "scenes/s.json: /objects/0: an \"each\" entry needs its \"item\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
+}
+
+// Scripts whose delayed calls name a method they do not describe, or one with an argument.
+class MisspeltCall : public Component {
+  VELDT_COMPONENT(MisspeltCall)
+ public:
+  static void describe(Describe<MisspeltCall>& d) {
+    d.schedules({"Tick", "Tock"})
+        .method("Tick", &MisspeltCall::Tick)
+        .method("Tack", &MisspeltCall::Tick);
+  }
+  void Tick() {}
+};
+class CallWithArgument : public Component {
+  VELDT_COMPONENT(CallWithArgument)
+ public:
+  static void describe(Describe<CallWithArgument>& d) {
+    d.schedules({"Say"}).method("Say", &CallWithArgument::Say);
+  }
+  void Say(int) {}
+};
+
+TEST_F(SceneFiles, AScriptWhoseDelayedCallsAreNotItsMethodsIsRefusedWhereTheSceneNamesIt) {
+  if (!Registry::global().find("MisspeltCall")) Registry::global().add<MisspeltCall>();
+  if (!Registry::global().find("CallWithArgument")) Registry::global().add<CallWithArgument>();
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe"}]}]})", ""},
+      {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe"}, {"type": "MisspeltCall"}]}]}]})",
+       "scenes/s.json: /objects/0/children/0/components/1/type: MisspeltCall schedules \"Tock\", "
+       "which it does not describe"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "CallWithArgument"}]}]})",
+       "scenes/s.json: /objects/0/components/0/type: CallWithArgument schedules \"Say\", which "
+       "takes an argument"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
+
+  // At run time a name the script does not declare is refused, even a described one.
+  auto* m = world.create_object("m")->add_component<MisspeltCall>();
+  size_t mark = platform_log().size();
+  m->invoke("Tack", 0);
+  m->invoke("Tick", 0);
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{
+                "DelayedCall: MisspeltCall does not declare Tack among the calls it schedules"});
+}
+
+// A few kilobytes of defaults that name each other can stand for gigabytes: only what a use
+// needs is worked out, and no further than a scene file may reach.
+TEST_F(SceneFiles, PrefabParametersExpandWithinTheLimitsOfASceneFile) {
+  std::string tenfold = R"({"p0": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10])";
+  std::string texts = R"({"s0": "xxxxxxxx")";
+  for (int level = 1; level <= 8; ++level) {
+    tenfold += ", \"p" + std::to_string(level) + "\": [";
+    texts += ", \"s" + std::to_string(level) + "\": \"";
+    for (int i = 0; i < 10; ++i) {
+      tenfold += (i ? ", \"$p" : "\"$p") + std::to_string(level - 1) + "\"";
+      texts += "${s" + std::to_string(level - 1) + "}";
+    }
+    tenfold += "]";
+    texts += "\"";
+  }
+  std::string chain = R"({"n0": "end")";
+  for (int i = 1; i <= 30000; ++i)
+    chain += ", \"n" + std::to_string(i) + "\": \"$n" + std::to_string(i - 1) + "\"";
+  auto prefab = [&](const char* name, const std::string& parameters, const char* rest) {
+    write(std::string("prefabs/") + name + ".json", R"({"parameters": )" + parameters + "}, " + rest);
+  };
+  prefab("unused", tenfold, R"("name": "U"})");
+  prefab("tenfold", tenfold, R"("name": "T", "components": [{"type": "Probe", "label": "$p8"}]})");
+  prefab("texts", texts, R"("name": "X", "components": [{"type": "Probe", "label": "$s8"}]})");
+  prefab("chain", chain, R"("name": "$n30000"})");
+  write("prefabs/deep.json",
+        R"({"parameters": {"d": )" + std::string(300, '[') + std::string(300, ']') +
+            R"(}, "name": "D", "components": [{"type": "Probe", "label": )" +
+            std::string(300, '[') + R"("$d")" + std::string(300, ']') + "}]}");
+  std::string deep_use = "/components/0/label";
+  for (int i = 0; i < 300; ++i) deep_use += "/0";
+  struct Case {
+    const char* prefab;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"unused", ""},
+      {"chain", ""},
+      {"tenfold",
+       "prefabs/tenfold.json: /parameters/p6/0: parameter \"p5\" expands the prefab past 16 MiB"},
+      {"texts",
+       "prefabs/texts.json: /parameters/s7: parameter \"s6\" expands the prefab past 16 MiB"},
+      {"deep", "prefabs/deep.json: " + deep_use +
+                   ": parameter \"d\" nests the prefab deeper than 512 levels"},
+  };
+  for (const auto& c : cases) {
+    std::string error = build(std::string(R"({"objects": [{"prefab": ")") + c.prefab + "\"}]}");
+    EXPECT_EQ(error, c.message) << c.prefab;
+  }
 }
 
 TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
@@ -287,20 +428,36 @@ TEST_F(SceneFiles, CheckNamesABadOpeningAndTheGameEntersTheSceneWithoutIt) {
   write("scenes/lost.json", R"({"opening": "nowhere", "objects": []})");
   write("scenes/nested.json", R"({"opening": "lost", "objects": []})");
   write("scenes/typed.json", R"({"opening": 3, "objects": []})");
+  write("scenes/unnamed.json", R"({"opening": "", "objects": []})");
+  write("scenes/self.json", R"({"opening": "self", "objects": []})");
+  write("scenes/chained.json", R"({"opening": "nested", "objects": []})");
   SceneLibrary lib(res);
   EXPECT_EQ(lib.check_all(),
             (std::vector<std::string>{
+                "scenes/chained.json: /opening: \"nested\" has an opening of its own",
                 "scenes/lost.json: /opening: no scene \"nowhere\" in the catalogue",
                 "scenes/nested.json: /opening: \"lost\" has an opening of its own",
-                "scenes/typed.json: /opening: expected a scene name, found number"}));
+                "scenes/self.json: /opening: \"self\" has an opening of its own",
+                "scenes/typed.json: /opening: expected a scene name, found number",
+                "scenes/unnamed.json: /opening: expected a scene name, found \"\""}));
   world.set_scene_source(&lib);
-  size_t mark = platform_log().size();
-  world.load_scene("lost");
-  world.tick(1.0 / 60);
-  EXPECT_EQ(world.active_scene(), "lost");
-  EXPECT_EQ(platform_log().since(mark),
-            std::vector<std::string>{
-                "load scene: lost: no opening scene \"nowhere\", entering the scene"});
+  struct Case {
+    const char* scene;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"lost", "load scene: lost: no opening scene \"nowhere\", entering the scene"},
+      {"chained",
+       "load scene: chained: the opening \"nested\" has an opening of its own, entering the scene"},
+      {"self", "load scene: self: the opening \"self\" has an opening of its own, entering the scene"},
+  };
+  for (const Case& c : cases) {
+    size_t mark = platform_log().size();
+    world.load_scene(c.scene);
+    world.tick(1.0 / 60);
+    EXPECT_EQ(world.active_scene(), c.scene);
+    EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{c.logged});
+  }
 }
 
 }  // namespace

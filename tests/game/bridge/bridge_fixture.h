@@ -56,8 +56,7 @@ class BridgeFixture {
   SimulatedHost* host() { return runtime->simulated_host(); }
   // What the host was asked since boot.
   std::vector<std::string> host_calls() {
-    const auto& all = host()->calls();
-    return {all.begin() + long(host_calls_at_boot_), all.end()};
+    return host()->calls().since(host_calls_at_boot_);
   }
   void frames(int n) { runtime->run_frames(n); }
   void seconds(double s) { runtime->run_frames(int(s * 60 + 0.5)); }

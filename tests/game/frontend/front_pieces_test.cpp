@@ -137,9 +137,12 @@ TEST_F(LevelButtons, BareNumberScenesAliasTheirMissions) {
 }
 
 TEST_F(LevelButtons, AnAliasOfAMissingSceneGoesBackToTheMenu) {
-  stub_scene("12", R"({"objects": [{"name": "Alias", "components": [{"type": "LevelAlias", "scene": "level13gameplay"}]}]})");
+  // A scene no content folder has, whatever missions the records add.
+  stub_scene(
+      "12",
+      R"({"objects": [{"name": "Alias", "components": [{"type": "LevelAlias", "scene": "noSuchScene"}]}]})");
   enter("12");
-  EXPECT_TRUE(logged("12: LevelAlias: no scene \"level13gameplay\", back to the menu"));
+  EXPECT_TRUE(logged("12: LevelAlias: no scene \"noSuchScene\", back to the menu"));
   frames(1);
   EXPECT_EQ(world().active_scene(), "Menu");
 }

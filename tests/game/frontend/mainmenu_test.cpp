@@ -6,9 +6,11 @@
 
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
 #include "game/frontend/link_opener.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
+#include "game/state/missions.h"
 #include "tests/game/frontend/game_fixture.h"
 
 namespace veldt::testing {
@@ -43,12 +45,13 @@ class MainMenu : public GameFixture {
 
 TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   open_menu();
-  ASSERT_EQ(menu->lockbtn.size(), 11u);
-  for (int k = 2; k <= 12; ++k) EXPECT_TRUE(lock_shows(k)) << "mission " << k;
+  const int chain = game::missions().size();
+  ASSERT_EQ(int(menu->lockbtn.size()), chain - 1);
+  for (int k = 2; k <= chain; ++k) EXPECT_TRUE(lock_shows(k)) << "mission " << k;
   EXPECT_TRUE(shows("Canvas/Title"));
   EXPECT_FALSE(shows("Canvas/MissionSelect"));
 
-  for (int i = 0; i <= 10; ++i) {
+  for (int i = 0; i <= chain - 2; ++i) {
     menu->LevelOpen(i);
     EXPECT_FALSE(menu->mission->active_self()) << "lock index " << i;
     EXPECT_EQ(start_mission(), "Menu") << "lock index " << i;
@@ -82,7 +85,7 @@ TEST_F(MainMenu, AnUnlockedMissionOpensItsPanelAndStartsWithTheMissionNumber) {
   data->index = 5;
   EXPECT_EQ(start_mission(), "level2gameplay");
   EXPECT_EQ(data->namber, 2);  // the mission number now, not the lock index
-  EXPECT_EQ(data->index, 5);   // start leaves it alone
+  EXPECT_EQ(data->index, 0);   // the mission's own lock index, whatever was played before
 }
 
 // Only the value 1 unlocks: a 2 keeps the lock and refuses the start.
@@ -319,6 +322,23 @@ TEST(LinkOpener, HeadlessTheAddressIsLogged) {
   size_t mark = platform_log().size();
   EXPECT_TRUE(game::open_link("https://example.com/apps"));
   EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{"link: https://example.com/apps"});
+}
+
+}  // namespace
+}  // namespace veldt::testing
+
+namespace veldt::testing {
+namespace {
+
+// Each mission-select cell shows its mission's best stars, and the title page their total.
+TEST_F(MainMenu, CellsShowTheBestStarsAndTheTitleTheirTotal) {
+  enter("Menu", {}, {{"best_stars_1", 3}, {"best_stars_3", 2}, {"Selection1", 1}});
+  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text, "★ 5 / 36");
+  find("Canvas/MissionSelect")->set_active(true);  // as Play opens it
+  frames(1);
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission1/Stars")->text, "★★★");
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission3/Stars")->text, "★★☆");
+  EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission4/Stars")->text, "");  // never won
 }
 
 }  // namespace

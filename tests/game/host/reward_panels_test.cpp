@@ -167,7 +167,7 @@ TEST_F(RewardPanelsTest, ClosingReportsThePanelStateEvenFromTheRewardButton) {
   panel->get_component<game::RewardPanel>()->isChangeState = false;
   size_t before = host()->calls().size();
   ASSERT_TRUE(click(kClose));
-  EXPECT_EQ(std::vector<std::string>(host()->calls().begin() + long(before), host()->calls().end()),
+  EXPECT_EQ(host()->calls().since(before),
             std::vector<std::string>{"closeNativeIcon"});
 }
 

@@ -45,7 +45,7 @@ class LocalizationTest : public ::testing::Test, public BridgeFixture {
 };
 
 TEST_F(LocalizationTest, LabelsShowTheTableTextInTheCurrentLanguage) {
-  boot_with_table("greeting=你好@@世界=Hello@@world\r\nplain=中文=English\r\nlast=最后=Last");
+  boot_with_table("greeting=你好@@世界=Hello@@world\r\nplain=中文=English\r\nlast=最后=Last@@@");
   prefs().set_string("lang", "zh");
   UiText* greeting = label("greeting", "scene text");
   UiText* plain = label("plain", "scene text");
@@ -62,7 +62,7 @@ TEST_F(LocalizationTest, LabelsShowTheTableTextInTheCurrentLanguage) {
   EXPECT_EQ(greeting->text, "Hello\nworld\r");
   EXPECT_EQ(plain->text, "English\r");
   EXPECT_EQ(missing->text, "scene text");
-  EXPECT_EQ(LocalizationManager::GetInstance()->GetValue("last"), "Last");
+  EXPECT_EQ(LocalizationManager::GetInstance()->GetValue("last"), "Last@@@");  // as stored
 
   // Any other writer of the label is overruled on the next frame.
   plain->text = "changed";
@@ -101,6 +101,15 @@ TEST_F(LocalizationTest, AMissingTableLeavesEveryLabelItsOwnText) {
   EXPECT_TRUE(LocalizationManager::GetInstance()->dic1.empty());
   EXPECT_TRUE(LocalizationManager::GetInstance()->dic2.empty());
   EXPECT_TRUE(logged("My/lang: not found, every label keeps its own text"));
+}
+
+TEST_F(LocalizationTest, ATableLargerThanAMebibyteIsNotRead) {
+  boot_with_table("title=标题=" + std::string(LocalizationManager::kMaxTableBytes, 'a'));
+  mark();
+  UiText* title = label("title", "scene text");
+  frames(2);
+  EXPECT_EQ(title->text, "scene text");
+  EXPECT_TRUE(logged("My/lang: larger than 1 MiB, every label keeps its own text"));
 }
 
 TEST_F(LocalizationTest, AnUnknownCodeReadsEnglishAndLeavesImagesAlone) {

@@ -14,6 +14,7 @@
 
 #include "engine/res/log.h"
 #include "render/audio/audio_device.h"
+#include "render/audio/sound_set.h"
 #include "render/audio/wav_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Vec3 kNowhere{};
+// The shipped files and the sounds made at start.
+constexpr int kSoundSet = 15;
 
 // The drivers mix on their own thread in real time: poll, boundedly, until every one-shot
 // has ended and been recycled.
@@ -38,7 +41,7 @@ TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
   ASSERT_TRUE(audio.is_open());
-  ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+  ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
 
   audio.play("click", kNowhere, false, 1);
   audio.play("click", {5, 0, 3}, true, 0.5f);
@@ -58,7 +61,7 @@ TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
 TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
-  ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+  ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
   int wind = audio.play_loop("wolf_howl", 1);
   for (int i = 0; i < AudioDevice::kMaxSources + 10; ++i) audio.play("shot", kNowhere, false, 1);
   EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
@@ -126,7 +129,7 @@ TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
     {
       AudioDevice audio;
       ASSERT_TRUE(audio.is_open());
-      ASSERT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 12);
+      ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
       audio.set_listener_volume(c.listener_volume);
       audio.set_listener({0, 1.7f, 0}, {0, 0, 1}, {0, 1, 0});
       audio.play("shot", {20, 1.7f, 0}, true, 1);
@@ -148,6 +151,80 @@ TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
   }
 }
 
+// Records what the device mixes while `play` runs, into `recording` (a fresh device each time:
+// closing it finishes the file).
+template <typename Play>
+WavData record(const fs::path& dir, Play play) {
+  const fs::path recording = dir / "out.wav";
+  std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=stereo\n"
+                                        "sample-type=int16\nfrequency=44100\ndither=false\n"
+                                        "[wave]\nfile="
+                                     << recording.string() << "\n";
+  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+  {
+    AudioDevice audio;
+    EXPECT_TRUE(audio.is_open());
+    EXPECT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
+    audio.set_listener({0, 1.7f, 0}, {0, 0, 1}, {0, 1, 0});
+    play(audio);
+  }
+  WavData wav;
+  EXPECT_EQ(read_wav(recording, wav), "");
+  return wav;
+}
+
+// As the ear takes it: the RMS of the loudest 100 ms of both channels, in dBFS.
+double loudest_db(const WavData& wav) {
+  const size_t window = 4410 * 2;
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < wav.samples.size(); ++i) {
+    sum += double(wav.samples[i]) * wav.samples[i];
+    if (i >= window) sum -= double(wav.samples[i - window]) * wav.samples[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum / window);
+  }
+  return 10 * std::log10(std::max(loudest, 1e-9) / (32768.0 * 32768.0));
+}
+
+TEST(AudioDevice, TheShotIsLoudestTheAmbienceWellUnderItAndFarAnimalsFainter) {
+  test_support::TempFolder folder("veldt-wave-mix");
+  const fs::path& dir = folder.path();
+  // A silent one-shot times each recording: the loop sounds until it has played out.
+  auto timed = [](AudioDevice& audio) {
+    audio.play("shot", kNowhere, false, 0);
+    wait_for_one_shots(audio, 1);
+  };
+  const double shot = loudest_db(record(dir, [](AudioDevice& audio) {
+    audio.play("shot", kNowhere, false, 1);
+    wait_for_one_shots(audio);
+  }));
+  for (const char* bed : {"ambience_day", "ambience_dusk"}) {
+    const double ambience = loudest_db(record(dir, [&](AudioDevice& audio) {
+      ASSERT_TRUE(make_sound(audio, bed));
+      audio.play_loop(bed, 1);
+      timed(audio);
+    }));
+    EXPECT_GT(ambience, -60) << bed << " is heard";
+    EXPECT_LT(ambience, shot - 18) << bed << " sits well under the shot";
+  }
+  const double muted = loudest_db(record(dir, [&](AudioDevice& audio) {
+    audio.set_mix_volume(AudioDevice::Mix::ambience, 0);
+    ASSERT_TRUE(make_sound(audio, "ambience_day"));
+    audio.play_loop("ambience_day", 1);
+    timed(audio);
+  }));
+  EXPECT_LT(muted, -80) << "the ambience slider at nothing silences the bed";
+
+  auto roar_at = [&](float metres) {
+    return loudest_db(record(dir, [&](AudioDevice& audio) {
+      audio.play("lion_roar", {0, 1.7f, metres}, true, 1);
+      wait_for_one_shots(audio);
+    }));
+  };
+  const double near = roar_at(12), far = roar_at(120);
+  EXPECT_LT(near, shot) << "a lion close by is still quieter than the shot";
+  EXPECT_GT(near - far, 12) << "a roar fades with distance";
+}
+
 TEST(AudioDevice, WithoutADeviceLogsOneLineAndDoesNothing) {
   setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
   size_t mark = platform_log().size();
@@ -156,7 +233,7 @@ TEST(AudioDevice, WithoutADeviceLogsOneLineAndDoesNothing) {
   ASSERT_EQ(platform_log().since(mark),
             std::vector<std::string>{"audio: no output device, sound is off"});
 
-  EXPECT_EQ(audio.load_folder(VELDT_SOUNDS_DIR), 0);
+  EXPECT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), 0);
   EXPECT_FALSE(audio.has_sound("shot"));
   audio.set_listener({1, 2, 3}, {0, 0, 1}, {0, 1, 0});
   audio.play("shot", {1, 2, 3}, true, 1);

@@ -20,8 +20,9 @@ struct Expected {
   double min_seconds, max_seconds;
 };
 
+// The files; the long sounds (the shot, the ambience) are made at load, not shipped.
 const std::vector<Expected> kSounds = {
-    {"shot", 0.8, 2.0},      {"bolt", 0.2, 0.6},    {"reload", 0.5, 1.2}, {"lion_roar", 1.5, 4.0},
+    {"bolt", 0.2, 0.6},    {"reload", 0.5, 1.2}, {"lion_roar", 1.5, 4.0},
     {"wolf_howl", 2.0, 5.0}, {"zebra", 0.8, 2.0},   {"cow", 1.0, 2.5},    {"sheep", 0.6, 1.6},
     {"goat", 0.5, 1.5},      {"click", 0.02, 0.15}, {"hit", 0.1, 0.5},    {"scope", 0.05, 0.3},
 };

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "render/models/models.h"
+#include "render/models/motion.h"
 
 namespace veldt::render {
 namespace {
@@ -83,6 +88,48 @@ TEST(Models, DeadCreaturesLieLowerThanStandingOnes) {
   }
 }
 
+TEST(Models, ADeathTopplesEverFasterUnderGravityThenLiesStill) {
+  // Until it strikes the ground (and rocks back off it), each step of the fall is larger than
+  // the one before.
+  float last = 0, last_step = 0;
+  bool struck = false;
+  for (float t = 0.14f; t < 0.8f && !struck; t += 0.02f) {
+    const float fall = collapse(Pose{"death", t}).fall;
+    const float step = fall - last;
+    if (fall >= 0.999f || step < 0) {
+      struck = true;
+    } else if (last > 0) {
+      EXPECT_GT(step, last_step) << "at " << t << " s";
+    }
+    last = fall;
+    last_step = step;
+  }
+  EXPECT_TRUE(struck) << "it reaches the ground within 0.8 s";
+  for (float t : {2.0f, 3.0f, 30.0f}) {
+    EXPECT_FLOAT_EQ(collapse(Pose{"death", t}).fall, 1) << "and lies still at " << t << " s";
+    EXPECT_FLOAT_EQ(collapse(Pose{"death", t}).bleed, 1);
+  }
+}
+
+TEST(Models, AHitAnimalFlinchesFromTheSideItWasStruck) {
+  // The head snaps round toward the wound: its side of the body carries more of the mesh.
+  auto mean_x = [](const char* name, float wound_x) {
+    Pose pose;
+    pose.state = "hit";
+    pose.time = 0.12f;
+    pose.wounded = true;
+    pose.wound = {wound_x, 0.7f, 0.4f};
+    MeshBuilder mesh;
+    build_model(name, pose, 0, mesh);
+    double sum = 0;
+    for (const Vertex& v : mesh.vertices) sum += v.position.x;
+    return sum / mesh.vertices.size();
+  };
+  for (const char* name : {"lion", "zebra", "wolf"}) {
+    EXPECT_LT(mean_x(name, -0.3f), mean_x(name, 0.3f) - 0.01) << name;
+  }
+}
+
 TEST(Models, TheManRunningBackIsPosedApartFromRunningAndFiring) {
   MeshBuilder back = build("man", "runback", 0.2f);
   for (const char* other : {"run", "fire"}) {
@@ -139,6 +186,66 @@ TEST(Models, UnknownNameGivesAVisibleStandIn) {
   MeshBuilder mesh;
   EXPECT_FALSE(build_model("unicorn", {}, 0, mesh));
   EXPECT_EQ(mesh.triangles(), 12);
+}
+
+// A model walking along +Z at `speed`: where its feet are in the world after `distance`.
+std::vector<Vec3> feet_after(const char* name, const char* state, float speed, float distance) {
+  Pose pose;
+  pose.state = state;
+  pose.tracked = true;
+  pose.distance = distance;
+  pose.ground_speed = speed;
+  pose.time = distance / speed;
+  MeshBuilder mesh;
+  build_model(name, pose, 0, mesh);
+  for (Vec3& foot : mesh.feet) foot.z += distance;
+  return mesh.feet;
+}
+
+TEST(Gaits, PlantedFeetStayPutWhileTheirAnimalWalksOn) {
+  // Walk, trot and gallop (the run state's gait follows the speed), and the man's walk and run:
+  // over a few strides in 2 cm steps, a foot on the ground may not slide, every foot must stand
+  // for a good share of the way and lift, and none may sink.
+  struct Case {
+    const char* state;
+    float speed;
+  };
+  const Case animal_gaits[] = {{"walk", 1.2f}, {"run", 2.2f}, {"run", 8}};
+  const Case man_gaits[] = {{"walk", 1.4f}, {"run", 4}};
+  const char* names[] = {"lion", "lioness", "zebra", "wolf", "pig",
+                         "sheep", "cow", "goat", "crocodile", "man"};
+  for (const char* name : names) {
+    const bool man = std::string_view(name) == "man";
+    for (const Case& c : man ? std::span<const Case>(man_gaits) : std::span<const Case>(animal_gaits)) {
+      const std::vector<Vec3> first = feet_after(name, c.state, c.speed, 0);
+      ASSERT_GE(first.size(), 2u) << name;
+      std::vector<Vec3> planted_at(first.size());
+      std::vector<bool> down(first.size(), false), ever_up(first.size(), false);
+      std::vector<int> samples_down(first.size(), 0);
+      int samples = 0;
+      float worst_slide = 0, lowest = 0;
+      for (float d = 0; d < 12; d += 0.02f, ++samples) {
+        const std::vector<Vec3> feet = feet_after(name, c.state, c.speed, d);
+        for (size_t f = 0; f < feet.size(); ++f) {
+          lowest = std::min(lowest, feet[f].y);
+          const bool on_ground = feet[f].y < 0.005f;
+          if (on_ground && !down[f]) planted_at[f] = feet[f];
+          if (on_ground) worst_slide = std::max(worst_slide, length(feet[f] - planted_at[f]));
+          down[f] = on_ground;
+          samples_down[f] += on_ground;
+          ever_up[f] = ever_up[f] || feet[f].y > 0.03f;
+        }
+      }
+      const std::string what = std::string(name) + " " + c.state + " at " + std::to_string(c.speed);
+      EXPECT_LT(worst_slide, 0.03f) << what << ": a planted foot slides";
+      EXPECT_GT(lowest, -0.01f) << what << ": a foot sinks into the ground";
+      for (size_t f = 0; f < first.size(); ++f) {
+        // A foot that cannot reach the ground would never count as planted, so never slide.
+        EXPECT_GT(samples_down[f], samples / 7) << what << ": foot " << f << " hardly touches down";
+        EXPECT_TRUE(ever_up[f]) << what << ": foot " << f << " never lifts";
+      }
+    }
+  }
 }
 
 TEST(Geometry, MirroredTransformsKeepFacesOutward) {

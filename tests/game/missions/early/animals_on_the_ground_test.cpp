@@ -12,19 +12,17 @@
 #include "engine/scene/scene_library.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "game/state/missions.h"
 #include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
 
-bool is_mission(const std::string& scene) {
-  return scene == "LionMission1" || (scene.starts_with("level") && scene.ends_with("gameplay"));
-}
-
 TEST(AnimalsOnTheGround, EveryMissionsAnimalsStandOnTheRenderedGroundWhereverTheyGo) {
-  Runtime names(shipped_options());
-  for (const std::string& scene : names.scenes().names()) {
-    if (!is_mission(scene)) continue;
+  Runtime shipped(shipped_options());  // the content folders the records come from
+  ASSERT_GT(missions().size(), 0) << missions().error();
+  for (const auto& mission : missions().all()) {
+    const std::string& scene = mission.scene;
     SCOPED_TRACE(scene);
     Runtime runtime(shipped_options());
     World& world = runtime.world();

@@ -13,7 +13,10 @@
 
 #include "app/check.h"
 #include "app/sim.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/game_data_manager.h"
+#include "tests/support/shipped_mission.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt::game {
@@ -64,6 +67,8 @@ std::string dump(const std::string& label, const std::string& objects) {
   return R"({"dump": ")" + label + R"(", "objects": [)" + objects + "]}";
 }
 const std::string kPanels = R"("UI/SuccessPanel", "UI/FailPanel")";
+// Script loads of a mission pass through its opening; a player skips it.
+const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 // ---------------------------------------------------------------------------------- mission 2
 
@@ -99,6 +104,30 @@ TEST(Mission2, Lion2ShotWhileItWaitsStaysDown) {
   EXPECT_EQ(lion["position"], json::parse("[16.0, 0.0, 64.0]"));
 }
 
+TEST(Mission2, Lion1ShotWhileItCreepsAtThePlayerStaysDown) {
+  // Its attack loop re-poses it every frame; a shot lands between any two of its steps.
+  for (int frames = 0; frames < 4; ++frames) {
+    SCOPED_TRACE(std::to_string(frames) + " frames after 9.3 s");
+    auto d = play(R"({"load": "level2gameplay"}, {"seconds": 9.3}, {"frames": )" +
+                  std::to_string(frames) + "}, " + shoot("Gameplay/Lion1") +
+                  R"(, {"seconds": 1}, )" + dump("shot", R"("Gameplay/Lion1")"));
+    const json& pose = d["shot"]["objects"]["Gameplay/Lion1"]["animator"]["parameters"];
+    EXPECT_TRUE(pose["death"]);
+    EXPECT_FALSE(pose["attack"]);
+  }
+}
+
+TEST(Mission2, Lion2ShotAsItReachesItsAttackPointStaysDownAndAttacksNoOne) {
+  // Its arrival at "c2" schedules the attack for the next frame; the shot lands first.
+  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" + dump("before", "") + ", " +
+                kKillLion2 + ", " + call("moveline2", "Gameplay/Lion2", "moveline22") +
+                R"(, {"seconds": 1}, )" + dump("after", R"("Gameplay/Lion2")"));
+  const json& pose = d["after"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"];
+  EXPECT_TRUE(pose["death"]);
+  EXPECT_FALSE(pose["attack"]);
+  EXPECT_EQ(d["after"]["game_data"]["killIndex"], d["before"]["game_data"]["killIndex"]);
+}
+
 TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
                 call("level2lion1controller", "Gameplay/Lion1", "deadline") + ", " +
@@ -127,12 +156,32 @@ TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounter
   EXPECT_TRUE(d["lion 2 lunged"]["objects"]["Gameplay/Lion2"]["animator"]["parameters"]["attack"]);
 }
 
+TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
+  GameDataManager::Instance()->killIndex = 0;
+  ShippedMission m;
+  m.enter("level2gameplay");
+  m.seconds(11.6);
+  ASSERT_TRUE(m.shown("UI/Mauled"));  // lion 1's mauling view with its own two buttons
+  m.seconds(4);
+  ASSERT_TRUE(m.shown("UI/FailPanel"));  // then lion 2's attack
+  EXPECT_FALSE(m.shown("UI/Mauled"));
+  // A press on any button of a view that shows reaches that very button.
+  const Input& screen = m.world.input();
+  for (const char* view : {"UI/Mauled", "UI/FailPanel"})
+    for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
+      Rect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
+                                                                      screen.screen_height());
+      EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
+          << button->object().path();
+    }
+}
+
 TEST(Mission2, LaterInARunLion1sTimeoutShowsTheFailPanelAtOnce) {
   GameDataManager::Instance()->killIndex = 3;
   auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
                 dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
-  EXPECT_TRUE(active(d["timeout"], "UI/Mauled"));
   EXPECT_TRUE(active(d["timeout"], "UI/FailPanel"));
+  EXPECT_FALSE(active(d["timeout"], "UI/Mauled"));  // the panel takes the mauling view's place
   EXPECT_FALSE(active(d["timeout"], "Player/ViewCamera/Rifle"));
 }
 
@@ -148,6 +197,50 @@ TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
   EXPECT_NEAR(d["restarted"]["game_data"]["time"].get<float>(), 60, 0.1);
   EXPECT_FALSE(d["restarted"]["game_data"]["istrue"]);
   EXPECT_NEAR(d["again"]["game_data"]["time"].get<float>(), 30, 0.1);
+}
+
+// Whichever way a mission is entered, and whatever mission was played before, its next
+// unlocks the mission that follows it and only that one.
+TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
+  struct Row {
+    int mission;
+    std::string win;
+  };
+  const Row rows[] = {{2, call("moveline2", "Gameplay/Lion2", "missionsuccess")},
+                      {3, call("movelion3", "Gameplay/Lion3", "missionsuccess")},
+                      {4, call("l4lion3", "Gameplay/Lion33", "Missionsuccess")}};
+  const std::string mission_select =
+      R"({"click": "Canvas/Title/Play"}, {"frames": 1}, {"click": "Canvas/MissionSelect/Mission$"},
+         {"frames": 1}, {"click": "Canvas/MissionSelect/MissionInfo/Box/Start"})";
+  // A level button's mission is briefed first: a tap on the briefing goes on.
+  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene") +
+                                   R"(, {"frames": 3}, {"click": "BriefingUI/Tap"})";
+  for (const Row& row : rows) {
+    for (const std::string* way : {&mission_select, &level_button}) {
+      SCOPED_TRACE("mission " + std::to_string(row.mission) +
+                   (way == &mission_select ? " from the mission select" : " from its level button"));
+      GameDataManager::Instance()->index = 6;  // left by a mission played before
+      std::string enter = *way;
+      enter.replace(enter.find('$'), 1, std::to_string(row.mission));
+      // Open up to this mission, as a player who has reached it.
+      std::map<std::string, int> expected;
+      std::string prefs = R"({"set_prefs": {"UnlockLevel": 4)";
+      for (int lock = 0; lock <= row.mission - 2; ++lock) {
+        expected["Selection" + std::to_string(lock)] = 1;
+        prefs += R"(, "Selection)" + std::to_string(lock) + R"(": 1)";
+      }
+      auto d = play(prefs + R"(}}, {"load": "Menu"}, {"frames": 2}, )" + enter +
+                    R"(, {"frames": 3}, )" + kSkipOpening + R"({"seconds": 0.5}, )" + row.win +
+                    R"(, {"frames": 2}, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
+                    dump("next", ""));
+      std::map<std::string, int> unlocked;
+      for (const auto& [key, value] : d["next"]["prefs"].items())
+        if (key.starts_with("Selection") && key != "Selection") unlocked[key] = value;
+      expected["Selection" + std::to_string(row.mission - 1)] = 1;
+      EXPECT_EQ(unlocked, expected);
+      EXPECT_EQ(d["next"]["game_data"]["index"], row.mission - 1);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------- mission 3
@@ -176,7 +269,7 @@ TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
   EXPECT_FALSE(active(d["won"], "UI/FailPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
   EXPECT_EQ(d["next"]["scene"], "level4gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection2"), 1);
 }
 
 TEST(Mission3, AKilledLionStillSlidingToMoveDownLosesBeforeTheOtherKills) {
@@ -205,6 +298,32 @@ TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
   EXPECT_EQ(pref(d["won"], "Selection"), 4);
 }
 
+TEST(Mission3, TheAttackerWalksOnTheGroundToThePlayerAndMaulsHim) {
+  for (bool wounded : {false, true}) {
+    SCOPED_TRACE(wounded ? "wounded" : "unhurt");
+    GameDataManager::Instance()->killIndex = 3;
+    const std::string seen = R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
+    std::string steps = R"({"load": "level3gameplay"}, {"seconds": 1}, )";
+    if (wounded) steps += call("l3movelion2", "Gameplay/Lion2", "gethit1") + ", ";
+    for (int s = 2; s <= 26; s += 2)
+      steps += R"({"seconds": 2}, )" + dump(std::to_string(s), seen) + ", ";
+    auto d = play(steps + R"({"frames": 1})");
+    for (int s = 2; s <= 26; s += 2) {
+      const json& at = d[std::to_string(s)]["objects"];
+      EXPECT_EQ(at["Gameplay/Lion2"]["position"][1], 0.0) << s << " s";  // feet on the ground
+      EXPECT_EQ(at["Player"]["position"], d["2"]["objects"]["Player"]["position"]) << s << " s";
+    }
+    if (!wounded) continue;  // the unhurt one is still pulled back toward its goal
+    // At the player's own ground point it mauls him: the fail panel over the running game.
+    const json& end = d["18"];
+    json under_the_rifle = end["objects"]["Player/ViewCamera/Rifle"]["position"];
+    under_the_rifle[1] = 0.0;
+    EXPECT_EQ(end["objects"]["Gameplay/Lion2"]["position"], under_the_rifle);
+    EXPECT_TRUE(active(end, "UI/FailPanel"));
+    EXPECT_FALSE(active(end, "Player/ViewCamera/Rifle"));
+  }
+}
+
 TEST(Mission3, ARewardedRestartAddsThirtySecondsOnce) {
   auto d =
       play(R"({"load": "level3gameplay"}, {"seconds": 1}, )" +
@@ -230,7 +349,7 @@ TEST(Mission4, ThePatrollerAndTheAttackerKilledWinAndNextUnlocksMission5) {
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
   EXPECT_EQ(pref(d["won"], "Selection"), 5);
   EXPECT_EQ(d["next"]["scene"], "level5gameplay");
-  EXPECT_EQ(pref(d["next"], "Selection1"), 1);
+  EXPECT_EQ(pref(d["next"], "Selection3"), 1);
 }
 
 TEST(Mission4, ASecondHitOnThePatrollersCarcassIsNotTheSecondKill) {
@@ -348,8 +467,6 @@ namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
 
-// Script loads of a mission pass through its opening; a player skips it.
-const std::string kSkipOpening = R"({"click": "OpeningUI/Skip"}, {"frames": 2}, )";
 
 struct Rewarded {
   const char* scene;

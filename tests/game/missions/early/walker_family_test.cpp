@@ -8,7 +8,7 @@
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "game/missions/early/l3movelion2.h"
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
 #include "game/missions/early/movel3.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/game_data_manager.h"
@@ -183,7 +183,8 @@ TEST(WalkerFamily, AnAttackerKilledJustBeforeItReachesThePlayerIsNeverCounted) {
   SceneObject& rig = room.object("Rig");
   auto& attacker = *room.walker().get_component<l3movelion2>();
   attacker.attack = true;
-  room.walker().set_position(rig.position() - Vec3{0, 0, 0.5f});
+  Vec3 under_the_rig = {rig.position().x, 0, rig.position().z};  // it keeps to the ground
+  room.walker().set_position(under_the_rig - Vec3{0, 0, 0.5f});
   room.hit();
   room.hit();  // killed, death due in 0.5 s; it reaches the player first (3 units a second)
   int kills = movelion3::deadcount;

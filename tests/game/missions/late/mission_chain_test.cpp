@@ -9,38 +9,42 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/keys.h"
+#include "game/state/missions.h"
 #include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
 namespace {
 
-// Where each mission's panel buttons take the player, hand-over scenes and openings passed.
+// Where each mission's panel buttons take the player, hand-over scenes and openings passed:
+// the next of a mission leads to the following mission of the records (or, where its record
+// says so, the menu), unlocking the lock its record names.
 struct Row {
   int mission;
-  const char* scene;
-  const char* next;      // the success panel's next
-  const char* next_key;  // the lock key it writes, or null
-};
-const Row kChain[] = {
-    {1, "LionMission1", "level2gameplay", "Selection0"},
-    {2, "level2gameplay", "level3gameplay", "Selection1"},
-    {3, "level3gameplay", "level4gameplay", "Selection2"},
-    {4, "level4gameplay", "level5gameplay", "Selection3"},
-    {5, "level5gameplay", "level6gameplay", "Selection4"},
-    {6, "level6gameplay", "level7gameplay", "Selection5"},
-    {7, "level7gameplay", "level8gameplay", "Selection6"},
-    {8, "level8gameplay", "level9gameplay", "Selection7"},
-    {9, "level9gameplay", "level10gameplay", "Selection8"},
-    {10, "level10gameplay", "level11gameplay", "Selection9"},
-    {11, "level11gameplay", "level12gameplay", "Selection10"},
-    {12, "level12gameplay", "Menu", nullptr},  // the end of the chain
+  std::string scene;
+  std::string next;
+  std::string next_key;  // the lock key it writes, or empty
 };
 
-const std::set<std::string> kDestinations = {
-    "Menu",           "LionMission1",   "level2gameplay",  "level3gameplay",
-    "level4gameplay", "level5gameplay", "level6gameplay",  "level7gameplay",
-    "level8gameplay", "level9gameplay", "level10gameplay", "level11gameplay",
-    "level12gameplay"};
+std::vector<Row> chain() {
+  const auto& records = missions().all();
+  std::vector<Row> rows;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const MissionRecord& m = records[i];
+    Row row{m.number, m.scene, "Menu", ""};
+    if (m.next.scene != "Menu" && i + 1 < records.size()) row.next = records[i + 1].scene;
+    if (m.next.unlock) row.next_key = keys::Selection(*m.next.unlock);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::set<std::string> destinations() {
+  std::set<std::string> scenes = {"Menu"};
+  for (const auto& m : missions().all()) scenes.insert(m.scene);
+  return scenes;
+}
 
 struct Press {
   std::string scene;  // where the player ends up
@@ -53,25 +57,29 @@ Press press(const Row& row, const std::string& button) {
   Runtime runtime{shipped_options()};
   World& world = runtime.world();
   runtime.start(row.scene);
+  const std::set<std::string> stops = destinations();
   std::string panel = button.substr(0, button.find("/Box/"));
   world.find_path(panel)->set_active(true);
-  EXPECT_TRUE(world.find_path(button)->get_component<UiButton>()->click()) << row.scene << " " << button;
+  EXPECT_TRUE(world.find_path(button)->get_component<UiButton>()->click())
+      << row.scene << " " << button;
   for (int frame = 0; frame < 600; ++frame) {
     runtime.run_frames(1);
     if (SceneObject* skip = world.find_path("OpeningUI/Skip"); skip && skip->active_in_hierarchy())
       skip->get_component<UiButton>()->click();
-    if (!world.load_pending() && kDestinations.count(world.active_scene()) &&
+    if (!world.load_pending() && stops.count(world.active_scene()) &&
         world.find_path("Alias") == nullptr)
       break;
   }
-  return {world.active_scene(), row.next_key ? runtime.prefs().get_int(row.next_key) : 0};
+  return {world.active_scene(), row.next_key.empty() ? 0 : runtime.prefs().get_int(row.next_key)};
 }
 
 TEST(MissionChain, EveryNextRestartAndMainGoesWhereThePlayerExpects) {
   Runtime probe{shipped_options()};
-  auto shipped = [&](const char* scene) { return probe.scenes().has(scene); };
+  auto shipped = [&](const std::string& scene) { return probe.scenes().has(scene); };
   std::vector<int> not_shipped;
-  for (const Row& row : kChain) {
+  const std::vector<Row> rows = chain();
+  ASSERT_FALSE(rows.empty()) << missions().error();
+  for (const Row& row : rows) {
     if (!shipped(row.scene)) {
       not_shipped.push_back(row.mission);
       continue;
@@ -80,7 +88,7 @@ TEST(MissionChain, EveryNextRestartAndMainGoesWhereThePlayerExpects) {
     if (shipped(row.next)) {
       Press next = press(row, "UI/SuccessPanel/Box/Next");
       EXPECT_EQ(next.scene, row.next);
-      if (row.next_key) EXPECT_EQ(next.key, 1) << row.next_key;
+      if (!row.next_key.empty()) EXPECT_EQ(next.key, 1) << row.next_key;
     }
     for (const char* restart :
          {"UI/SuccessPanel/Box/Restart", "UI/FailPanel/Box/Restart", "UI/PausePanel/Box/Restart"})
@@ -114,7 +122,7 @@ bool held_by_a_script(World& world, SceneObject& label) {
 
 // A count nobody writes would show its "0" on every success.
 TEST(MissionChain, TheSuccessPanelShowsAKillCountOnlyWhereTheDirectorWritesItInsideTheBox) {
-  for (const Row& row : kChain) {
+  for (const Row& row : chain()) {
     Runtime runtime{shipped_options()};
     World& world = runtime.world();
     SCOPED_TRACE("mission " + std::to_string(row.mission));
@@ -123,10 +131,33 @@ TEST(MissionChain, TheSuccessPanelShowsAKillCountOnlyWhereTheDirectorWritesItIns
     SceneObject* kills = world.find_path("UI/SuccessPanel/Kills");
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(kills->active_self(), held_by_a_script(world, *kills));
-    Rect box = world.find_path("UI/SuccessPanel/Box")->get_component<UiRect>()->screen_rect(1280, 720);
+    Rect box =
+        world.find_path("UI/SuccessPanel/Box")->get_component<UiRect>()->screen_rect(1280, 720);
     Rect count = kills->get_component<UiRect>()->screen_rect(1280, 720);
-    EXPECT_TRUE(box.contains({count.x, count.y}) && box.contains({count.x + count.w, count.y + count.h}))
+    EXPECT_TRUE(box.contains({count.x, count.y}) &&
+                box.contains({count.x + count.w, count.y + count.h}))
         << count.x << ", " << count.y << " " << count.w << " x " << count.h;
+  }
+}
+
+// The rewarded retry buys 30 s on the countdown: offered only where there is one, and a bonus
+// paid for a mission without one is not kept for a later mission that has one.
+TEST(MissionChain, ARewardedRetryIsOfferedOnlyWithACountdownAndABonusNeverLeaksOnward) {
+  for (const Row& row : chain()) {
+    Runtime runtime{shipped_options()};
+    World& world = runtime.world();
+    SCOPED_TRACE("mission " + std::to_string(row.mission));
+    GameDataManager::Instance()->istrue = true;  // paid on the panel that led here
+    runtime.start(row.scene);
+    ASSERT_EQ(world.active_scene(), row.scene) << world.last_load_error();
+    runtime.run_frames(1);
+    bool countdown = world.find_path("UI/Countdown")->active_self();
+    EXPECT_EQ(countdown, row.mission <= 5);
+    world.find_path("UI/FailPanel")->set_active(true);
+    EXPECT_EQ(world.find_path("UI/FailPanel/Box/RetryVideo")->active_in_hierarchy(), countdown);
+    // Taken by the countdown where there is one, dropped where there is none.
+    EXPECT_FALSE(GameDataManager::Instance()->istrue);
+    if (countdown) EXPECT_GT(GameDataManager::Instance()->time, 59);
   }
 }
 

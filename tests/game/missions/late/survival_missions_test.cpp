@@ -5,7 +5,7 @@
 
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
 #include "tests/support/shipped_mission.h"
 
 namespace veldt::game {
@@ -127,6 +127,22 @@ TEST_P(Mission9, TheKillCountShowsTheSpawnedLionsCountAndTheSuccessResetsIt) {
   EXPECT_TRUE(won());
   EXPECT_EQ(l6movelion::count, 0);
   EXPECT_EQ(object("UI/Kills/Count").get_component<UiText>()->text, "0");
+}
+
+TEST_P(Mission9, TheClockShowsTheDirectorsSecondsLeftDownToTheWin) {
+  ASSERT_NE(world.find_path("UI/Clock/Seconds"), nullptr) << "mission 9 shows no clock";
+  auto label = [&] { return object("UI/Clock/Seconds").get_component<UiText>()->text; };
+  seconds(0.5);
+  EXPECT_EQ(label(), "40");
+  defend_for(10);
+  EXPECT_EQ(label(), "30");
+  click("UI/PauseButton");
+  seconds(5);  // paused time does not count
+  EXPECT_EQ(label(), "30");
+  click("UI/PausePanel/Box/Resume");
+  defend_for(29.6);
+  EXPECT_TRUE(won());
+  EXPECT_EQ(label(), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Survival, Mission9,

@@ -73,7 +73,7 @@ TEST_F(InPlay, Mission9sWolfCreepsUpBehindTheMarksmanHowlsAndDiesToARifleShot) {
 
 TEST_F(InPlay, Mission10sPatrollingWolfDiesInSlowMotionAndTheMarksmanComesBack) {
   open("level10gameplay");
-  seconds(2);
+  seconds(1);  // before it walks behind Rock1
   EXPECT_TRUE(rig("WolfPatrol/Wolf").in_state("walk"));
   shoot("WolfPatrol/Wolf");
   seconds(0.2);
@@ -90,6 +90,17 @@ TEST_F(InPlay, Mission10sPatrollingWolfDiesInSlowMotionAndTheMarksmanComesBack) 
   EXPECT_TRUE(object("Player").active_self());
   EXPECT_FALSE(object("WolfPatrol/DeathCam").active_self());
   EXPECT_TRUE(object("Player/HUD/Fire").active_in_hierarchy());
+}
+
+TEST_F(InPlay, Mission10sPatrollingWolfBehindARockIsSparedByTheBulletTheRockStopped) {
+  open("level10gameplay");
+  seconds(2);  // from the marksman, the wolf walks behind Rock1
+  shoot("WolfPatrol/Wolf");
+  seconds(0.5);
+  EXPECT_TRUE(platform_log().contains("Rock1"));
+  EXPECT_TRUE(rig("WolfPatrol/Wolf").in_state("walk"));
+  EXPECT_FLOAT_EQ(world.time().time_scale, 1);
+  EXPECT_FALSE(object("WolfPatrol/DeathCam").active_self());
 }
 
 TEST_F(InPlay, Mission9sWolfFlinchesASecondAfterAShotAndItsPigStopsWhenShot) {

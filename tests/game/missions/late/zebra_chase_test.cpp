@@ -78,6 +78,17 @@ TEST_P(ZebraChase, TheKillingHitWinsAboutASecondLaterAndNextUnlocksTheFollowingM
   EXPECT_EQ(runtime.prefs().get_int("Selection" + std::to_string(GetParam().mission - 1)), 1);
 }
 
+TEST_P(ZebraChase, TheKilledLionStaysDownBehindTheSuccessPanel) {
+  seconds(5);
+  hit_lion(GetParam().killing_hit);
+  seconds(1.5);
+  ASSERT_TRUE(won());
+  // The flinch's "run" falls due 0.3 s after the killing hit, after the death pose.
+  EXPECT_TRUE(lion().l->get_bool("death"));
+  EXPECT_FALSE(lion().l->get_bool("run"));
+  EXPECT_EQ(lion().l->state(), "death");
+}
+
 TEST_P(ZebraChase, ShootingTheZebraFailsASecondLater) {
   seconds(4);
   object("Zebra").send_message("gethit1");
@@ -160,6 +171,18 @@ TEST_P(Mission7, TheZebraEscapingAtTheEndOfItsPathFailsASecondLater) {
   seconds(0.2);
   EXPECT_TRUE(lost());
   EXPECT_EQ(world.time().time_scale, 0);
+}
+
+TEST_P(Mission7, LetRunTheLionComesWithinFiveOfTheZebraAndLunges) {
+  auto gap = [&] { return distance(object("Lion").position(), object("Zebra").position()); };
+  while (gap() >= 5 && world.time().scene() < 28) seconds(1.0 / 60);
+  ASSERT_LT(gap(), 5) << "the lion never came within 5 of the zebra";
+  EXPECT_GT(world.time().scene(), 20);  // late in the chase, after its sprints
+  Vec3 last = lion().target[17]->position();
+  float before = distance(object("Lion").position(), last);
+  seconds(1.0 / 60);
+  // Its leg's step and, on top, the lunge's 7 units a second toward its last waypoint.
+  EXPECT_GT(before - distance(object("Lion").position(), last), 7.0f / 60);
 }
 
 TEST_P(Mission7, HitsAfterTheThirdShowNothing) {

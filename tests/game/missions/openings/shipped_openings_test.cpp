@@ -6,24 +6,25 @@
 
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_text.h"
+#include "game/state/missions.h"
 #include "tests/game/missions/openings/opening_fixture.h"
 
 namespace veldt::testing {
 namespace {
 
 struct Opening {
-  const char* scene;
-  const char* mission;
+  std::string scene;
+  std::string mission;
 };
 
-const std::vector<Opening> kOpenings = {
-    {"LionMission1Intro", "LionMission1"}, {"level2opening", "level2gameplay"},
-    {"level3opening", "level3gameplay"},   {"level4opening", "level4gameplay"},
-    {"level5opening", "level5gameplay"},   {"level6opening", "level6gameplay"},
-    {"level7opening", "level7gameplay"},   {"level8opening", "level8gameplay"},
-    {"level9opening", "level9gameplay"},   {"level10opening", "level10gameplay"},
-    {"level11opening", "level11gameplay"}, {"level12opening", "level12gameplay"},
-};
+// Every mission of the records that names an opening, with it.
+std::vector<Opening> openings(Runtime& runtime) {
+  std::vector<Opening> out;
+  for (const auto& m : game::missions().all())
+    if (std::string first = runtime.scenes().opening(m.scene); !first.empty())
+      out.push_back({first, m.scene});
+  return out;
+}
 
 class ShippedOpenings : public ::testing::Test {
  protected:
@@ -35,8 +36,7 @@ class ShippedOpenings : public ::testing::Test {
   bool handed_over(const Opening& o) {
     if (runtime.scenes().has(o.mission)) return world.active_scene() == o.mission;
     return world.active_scene() == "Menu" ||
-           world.last_load_error() ==
-               std::string("scene \"") + o.mission + "\" is not in the catalogue";
+           world.last_load_error() == "scene \"" + o.mission + "\" is not in the catalogue";
   }
   UiButton* skip() {
     SceneObject* b = world.find_path("OpeningUI/Skip");
@@ -45,7 +45,9 @@ class ShippedOpenings : public ::testing::Test {
 };
 
 TEST_F(ShippedOpenings, EachHandsOverToItsMissionOnItsSkipButtonAndByItself) {
-  for (const Opening& o : kOpenings) {
+  const std::vector<Opening> all = openings(runtime);
+  ASSERT_FALSE(all.empty()) << game::missions().error();
+  for (const Opening& o : all) {
     SCOPED_TRACE(o.scene);
     runtime.start(o.scene);
     ASSERT_EQ(world.active_scene(), o.scene) << world.last_load_error();
@@ -65,11 +67,9 @@ TEST_F(ShippedOpenings, EachHandsOverToItsMissionOnItsSkipButtonAndByItself) {
 
 TEST_F(ShippedOpenings, EveryShippedMissionIsEnteredThroughItsOpening) {
   int shipped = 0;
-  for (const Opening& o : kOpenings) {
+  for (const Opening& o : openings(runtime)) {
     SCOPED_TRACE(o.mission);
-    if (!runtime.scenes().has(o.mission)) continue;  // its mission is not shipped yet
     ++shipped;
-    EXPECT_EQ(runtime.scenes().opening(o.mission), o.scene);
     runtime.start("Menu");
     world.load_scene(o.mission);  // as the menu, a next or a restart loads it
     runtime.run_frames(1);
