@@ -251,6 +251,13 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
   // still shades as its surface faces.
   const Affine normal_matrix{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y), {}};
   const float flip = mirrored ? -1.0f : 1.0f;
+  // A turn with one scale on every axis (the usual placement) needs no square root per corner:
+  // its cofactors are the turn times the scale squared.
+  const float sx = dot(m.x, m.x), sy = dot(m.y, m.y), sz = dot(m.z, m.z);
+  const bool even = std::fabs(sx - sy) < 1e-4f * sx && std::fabs(sx - sz) < 1e-4f * sx &&
+                    std::fabs(dot(m.x, m.y)) < 1e-4f * sx && std::fabs(dot(m.x, m.z)) < 1e-4f * sx &&
+                    std::fabs(dot(m.y, m.z)) < 1e-4f * sx;
+  const float uniform = even && sx > 1e-12f ? flip / sx : 0.0f;
   const size_t base = vertices.size();
   vertices.resize(base + other.size());  // grows geometrically, unlike an exact reserve
   Vertex* out = vertices.data() + base;
@@ -261,9 +268,14 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
                ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
       rgba = pack(c);
     }
-    Vec3 normal = normal_matrix.vector(unpack_normal(v.normal)) * flip;
-    const float size = length(normal);
-    *out++ = {m.point(v.position), rgba, pack_normal(size > 1e-12f ? normal / size : normal)};
+    Vec3 normal = normal_matrix.vector(unpack_normal(v.normal));
+    if (uniform > 0) {
+      normal = normal * uniform;
+    } else {
+      const float size = length(normal);
+      normal = size > 1e-12f ? normal * (flip / size) : normal;
+    }
+    *out++ = {m.point(v.position), rgba, pack_normal(normal)};
   }
   if (mirrored) {
     for (size_t i = base; i + 2 < vertices.size(); i += 3)
