@@ -68,16 +68,19 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
 }
 
 Runtime::~Runtime() {
-  // Scripts may reach the store or the host while their objects are destroyed.
+  // Scripts may reach the store, the host or their run state while their objects are destroyed.
+  run_state_.make_current();
   world_.reset();
 }
 
 void Runtime::start(const std::string& scene) {
+  run_state_.make_current();
   world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 
 void Runtime::tick(double real_dt) {
+  run_state_.make_current();
   if (simulated_host_) {
     simulated_host_->update(real_dt);
     if (simulated_host_->video_pending()) return;

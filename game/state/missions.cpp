@@ -123,6 +123,8 @@ MissionRecord read_row(const json& row, const std::string& where, int expected_n
   m.next = read_next(*f.get("next", true), f.where("next"));
   m.restart = f.scene("restart", m.scene);
   m.main = f.scene("main", m.main);
+  m.par = f.integer("par", 0);
+  if (m.par < 0) bad(f.where("par"), "expected seconds, 0 or more");
   if (const json* cell = f.get("cell", false))  // read by the menu scene (Menu.json)
     if (!cell->is_array() || cell->size() != 2 || !(*cell)[0].is_number() ||
         !(*cell)[1].is_number())

@@ -32,6 +32,7 @@ struct MissionRecord {
   } next;
   std::string restart;        // default: the mission's own scene
   std::string main = "Menu";  // the main-menu handler's scene
+  int par = 0;  // seconds within which a win with every shot a hit earns the third star; 0: none
   // How the autoplay bot plays it: tags to shoot, most urgent first, and the views that mean
   // the mission is lost.
   struct Autoplay {
