@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
 #include "engine/view/register.h"
+#include "engine/view/scenery.h"
 #include "engine/view/terrain.h"
 #include "render/audio/audio_device.h"
 #include "render/audio/sound_set.h"
@@ -59,6 +60,21 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
   }
   EXPECT_GE(calls, 2);
   EXPECT_LE(calls, 8);
+
+  // At dusk the crickets' bed plays, and the birds are quiet.
+  audio.stop_all();
+  World dusk;
+  dusk.create_object("Ground")->add_component<Terrain>();
+  dusk.create_object("Place")->add_component<Scenery>()->time = "dusk";
+  dusk.create_object("Eye")->add_component<Camera>();
+  dusk.find_path("Eye")->tag = "MainCamera";
+  Ambience evening;
+  for (int frame = 0; frame < 30 * 30; ++frame) {
+    dusk.tick(1.0 / 30);
+    evening.update(dusk, audio);
+    EXPECT_EQ(audio.playing_count(), 1);
+  }
+  EXPECT_TRUE(audio.has_sound("ambience_dusk")) << "made when the dusk first needed it";
 }
 
 }  // namespace
