@@ -122,7 +122,8 @@ struct PhysicsWorld::Impl {
   void forget_trigger_pairs(const Body& body);
   void ray_tree_add(Body& body);
   void ray_tree_remove(Body& body);
-  void ray_tree_update(Body& body);
+  // `moved`: how far the body went since its last update.
+  void ray_tree_update(Body& body, const btVector3& moved);
   void pre_tick(float dt);
   // `rays` is the world that owns this, whose rays find what fast bodies swept through.
   void scan_triggers(const PhysicsWorld& rays);
