@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/view/terrain.h"
 #include "render/audio/audio_device.h"
+#include "render/audio/sound_set.h"
 
 namespace veldt {
 
@@ -38,7 +39,8 @@ void Ambience::update(World& world, AudioDevice& audio) {
   const std::string_view wanted = outdoors ? ambience_for(hour_of(world)) : std::string_view{};
   if (wanted == playing_) return;
   audio.stop_loop(loop_);
-  loop_ = wanted.empty() ? 0 : audio.play_loop(wanted, 1);
+  // The bed is made the first time a place needs it (some tens of milliseconds), not at start.
+  loop_ = !wanted.empty() && make_sound(audio, wanted) ? audio.play_loop(wanted, 1) : 0;
   playing_ = wanted;
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay_plans.h"
+#include "app/dump.h"
 #include "app/screen.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/host/simulated_host.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/view/camera.h"
 #include "game/shooting/gun.h"
+#include "game/shooting/shot_replay.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/state/keys.h"
@@ -31,6 +33,9 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 // The skip button every opening sequence carries.
 constexpr const char* kOpeningSkip = "OpeningUI/Skip";
+// The success panel's "watch the shot" and the film's skip.
+constexpr const char* kWatch = "UI/SuccessPanel/Box/Watch";
+constexpr const char* kSkip = "Replay/Skip";
 
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
@@ -114,6 +119,7 @@ class Bot {
     double seconds = 0;
     int shots = 0;
     int kills = 0;
+    nlohmann::ordered_json attempt;  // the mission's own statistics, as its panels show them
   };
 
   // Plays the mission to its end, by `plan`; with `hold_fire` it never fires.
@@ -180,10 +186,28 @@ class Bot {
       if (!present.count(id)) dead.insert(id);
     frames(30);
     snapshot(mission, result.outcome);
+    result.attempt = dump_attempt(world_);
     result.seconds = world_.time().real() - started;
     result.shots = int(bullets_.size());
     result.kills = int(dead.size());
+    if (result.outcome == "won") watch_the_shot(mission);
     return result;
+  }
+
+  // With screenshots, the winning shot is watched again: frames of the film, then skip.
+  void watch_the_shot(int mission) {
+    if (!screen_ || shots_.empty() || !tap(kWatch)) return;
+    const game::ShotReplay* replay = game::ShotReplay::of(world_);
+    const int film = replay ? int(replay->film_seconds() / kFrame) : 0;
+    // In flight, at the strike and in the fall.
+    int at = 0;
+    for (int percent : {30, 62, 90}) {
+      frames(film * percent / 100 - at);
+      at = film * percent / 100;
+      if (!shows(kSkip)) return;
+      snapshot(mission, "watch_" + std::to_string(percent));
+    }
+    tap(kSkip);
   }
 
   // On to the following mission through the success panel; false when it does not get there.
@@ -367,7 +391,60 @@ class Bot {
   Vec2 gain_{1, 1};  // what the aim loop has learnt of the view's answer, kept for a mission
 };
 
+// Missions first to last of `command`, on by each success panel's next, else through the menu,
+// and back to the menu at the end; each mission's entry goes to `missions`.
+AutoplayLap play_lap(Bot& bot, Runtime& rt, const CommandLine& command, int last,
+                     std::ostream& out, nlohmann::ordered_json& missions) {
+  AutoplayLap lap;
+  bool arrived_by_next = false;  // the previous mission's next button brought the bot here
+  for (int m = command.first_mission; m <= last; ++m) {
+    const std::optional<MissionPlan> plan = plan_of(m);
+    std::string scene = plan ? plan->scene : "";
+    nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
+    if (!plan || !rt.scenes().has(scene)) {
+      entry["outcome"] = "no scene";
+      missions.push_back(entry);
+      arrived_by_next = false;
+      continue;
+    }
+    entry["started_by"] = arrived_by_next ? "next" : "menu";
+    if (!arrived_by_next && !bot.start_from_menu(m, scene)) {
+      entry["outcome"] = "not reached";
+      missions.push_back(entry);
+      continue;
+    }
+    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
+    ++lap.played;
+    lap.won += r.outcome == "won";
+    lap.lost += r.outcome == "lost";
+    entry["outcome"] = r.outcome;
+    entry["seconds"] = std::round(r.seconds * 100) / 100;
+    entry["shots"] = r.shots;
+    entry["kills"] = r.kills;
+    if (!r.attempt.is_null()) entry["attempt"] = r.attempt;
+    missions.push_back(entry);
+    out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
+        << " shots, " << r.kills << " kills";
+    if (entry.contains("attempt") && entry["attempt"].contains("stars"))
+      out << ", " << entry["attempt"]["stars"] << " stars";
+    out << "\n";
+    const std::optional<MissionPlan> following = plan_of(m + 1);
+    arrived_by_next = r.outcome == "won" && m < last && following &&
+                      rt.scenes().has(following->scene) &&
+                      bot.next_mission(*plan, following->scene);
+    if (!arrived_by_next) bot.back_to_menu();
+  }
+  return lap;
+}
+
 }  // namespace
+
+AutoplayLap autoplay_lap(Runtime& rt, const CommandLine& command, std::ostream& out) {
+  Bot bot(rt, nullptr, nullptr, {});
+  nlohmann::ordered_json missions = nlohmann::ordered_json::array();
+  const int last = command.last_mission ? command.last_mission : game::missions().size();
+  return play_lap(bot, rt, command, last, out, missions);
+}
 
 int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& err) {
   RuntimeOptions options = command.options;
@@ -405,41 +482,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   bot.frames(1);
 
   nlohmann::ordered_json report = {{"missions", nlohmann::ordered_json::array()}};
-  int won = 0, lost = 0, played = 0;
-  bool arrived_by_next = false;  // the previous mission's next button brought the bot here
-  for (int m = command.first_mission; m <= last; ++m) {
-    const std::optional<MissionPlan> plan = plan_of(m);
-    std::string scene = plan ? plan->scene : "";
-    nlohmann::ordered_json entry = {{"mission", m}, {"scene", scene}};
-    if (!plan || !rt.scenes().has(scene)) {
-      entry["outcome"] = "no scene";
-      report["missions"].push_back(entry);
-      arrived_by_next = false;
-      continue;
-    }
-    entry["started_by"] = arrived_by_next ? "next" : "menu";
-    if (!arrived_by_next && !bot.start_from_menu(m, scene)) {
-      entry["outcome"] = "not reached";
-      report["missions"].push_back(entry);
-      continue;
-    }
-    Bot::Result r = bot.play_mission(*plan, command.hold_fire, 180);
-    ++played;
-    won += r.outcome == "won";
-    lost += r.outcome == "lost";
-    entry["outcome"] = r.outcome;
-    entry["seconds"] = std::round(r.seconds * 100) / 100;
-    entry["shots"] = r.shots;
-    entry["kills"] = r.kills;
-    report["missions"].push_back(entry);
-    out << "mission " << m << ": " << r.outcome << " in " << entry["seconds"] << " s, " << r.shots
-        << " shots, " << r.kills << " kills\n";
-    const std::optional<MissionPlan> following = plan_of(m + 1);
-    arrived_by_next = r.outcome == "won" && m < last && following &&
-                      rt.scenes().has(following->scene) &&
-                      bot.next_mission(*plan, following->scene);
-    if (!arrived_by_next) bot.back_to_menu();
-  }
+  const AutoplayLap lap = play_lap(bot, rt, command, last, out, report["missions"]);
+  const int played = lap.played, won = lap.won, lost = lap.lost;
   report["played"] = played;
   report["won"] = won;
   report["lost"] = lost;

@@ -5,6 +5,7 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
+#include "game/game_types.h"
 #include "game/state/missions.h"
 
 namespace veldt {
@@ -29,6 +30,10 @@ std::vector<std::string> check_controllers(size_t& count) {
 }  // namespace
 
 int run_check(const RuntimeOptions& options, std::ostream& out, std::ostream& err) {
+  if (const auto& problems = game::registration_problems(); !problems.empty()) {
+    for (const auto& p : problems) err << p << "\n";
+    return 2;
+  }
   Runtime rt(options);
   auto errors = rt.scenes().check_all();
   for (auto& e : game::missions().problems([&](std::string_view s) { return rt.scenes().has(s); }))

@@ -1,12 +1,16 @@
 #include "app/dump.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
+#include "game/shooting/attempt_stats.h"
+#include "game/state/star_rule.h"
 #include "game/state/game_data_manager.h"
 
 namespace veldt {
@@ -145,6 +149,26 @@ ojson dump_prefs(World& world) {
       out[key] = *i;
     else
       out[key] = std::get<std::string>(value);
+  }
+  return out;
+}
+
+ojson dump_attempt(World& world) {
+  const game::AttemptStats* a = game::AttemptStats::of(world);
+  if (!a) return nullptr;
+  ojson zones = ojson::object();
+  for (game::BodyZone z : game::kBodyZones) zones[game::zone_name(z)] = a->zones[size_t(z)];
+  ojson out = {{"shots", a->shots},
+               {"hits", a->hits},
+               {"accuracy", game::accuracy_percent(a->shots, a->hits)},
+               {"kills", a->kills()},
+               {"seconds", dump_number(std::round(a->seconds() * 100) / 100)},
+               {"longest_hit_m", dump_number(std::round(a->longestHit * 10) / 10)},
+               {"zones", zones}};
+  out["outcome"] = !a->settled() ? "playing" : a->won() ? "won" : "lost";
+  if (a->won()) {
+    out["stars"] = a->stars();
+    out["new_best"] = a->new_best();
   }
   return out;
 }

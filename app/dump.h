@@ -20,5 +20,7 @@ ojson dump_component(Component& c);
 ojson dump_object(const SceneObject& o);
 ojson dump_game_data();
 ojson dump_prefs(World& world);
+// The statistics of the attempt at the scene's mission; null outside a mission.
+ojson dump_attempt(World& world);
 
 }  // namespace veldt

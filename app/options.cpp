@@ -31,6 +31,7 @@ const char* usage_text() {
   return "usage:\n"
          "  veldt --help                              this text\n"
          "  veldt [--scene NAME] [options]            play in a window\n"
+         "  veldt --stage SCENARIO.json [options]     play on from where a scenario's steps leave the game\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
          "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
@@ -104,6 +105,9 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       out.options.test_mode = on;
     } else if (a == "--dev-reset-key") {
       out.options.developer_reset_key = true;
+    } else if (a == "--stage") {
+      if (!next(v)) return "--stage needs a scenario file";
+      out.stage = v;
     } else if (a == "--scene") {
       if (!next(v)) return "--scene needs a scene name";
       out.first_scene = out.shot.scene = v;
@@ -147,6 +151,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       return "--scene does not go with --autoplay: the bot plays from the boot scene";
     out.command = "autoplay";
   }
+  if (!out.stage.empty() && (out.command != "play" || !out.first_scene.empty()))
+    return "--stage is a start of play, without --scene: its steps load the scenes";
   if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";
   if (out.command == "shot" && (out.shot.scene.empty() || out.shot.out.empty()))
     return "shot needs --scene NAME and --out FILE.png";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `veldt`, parsed once for every command.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct CommandLine {
   bool headless = false;
   RuntimeOptions options;
   std::string first_scene;      // --scene: play starts here instead of the boot scene
+  std::filesystem::path stage;  // --stage SCENARIO.json: play starts where its steps leave it
   bool channel_given = false;   // --channel: else play takes the channel of the language
   std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;

@@ -7,6 +7,7 @@
 
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/sim.h"
 #include "engine/scene/scene_library.h"
 #include "render/audio/sound_set.h"
 #include "render/audio/audio_device.h"
@@ -203,6 +204,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  if (!command.stage.empty())
+    if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;
   auto last = clock::now();
   std::string shown_scene;
   while (!window->should_close() && !rt.world().quit_requested()) {

@@ -1,6 +1,7 @@
 #include "app/runtime.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/host/simulated_host.h"
 #include "engine/physics/bullet_physics.h"
@@ -25,7 +26,11 @@ fs::path Runtime::shipped_content() {
 }
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
-  game::register_all_types();
+  if (const auto& problems = game::registration_problems(); !problems.empty()) {
+    std::string all;
+    for (const auto& p : problems) all += (all.empty() ? "" : "; ") + p;
+    throw std::runtime_error(all);
+  }
   Resources& res = resources();
   res.clear_roots();
   res.add_root(shipped_content());
@@ -63,16 +68,19 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
 }
 
 Runtime::~Runtime() {
-  // Scripts may reach the store or the host while their objects are destroyed.
+  // Scripts may reach the store, the host or their run state while their objects are destroyed.
+  run_state_.make_current();
   world_.reset();
 }
 
 void Runtime::start(const std::string& scene) {
+  run_state_.make_current();
   world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 
 void Runtime::tick(double real_dt) {
+  run_state_.make_current();
   if (simulated_host_) {
     simulated_host_->update(real_dt);
     if (simulated_host_->video_pending()) return;

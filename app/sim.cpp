@@ -15,6 +15,7 @@
 #include "engine/scene/json_parse.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/scene_library.h"
+#include "game/state/game_data_manager.h"
 
 namespace veldt {
 
@@ -25,6 +26,40 @@ using json = nlohmann::json;
 struct StepError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The shared record of the run as a scenario sets it: a state later in a run of the game.
+void set_game_data(const nlohmann::json& v) {
+  if (!v.is_object()) throw StepError("set_game_data: expected an object of fields");
+  auto& g = *game::GameDataManager::Instance();
+  for (auto& [key, value] : v.items()) {
+    const std::string where = "set_game_data." + key;
+    int32_t* whole = key == "index"       ? &g.index
+                     : key == "namber"    ? &g.namber
+                     : key == "value"     ? &g.value
+                     : key == "killIndex" ? &g.killIndex
+                                          : nullptr;
+    bool* flag = key == "istrue"     ? &g.istrue
+                 : key == "isUnlock" ? &g.isUnlock
+                 : key == "isZoom"   ? &g.isZoom
+                 : key == "isShow"   ? &g.isShow
+                                     : nullptr;
+    if (whole) {
+      if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN ||
+          value.get<int64_t>() > INT32_MAX)
+        throw StepError(where + ": expected a 32-bit integer");
+      *whole = value.get<int32_t>();
+    } else if (flag) {
+      if (!value.is_boolean()) throw StepError(where + ": expected true or false");
+      *flag = value.get<bool>();
+    } else if (key == "time") {
+      if (!value.is_number() || !(std::fabs(value.get<double>()) <= 1e9))
+        throw StepError(where + ": expected a number");
+      g.time = value.get<float>();
+    } else {
+      throw StepError(where + ": the shared record has no such field");
+    }
+  }
+}
 
 struct Settings {
   double frame_dt = 1.0 / 60;
@@ -133,6 +168,8 @@ class Runner {
         else
           throw StepError("set_prefs." + key + ": expected a 32-bit integer or a string");
       }
+    } else if (kind == "set_game_data") {
+      set_game_data(v);
     } else if (kind == "time_scale") {
       if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 100)
         throw StepError("time_scale: expected a number from 0 to 100");
@@ -266,6 +303,7 @@ class Runner {
     line["components"] = components;
     line["log"] = platform_log().since(log_mark_);
     log_mark_ = platform_log().size();
+    if (ojson attempt = dump_attempt(world_); !attempt.is_null()) line["attempt"] = attempt;
     // Stored strings are bytes a player or a store may have damaged: shown, never fatal.
     out_ << line.dump(-1, ' ', false, ojson::error_handler_t::replace) << "\n" << std::flush;
   }
@@ -278,41 +316,27 @@ class Runner {
   bool load_waiting_ = false;
 };
 
-}  // namespace
-
-int run_sim_text(const std::string& text, const std::string& label, const SimArgs& args,
-                 std::ostream& out, std::ostream& err) {
-  JsonParse parsed = parse_json(text);
+// The scenario document, checked for its two keys; null with a message on `err` otherwise.
+const json* scenario_doc(const JsonParse& parsed, const std::string& label, std::ostream& err) {
   if (!parsed.error.empty()) {
     err << label << ": " << parsed.error << "\n";
-    return 2;
+    return nullptr;
   }
   const json& doc = parsed.value;
   if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array()) {
     err << label << ": expected {\"settings\": {...}, \"steps\": [...]}\n";
-    return 2;
+    return nullptr;
   }
   for (auto& [key, value] : doc.items())
     if (key != "settings" && key != "steps" && key != "comment") {
       err << label << ": unknown key \"" << key << "\"\n";
-      return 2;
+      return nullptr;
     }
-  Settings settings;
-  try {
-    settings = read_settings(doc.value("settings", json::object()), args);
-  } catch (const StepError& e) {
-    err << label << ": " << e.what() << "\n";
-    return 2;
-  }
-  std::unique_ptr<Runtime> rt;
-  try {
-    rt = std::make_unique<Runtime>(settings.options);
-  } catch (const std::exception& e) {
-    err << label << ": cannot start: " << e.what() << "\n";
-    return 1;
-  }
-  Runner runner(*rt, settings.frame_dt, out);
-  const json& steps = doc["steps"];
+  return &doc;
+}
+
+int run_steps(Runner& runner, Runtime& rt, const json& steps, const std::string& label,
+              std::ostream& err) {
   size_t last_load = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     try {
@@ -330,9 +354,49 @@ int run_sim_text(const std::string& text, const std::string& label, const SimArg
       err << label << ": step " << last_load << " load: " << failed << "\n";
       return 2;
     }
-    if (rt->world().quit_requested()) break;
+    if (rt.world().quit_requested()) break;
   }
   return 0;
+}
+
+}  // namespace
+
+int run_sim_text(const std::string& text, const std::string& label, const SimArgs& args,
+                 std::ostream& out, std::ostream& err) {
+  JsonParse parsed = parse_json(text);
+  const json* doc = scenario_doc(parsed, label, err);
+  if (!doc) return 2;
+  Settings settings;
+  try {
+    settings = read_settings(doc->value("settings", json::object()), args);
+  } catch (const StepError& e) {
+    err << label << ": " << e.what() << "\n";
+    return 2;
+  }
+  std::unique_ptr<Runtime> rt;
+  try {
+    rt = std::make_unique<Runtime>(settings.options);
+  } catch (const std::exception& e) {
+    err << label << ": cannot start: " << e.what() << "\n";
+    return 1;
+  }
+  Runner runner(*rt, settings.frame_dt, out);
+  return run_steps(runner, *rt, (*doc)["steps"], label, err);
+}
+
+int run_stage(Runtime& rt, const std::filesystem::path& scenario, std::ostream& out,
+              std::ostream& err) {
+  const std::string label = scenario.string();
+  auto text = read_file(scenario);
+  if (!text) {
+    err << label << ": cannot read the file\n";
+    return 2;
+  }
+  JsonParse parsed = parse_json(*text);
+  const json* doc = scenario_doc(parsed, label, err);
+  if (!doc) return 2;
+  Runner runner(rt, 1.0 / 60, out);
+  return run_steps(runner, rt, (*doc)["steps"], label, err);
 }
 
 int run_sim(const SimArgs& args, std::ostream& out, std::ostream& err) {

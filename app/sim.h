@@ -8,6 +8,8 @@
 
 namespace veldt {
 
+class Runtime;
+
 struct SimArgs {
   std::filesystem::path scenario;
   std::filesystem::path data_dir;  // empty: the default data folder
@@ -19,5 +21,9 @@ int run_sim(const SimArgs& args, std::ostream& out, std::ostream& err);
 // The same, for a scenario already in memory (the web page runs shipped scenarios this way).
 int run_sim_text(const std::string& scenario_text, const std::string& label, const SimArgs& args,
                  std::ostream& out, std::ostream& err);
+// Runs a scenario's steps on a runtime that plays on afterwards (the page starts from a
+// staged moment this way: a mission won, the scope up); its settings are not applied.
+int run_stage(Runtime& rt, const std::filesystem::path& scenario, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace veldt

@@ -69,6 +69,13 @@ class WebGame {
     return game;
   }
 
+  // Runs a scenario's steps on the game before the player takes over (?stage=NAME).
+  int stage(const std::filesystem::path& scenario) {
+    const int code = run_stage(*runtime_, scenario, std::cout, std::cerr);
+    last_ms_ = emscripten_get_now();  // the staging took no time of the player's
+    return code;
+  }
+
   // One frame of the page's animation loop. False when the game has ended. Prints
   // "veldt: scene NAME" for each scene entered: the browser tests wait for these lines.
   bool frame() {
@@ -145,6 +152,10 @@ int run(const CommandLine& command) {
   if (!game) {
     std::cerr << "veldt: " << error << "\n";
     return 1;
+  }
+  if (!command.stage.empty()) {
+    if (int code = game->stage(command.stage); code != 0) return code;
+    std::printf("veldt: staged\n");
   }
   // The game lives as long as the page; the browser calls each frame.
   emscripten_set_main_loop_arg(run_frame, game.release(), 0, false);

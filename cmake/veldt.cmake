@@ -1,13 +1,33 @@
 # veldt_library(NAME [DEPS ...]): a static library of every .cpp in the calling folder.
+# Its headers are reachable as "FOLDER/x.h" (the path from the repository root) only by itself
+# and by the libraries that name it among their DEPS, directly or through other libraries: each
+# library's include root holds its own folder alone (a link), so an include of a folder the
+# library does not depend on, such as one from a higher layer, fails to build. UPWARD names
+# headers of a higher layer that the library still includes (each one to be moved down), so
+# that the exception stands written where the library is declared.
 function(veldt_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;UPWARD" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no sources yet, skipped")
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+  foreach(header ${ARG_UPWARD})
+    get_filename_component(dir ${root}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    if(NOT EXISTS ${root}/${header})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
@@ -25,8 +45,9 @@ endmacro()
 # veldt_test(NAME [GPU] [SOURCES ...] DEPS ...): a GoogleTest executable, by default of every
 # *_test.cpp in the calling folder (so a new test file needs no list); every test runs in its
 # own process, so process-wide state (shared records, statics) starts fresh in each. GPU tests
-# draw with Mesa's software rasteriser, whose driver keeps allocations past exit: the leak
-# checker is off for them (the address checks stay on).
+# draw with Mesa's software rasteriser, whose driver keeps allocations past exit: they keep the
+# driver loaded to the end (tests/support/keep_gl_driver.cpp), where the leak checker sees that
+# memory still held by the driver, so the leak checker stays on and catches the game's own leaks.
 function(veldt_test name)
   cmake_parse_arguments(ARG "GPU" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -36,6 +57,9 @@ function(veldt_test name)
     message(STATUS "${name}: no tests yet, skipped")
     return()
   endif()
+  if(ARG_GPU)
+    list(APPEND ARG_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/keep_gl_driver.cpp)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
@@ -43,7 +67,7 @@ function(veldt_test name)
                                              VELDT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_GPU)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-                         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;LP_NUM_THREADS=2")
+                         ENVIRONMENT "LP_NUM_THREADS=2")
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
@@ -52,6 +76,9 @@ endfunction()
 # veldt_bench(NAME SOURCES ... DEPS ...): a Google Benchmark executable (not run by ctest).
 function(veldt_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_GPU)
+    list(APPEND ARG_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/keep_gl_driver.cpp)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)

@@ -1,5 +1,6 @@
-// A scenario run as `veldt sim` runs it, against the shipped content. Scenarios asking for
-// more than a few seconds of play are left out: they are slow, not wrong.
+// A scenario run as `veldt sim` runs it, against the shipped content, in a game of its own with
+// a store of its own. Scenarios asking for more than a few seconds of play are left out: they
+// are slow, not wrong.
 #include <unistd.h>
 
 #include <cstdint>
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fs::temp_directory_path() / ("veldt-fuzz-scenario-" + std::to_string(getpid()));
   std::string text(reinterpret_cast<const char*>(data), size);
   if (!short_enough(veldt::parse_json(text).value)) return -1;
+  fs::remove_all(store);
   veldt::SimArgs args;
   args.data_dir = store;
   std::ostringstream out, err;

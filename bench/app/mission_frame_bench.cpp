@@ -12,9 +12,9 @@
 #include "bench/app/live_frames.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/survival_director.h"
 #include "game/missions/late/inslion9.h"
-#include "game/missions/late/survival_director.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/vz_bullet.h"
 

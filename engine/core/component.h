@@ -13,6 +13,7 @@
 namespace veldt {
 
 class Collider;
+class ObjectHost;
 class Overlay;
 class SceneObject;
 class Sequence;
@@ -85,6 +86,7 @@ class Component {
   friend class World;
   SceneObject* object_ = nullptr;
   World* world_ = nullptr;  // the object's, kept here: scripts reach it every frame
+  ObjectHost* host_ = nullptr;  // the same world, as the objects beneath it see it
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -92,6 +94,7 @@ class Component {
   bool destroyed_ = false;
   bool live_ = false;  // is_active_and_enabled(), refreshed by refresh_live()
 
+  // Defined with the object (scene_object.cpp): a component's activity follows its object's.
   void refresh_live();
 };
 

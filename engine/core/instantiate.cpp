@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace veldt {

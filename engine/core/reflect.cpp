@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/component.h"
 
 namespace veldt {
 
@@ -93,6 +92,23 @@ const MethodInfo* TypeInfo::method(std::string_view n) const {
   for (const auto& m : methods)
     if (m.name == n) return &m;
   return nullptr;
+}
+
+bool TypeInfo::is(std::string_view n) const {
+  return name == n || std::find(bases.begin(), bases.end(), n) != bases.end();
+}
+
+bool TypeInfo::schedules(std::string_view n) const {
+  return std::find(scheduled.begin(), scheduled.end(), n) != scheduled.end();
+}
+
+std::string TypeInfo::scheduling_problem() const {
+  for (const auto& n : scheduled) {
+    const MethodInfo* m = method(n);
+    if (!m) return name + " schedules \"" + n + "\", which it does not describe";
+    if (m->arg != ArgKind::None) return name + " schedules \"" + n + "\", which takes an argument";
+  }
+  return "";
 }
 
 Registry& Registry::global() {

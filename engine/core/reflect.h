@@ -4,7 +4,9 @@
 // the scene loader, button bindings, delayed calls by name, the host's callbacks by name,
 // template copies and the sim's dumps.
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,12 +15,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace veldt {
 
 class Component;
+class Event;
 class SceneObject;
 struct TypeInfo;
 
@@ -69,9 +71,19 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // The described types it derives from (Describe::inherit), nearest first.
+  std::vector<std::string> bases;
+  // The methods the script schedules on itself by name (DelayedCall); a scene that holds the
+  // script is refused when one of them is not a described method without argument.
+  std::vector<std::string> scheduled;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
+  // Whether it is the type `n` or derives from it: a lookup by a base's name finds it.
+  bool is(std::string_view n) const;
+  bool schedules(std::string_view n) const;
+  // "" when every scheduled name is a described method without argument, else the first problem.
+  std::string scheduling_problem() const;
 };
 
 namespace detail {
@@ -180,13 +192,32 @@ class Describe {
         f.address = [member](Component* c) -> void* { return &(static_cast<T*>(c)->*member); };
       }
     }
-    info_.fields.push_back(std::move(f));
+    put(info_.fields, std::move(f));
     return *this;
   }
 
   // The field described last is a list that scenes must give with exactly `n` entries.
   Describe& exactly(size_t n) {
     info_.fields.back().exact_size = n;
+    return *this;
+  }
+
+  // A script derived from another described script takes the base's description whole: its
+  // fields and methods, and its name (a lookup by the base's name finds the derived script).
+  // What is described after this replaces the base's entry of the same name.
+  template <class B>
+  requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) Describe& inherit() {
+    Describe<B> base(info_);
+    B::describe(base);
+    info_.bases.insert(info_.bases.begin(), B::kTypeName);
+    return *this;
+  }
+
+  // The names the script's own code passes to invoke(); invoke() refuses any other.
+  Describe& schedules(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+      if (std::find(info_.scheduled.begin(), info_.scheduled.end(), n) == info_.scheduled.end())
+        info_.scheduled.push_back(n);
     return *this;
   }
 
@@ -214,7 +245,7 @@ class Describe {
     MethodInfo m;
     m.name = name;
     m.call = [fn](Component* c, const Arg&) { (static_cast<T*>(c)->*fn)(); };
-    info_.methods.push_back(std::move(m));
+    put(info_.methods, std::move(m));
     return *this;
   }
 
@@ -239,11 +270,22 @@ class Describe {
         (self->*fn)(std::get<D>(a));
       }
     };
-    info_.methods.push_back(std::move(m));
+    put(info_.methods, std::move(m));
     return *this;
   }
 
  private:
+  // One entry per name: a later description of a name replaces the earlier one.
+  template <class Entry>
+  static void put(std::vector<Entry>& entries, Entry e) {
+    for (auto& old : entries)
+      if (old.name == e.name) {
+        old = std::move(e);
+        return;
+      }
+    entries.push_back(std::move(e));
+  }
+
   template <class R, class Get>
   static std::shared_ptr<FieldInfo::RefOps> ref_ops(Get get) {
     auto ops = std::make_shared<FieldInfo::RefOps>();

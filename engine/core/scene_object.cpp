@@ -2,14 +2,34 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
+#include "engine/core/object_host.h"
 
 namespace veldt {
 
-SceneObject::SceneObject(World& world, std::string n)
-    : name(std::move(n)), world_(&world), id_(world.next_object_id_++) {}
+SceneObject::SceneObject(World& world, ObjectHost& host, uint64_t id, std::string n)
+    : name(std::move(n)), world_(&world), host_(&host), id_(id) {}
 
 SceneObject::~SceneObject() = default;
+
+void Component::refresh_live() {
+  const bool was_live = live_;
+  live_ = enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
+  if (live_ && !was_live && !started_ && host_) host_->startable();
+}
+
+void Component::set_enabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  refresh_live();
+  if (!object_ || !object_->active_in_hierarchy() || destroyed_) return;
+  if (on && !enable_sent_) {
+    enable_sent_ = true;
+    on_enable();
+  } else if (!on && enable_sent_) {
+    enable_sent_ = false;
+    on_disable();
+  }
+}
 
 void SceneObject::set_active(bool active) {
   if (active_self_ == active) return;
@@ -41,7 +61,7 @@ void SceneObject::update_activity(bool parent_active) {
           c->enable_sent_ = false;
           c->on_disable();
         }
-        world_->stop_sequences(*c);
+        host_->stop_sequences(*c);
       }
     }
   }
@@ -101,13 +121,13 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world) {
   if (parent_) {
     std::erase(parent_->children_, this);
   } else if (in_world_) {
-    std::erase(world_->roots_, this);
+    host_->root_removed(*this);
   }
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
   } else if (in_world_) {
-    world_->roots_.push_back(this);
+    host_->root_added(*this);
   }
   if (keep_world) {
     set_position(p);
@@ -156,9 +176,10 @@ Component* SceneObject::add_component(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->world_ = world_;
+  raw->host_ = host_;
   raw->refresh_live();
   components_.push_back(std::move(c));
-  world_->component_added(*raw);
+  host_->component_added(*raw);
   if (in_world_ && !dormant_ && active_in_hierarchy_ && !destroyed_) {
     raw->awoken_ = true;
     raw->awake();
@@ -172,7 +193,7 @@ Component* SceneObject::add_component(std::unique_ptr<Component> c) {
 
 Component* SceneObject::get_component(std::string_view type_name) const {
   for (const auto& c : components_)
-    if (c->type_info().name == type_name) return c.get();
+    if (c->type_info().is(type_name)) return c.get();
   return nullptr;
 }
 

@@ -12,11 +12,12 @@
 
 namespace veldt {
 
+class ObjectHost;
 class World;
 
 class SceneObject {
  public:
-  SceneObject(World& world, std::string name);
+  SceneObject(World& world, ObjectHost& host, uint64_t id, std::string name);
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
@@ -89,6 +90,7 @@ class SceneObject {
   T* get_component_in_parent() const;
   template <class T>
   std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  // The first component of the type named, or of a type derived from it.
   Component* get_component(std::string_view type_name) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -107,6 +109,7 @@ class SceneObject {
   void collect_subtree(std::vector<SceneObject*>& out);
 
   World* world_;
+  ObjectHost* host_;  // the same world, as the objects beneath it see it
   uint64_t id_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;  // set when the object enters the world

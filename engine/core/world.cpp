@@ -321,7 +321,8 @@ void World::remove_now(SceneObject* object) {
 }
 
 SceneObject* World::create_dormant(std::string name, SceneObject* parent) {
-  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  objects_.push_back(
+      std::make_unique<SceneObject>(*this, *this, next_object_id_++, std::move(name)));
   SceneObject* o = objects_.back().get();
   o->in_world_ = true;
   o->dormant_ = true;
@@ -348,6 +349,11 @@ SceneObject* World::create_object(std::string name, SceneObject* parent) {
   SceneObject* o = create_dormant(std::move(name), parent);
   wake({o});
   return o;
+}
+
+void World::schedule_call(Component& c, const MethodInfo& m, float delay_seconds) {
+  int64_t delay = to_ns(delay_seconds < 0 ? 0 : delay_seconds);
+  delayed_.schedule(c, m, time_.game_ns + delay, time_.frame);
 }
 
 void World::component_added(Component& c) {
@@ -412,7 +418,7 @@ std::vector<Component*> World::find_components_of(std::string_view type_name,
   for (auto* o : all_objects()) {
     if (!include_inactive && !o->active_in_hierarchy()) continue;
     for (auto& c : o->components_)
-      if (!c->destroyed_ && c->type_info().name == type_name) out.push_back(c.get());
+      if (!c->destroyed_ && c->type_info().is(type_name)) out.push_back(c.get());
   }
   return out;
 }

@@ -3,6 +3,7 @@
 // delayed calls and sequences, and the frame loop. tick() runs one frame in a fixed order
 // written in world.cpp.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/delayed_calls.h"
 #include "engine/core/input.h"
+#include "engine/core/object_host.h"
 #include "engine/core/overlay.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/sequence.h"
@@ -22,7 +24,7 @@ namespace veldt {
 class PrefsStore;
 class HostActivity;
 
-class World {
+class World : public ObjectHost {
  public:
   World();
   ~World();
@@ -107,9 +109,21 @@ class World {
 
   // Used by components.
   DelayedCalls& delayed_calls() { return delayed_; }
-  void start_sequence(Component& owner, Sequence sequence);
-  void stop_sequences(const Component& owner);
-  void component_added(Component& c);
+  void start_sequence(Component& owner, Sequence sequence) override;
+  void stop_sequences(const Component& owner) override;
+  void component_added(Component& c) override;
+  // The rest of what objects and components ask of their world (object_host.h).
+  void schedule_call(Component& c, const MethodInfo& m, float delay_seconds) override;
+  void cancel_calls(const Component& c) override { delayed_.cancel(c); }
+  void cancel_call(const Component& c, std::string_view method) override {
+    delayed_.cancel(c, method);
+  }
+  bool call_pending(const Component& c, std::string_view method) const override {
+    return delayed_.pending(c, method);
+  }
+  void startable() override { startable_ = true; }
+  void root_added(SceneObject& o) override { roots_.push_back(&o); }
+  void root_removed(SceneObject& o) override { std::erase(roots_, &o); }
   // Loaders build dormant objects, then wake them in file order.
   SceneObject* create_dormant(std::string name, SceneObject* parent);
   void wake(const std::vector<SceneObject*>& roots);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/services.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/world/physics_types.h"
 
 namespace veldt {
@@ -23,7 +24,7 @@ class Collider;
 class Rigidbody;
 class World;
 
-class BulletPhysics final : public PhysicsBackend {
+class BulletPhysics final : public PhysicsBackend, public BodyRegistry {
  public:
   explicit BulletPhysics(const physics::PhysicsSettings& settings = {});
   ~BulletPhysics() override;
@@ -31,7 +32,7 @@ class BulletPhysics final : public PhysicsBackend {
   // The backend of `world`, or none when it has no Bullet physics.
   static BulletPhysics* of(const World& world);
 
-  physics::PhysicsWorld& bodies() { return *world_; }
+  physics::PhysicsWorld& bodies() override { return *world_; }
   const physics::PhysicsWorld& bodies() const { return *world_; }
 
   void step(float dt) override;
@@ -41,12 +42,12 @@ class BulletPhysics final : public PhysicsBackend {
   void sync_if_stale(const World& world);
 
   // Registration by the components.
-  void add(Collider& c);
-  void remove(Collider& c);
-  void add(Rigidbody& rb);
-  void remove(Rigidbody& rb);
-  void set_enabled(Collider& c, bool enabled);
-  void refresh(Collider& c) { sync(c); }
+  void add(Collider& c) override;
+  void remove(Collider& c) override;
+  void add(Rigidbody& rb) override;
+  void remove(Rigidbody& rb) override;
+  void set_enabled(Collider& c, bool enabled) override;
+  void refresh(Collider& c) override { sync(c); }
 
  private:
   void sync(Collider& c);

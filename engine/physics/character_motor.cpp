@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
-#include "engine/physics/bullet_physics.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/world/physics_world.h"
 
 namespace veldt {
@@ -16,7 +16,7 @@ physics::Shape CharacterMotor::shape() const {
 }
 
 Vec3 CharacterMotor::velocity() const {
-  BulletPhysics* p = BulletPhysics::of(world());
+  BodyRegistry* p = BodyRegistry::of(world());
   return p && body().valid() ? p->bodies().velocity(body()) : Vec3{};
 }
 
@@ -27,7 +27,7 @@ Vec3 CharacterMotor::take_step(float dt) {
 }
 
 bool CharacterMotor::grounded() const {
-  BulletPhysics* p = BulletPhysics::of(world());
+  BodyRegistry* p = BodyRegistry::of(world());
   return p && body().valid() && p->bodies().is_grounded(body());
 }
 

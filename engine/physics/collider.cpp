@@ -1,12 +1,12 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/bullet_physics.h"
+#include "engine/physics/body_registry.h"
 
 namespace veldt {
 
 void Collider::on_enable() {
-  BulletPhysics* p = physics_ ? physics_ : BulletPhysics::of(world());
+  BodyRegistry* p = physics_ ? physics_ : BodyRegistry::of(world());
   if (!p) return;
   if (physics_) {
     p->set_enabled(*this, true);

@@ -12,6 +12,7 @@
 
 namespace veldt {
 
+class BodyRegistry;
 class BulletPhysics;
 class Rigidbody;
 
@@ -47,7 +48,7 @@ class Collider : public Component {
  private:
   friend class BulletPhysics;
   friend class Rigidbody;
-  BulletPhysics* physics_ = nullptr;  // set while registered
+  BodyRegistry* physics_ = nullptr;  // set while registered
   physics::BodyId body_;
   Rigidbody* rigidbody_ = nullptr;
   // What the physics world was last given.

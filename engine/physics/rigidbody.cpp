@@ -1,7 +1,7 @@
 #include "engine/physics/rigidbody.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/bullet_physics.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/world/physics_world.h"
 
@@ -60,7 +60,7 @@ void Rigidbody::AddTorque(Vec3 torque) {
 }
 
 void Rigidbody::on_enable() {
-  if (auto* p = BulletPhysics::of(world())) p->add(*this);
+  if (auto* p = BodyRegistry::of(world())) p->add(*this);
 }
 
 void Rigidbody::on_disable() {

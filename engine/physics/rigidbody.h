@@ -9,6 +9,7 @@
 
 namespace veldt {
 
+class BodyRegistry;
 class BulletPhysics;
 class Collider;
 
@@ -50,7 +51,7 @@ class Rigidbody : public Component {
   friend class BulletPhysics;
   physics::RigidBodyDef def() const;
 
-  BulletPhysics* physics_ = nullptr;
+  BodyRegistry* physics_ = nullptr;
   Collider* collider_ = nullptr;
   physics::RigidBodyDef applied_;  // settings the physics world was last given
   bool applied_kinematic_ = false;

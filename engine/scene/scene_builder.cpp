@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/res/resources.h"
 #include "engine/scene/json_parse.h"
@@ -266,6 +267,8 @@ void SceneBuilder::add_components(const json& list, SceneObject* o, const std::s
     std::string type = c["type"].get<std::string>();
     const TypeInfo* info = Registry::global().find(type);
     if (!info) fail(at(w, "type"), "unknown component type \"" + type + "\"");
+    if (std::string problem = info->scheduling_problem(); !problem.empty())
+      fail(at(w, "type"), problem);
     Component* comp = o->add_component(info->create());
     set_fields(c, comp, w, scope, true);
     for (const FieldInfo& f : info->fields)
@@ -406,7 +409,7 @@ Component* SceneBuilder::resolve_component(const std::string& ref, SceneObject* 
   SceneObject* o = resolve_object(path, scope, where);
   if (type.empty()) return nullptr;
   for (const auto& c : o->components())
-    if (c->type_info().name == type) return c.get();
+    if (c->type_info().is(type)) return c.get();
   fail(where, "object \"" + path + "\" has no component " + type);
 }
 

@@ -24,7 +24,7 @@ class Visual : public Component {
   Vec3 colour{1, 1, 1};  // multiplies the model's own colours
   float alpha = 1;
   bool visible = true;
-  bool shadow = true;  // a soft blob on the ground below
+  bool shadow = true;  // a shadow on the ground (along the sun on High, a blob on Low)
   int variant = 0;     // picks among looks of one model (trees, rocks)
 
   static void describe(Describe<Visual>& d);
@@ -48,6 +48,16 @@ class Visual : public Component {
   // the flinch and the blood mark on the carcass. Presentation only.
   void mark_struck(Vec3 local) { struck_ = local; }
   const std::optional<Vec3>& struck() const { return struck_; }
+
+  // Where and how the model is drawn in place of its object's pose, rig and ground track,
+  // while set: a replay shows recorded frames this way and leaves the objects untouched.
+  struct Shown {
+    Vec3 position;
+    Quat rotation;
+    VisualPose pose;
+    GroundTrack track;
+  };
+  std::optional<Shown> shown;
 
  private:
   std::optional<Vec3> struck_;

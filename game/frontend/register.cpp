@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/frontend/best_stars.h"
 #include "game/frontend/button_scale_eff.h"
 #include "game/frontend/controls_text.h"
 #include "game/frontend/level_alias.h"
@@ -15,6 +16,7 @@ namespace veldt::game {
 void register_frontend_types(Registry& registry) {
   registry.add<mainmenu>();
   registry.add<ControlsText>();
+  registry.add<BestStars>();
   registry.add<UnlockButtonPanel>();
   registry.add<LevelSelectBtn>();
   registry.add<ButtonScaleEff>();

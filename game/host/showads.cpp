@@ -7,6 +7,7 @@
 namespace veldt::game {
 
 void showads::describe(Describe<showads>& d) {
+  d.schedules({"asshole"});
   d.method("asshole", &showads::asshole);
 }
 

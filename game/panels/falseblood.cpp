@@ -5,6 +5,7 @@
 namespace veldt::game {
 
 void falseblood::describe(Describe<falseblood>& d) {
+  d.schedules({"off"});
   d.method("off", &falseblood::off);
 }
 

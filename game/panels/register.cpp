@@ -1,4 +1,5 @@
 #include "engine/core/reflect.h"
+#include "game/panels/attempt_summary.h"
 #include "game/panels/clock_label.h"
 #include "game/panels/exclusive_view.h"
 #include "game/panels/fail_cause.h"
@@ -21,6 +22,7 @@ void register_panels_types(Registry& registry) {
   registry.add<SuccessPanel>();
   registry.add<RestartPanel>();
   registry.add<FailReason>();
+  registry.add<AttemptSummary>();
   registry.add<FailCause>();
   registry.add<SuccessBtnPanel>();
   registry.add<KillAllPanel>();

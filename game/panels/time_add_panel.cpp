@@ -41,8 +41,8 @@ void TimeAddPanel::update() {
     // Repeated every frame for as long as the countdown stays at 0.
     if (!lion) {
       if (gameOverPanel) gameOverPanel->set_active(true);
-    } else if (Component* controller = lion->get_component("Lioncontroller")) {
-      controller->call_method("fail");
+    } else {
+      lion->send_message("fail");  // whichever script of the lion's fails the mission
     }
   }
   if (timeText) timeText->text = std::to_string(int(record->time));

@@ -18,8 +18,8 @@ class TimeAddPanel : public Component {
   SceneObject* gameOverPanel = nullptr;  // shown at 0 when no lion is configured
   UiButton* btn = nullptr;               // the add-time button, filled in on wake
   UiText* timeText = nullptr;            // the label of the first child, filled in on wake
-  // Mission 1's lion: its Lioncontroller's "fail" runs at 0. An object, not the script, so
-  // the panels do not depend on the missions that use them.
+  // Mission 1's lion: the "fail" of its script runs at 0. An object and a method, not the
+  // script, so the panels do not depend on the missions that use them.
   SceneObject* lion = nullptr;
 
   static void describe(Describe<TimeAddPanel>& d);

@@ -48,14 +48,11 @@ void GunHanddle::update() {
 
 void GunHanddle::shootnew() {
   if (countshoot++ == 0) {
-    // The mission's lion hears the first shot. A scene without it still fires.
+    // The mission's lion hears the first shot, whichever script on "LION" listens for it. A
+    // scene without it still fires.
     SceneObject* lion = world().find("LION");
-    Component* controller = lion ? lion->get_component("Lioncontroller") : nullptr;
-    if (controller) {
-      controller->call_method("setshootbool");
-    } else {
-      log_line("shootnew: no LION with a Lioncontroller in this scene");
-    }
+    if (!lion || !lion->send_message("setshootbool"))
+      log_line("shootnew: no LION that hears the shot (setshootbool) in this scene");
   }
   if (CurrentGun) CurrentGun->Shoot();
 }

@@ -1,21 +1,14 @@
 #include "game/shooting/impact_cue.h"
 
-#include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/view/visual.h"
+#include "game/shooting/creature.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
 
 namespace {
-
-// Creatures are what carries an animation rig, on the struck object or above it.
-bool is_creature(const SceneObject& struck) {
-  for (const SceneObject* o = &struck; o; o = o->parent())
-    if (o->get_component<AnimatorRig>()) return true;
-  return false;
-}
 
 // What a bullet sounds like on what it struck, by the look of it: stone rings and whines off,
 // wood knocks, anything else is earth.

@@ -5,6 +5,7 @@
 #include "game/shooting/ap_hit_slow_preset.h"
 #include "game/shooting/ap_slow_hit_preset.h"
 #include "game/shooting/ap_slowmotion.h"
+#include "game/shooting/attempt_stats.h"
 #include "game/shooting/crosshair.h"
 #include "game/shooting/damage_manager.h"
 #include "game/shooting/fps_controller.h"
@@ -13,10 +14,14 @@
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
 #include "game/shooting/hit_body.h"
+#include "game/shooting/hit_marker.h"
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
 #include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
+#include "game/shooting/scope_readout.h"
+#include "game/shooting/shot_replay.h"
+#include "game/shooting/shot_tally.h"
 #include "game/shooting/touch_screen_val.h"
 #include "game/shooting/vz_action_camera.h"
 #include "game/shooting/vz_action_preset.h"
@@ -39,6 +44,12 @@ void register_shooting_types(Registry& registry) {
   registry.add<FPSInputControllerMobile>();
   registry.add<TouchScreenVal>();
   registry.add<ImpactCue>();
+  registry.add<ShotTally>();
+  registry.add<AttemptStats>();
+  registry.add<DeathWatch>();
+  registry.add<HitMarker>();
+  registry.add<ScopeReadout>();
+  registry.add<ShotReplay>();
   registry.add<AimSensitivity>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();

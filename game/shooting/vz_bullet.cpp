@@ -9,6 +9,7 @@
 #include "engine/res/log.h"
 #include "engine/view/line_renderer.h"
 #include "engine/view/visual.h"
+#include "game/shooting/hit_reactions.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/text_form.h"
 #include "game/shooting/vz_action_camera.h"
@@ -25,54 +26,12 @@ namespace {
 constexpr physics::LayerMask kHitLayers = Physics::all_but({2, 4, 26, 27, 29});
 constexpr physics::LayerMask kDetectLayers = Physics::all_but({2});
 
-// The reactions of animals and people struck without a hit zone, by the collider's tag or by
-// its object's name. Every row is tested, whatever the rows before it found.
-struct Reaction {
-  enum class Test { NameContains, Tag } test;
-  const char* text;
-  const char* script;
-  const char* method;
-  const char* log;  // written before the call, when set
-};
-constexpr Reaction kDispatch[] = {
-    {Reaction::Test::NameContains, "PIG", "pigmove", "death", nullptr},
-    {Reaction::Test::NameContains, "CROCODILE", "movecoroc", "death", nullptr},
-    {Reaction::Test::Tag, "lion", "Lioncontroller", "Deadlion", nullptr},
-    {Reaction::Test::Tag, "lion2", "moveline2", "Deadlion", nullptr},
-    {Reaction::Test::Tag, "lion1", "level2lion1controller", "deadline", "killlevel2"},
-    {Reaction::Test::Tag, "l3", "movelion3", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "l2", "l3movelion2", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "l1", "l3movelion3", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "l33", "l4lion3", "dead", "killlevel2"},
-    {Reaction::Test::Tag, "l44", "l4lion4", "gethit", "killlevel2"},
-    {Reaction::Test::Tag, "5l1", "movel1", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "5l2", "movel2", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "5l3", "movel3", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "ins", "l6movelion", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "lion7", "afterzebra", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "zebra", "movezebra", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "z8", "z8move", "gethit1", "killlevel2"},
-    {Reaction::Test::Tag, "l12", "l12controll", "death", "hamd"},
-    {Reaction::Test::Tag, "L8", "liontowardzebra", "gethit1", "killlevel2"},
-};
-
 bool contains(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 bool has_text(const std::string& name, const char* text) {
   return name.find(text) != std::string::npos;
-}
-
-// Calls a reaction by script and method name. A struck object without the script is skipped
-// and logged, so a misconfigured scene does not stop the bullet.
-void react(SceneObject& struck, const char* script, const char* method) {
-  Component* c = struck.get_component(script);
-  if (!c) {
-    log_line(std::string("hit ") + struck.name + ": no " + script + ", " + method + " skipped");
-    return;
-  }
-  c->call_method(method);
 }
 
 }  // namespace
@@ -269,7 +228,8 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
   } else if (ParticleHit) {
     dispatch(hit, particle);
   }
-  if (has_text(struck.name, "Human")) react(struck, "movewolftowardsplayer", "DeadWolf");
+  for (const HitReaction& r : HitReactions::rows())
+    if (r.when == HitReaction::When::every_strike && r.matches(struck)) r.call(struck);
   log_line(struck.name);
   last_strike_ = {&struck, hit.point, hit.normal};
   struck.send_message_upwards(DamageMethodName, float(Damage));
@@ -291,12 +251,10 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
 
 void Vz_Bullet::dispatch(const RaycastHit& hit, SceneObject*& particle) {
   SceneObject& struck = hit.collider->object();
-  for (const Reaction& r : kDispatch) {
-    bool match =
-        r.test == Reaction::Test::Tag ? struck.tag == r.text : has_text(struck.name, r.text);
-    if (!match) continue;
-    if (r.log) log_line(r.log);
-    react(struck, r.script, r.method);
+  for (const HitReaction& r : HitReactions::rows()) {
+    if (r.when != HitReaction::When::without_zone || !r.matches(struck)) continue;
+    if (!r.log.empty()) log_line(r.log);
+    r.call(struck);
   }
   if (has_text(struck.name, "Human") && Blood)
     particle = spawn(*Blood, hit.point, struck.rotation());

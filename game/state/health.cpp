@@ -9,6 +9,7 @@
 namespace veldt::game {
 
 void Health::describe(Describe<Health>& d) {
+  d.schedules({"DownHealth"});
   d.field("health", &Health::health).method("DownHealth", &Health::DownHealth);
 }
 

@@ -20,6 +20,19 @@ constexpr const char* kUnlockLevel = "UnlockLevel";
 constexpr const char* kCurrentLevel = "Current_Level";
 // Ours: the player's aim sensitivity in per cent of the calibrated turn (absent: 100).
 constexpr const char* kAimSensitivity = "aim_sensitivity";
+// Ours: the picture, 1 High or 0 Low; absent until the first played frames chose it.
+constexpr const char* kQuality = "quality";
+// Ours: a mission's best result (1 to 12): stars won (1 to 3), time in hundredths of a second
+// and accuracy in per cent. Absent until the mission is first won.
+inline std::string BestStars(int mission) {
+  return "best_stars_" + std::to_string(mission);
+}
+inline std::string BestTime(int mission) {
+  return "best_time_" + std::to_string(mission);
+}
+inline std::string BestAccuracy(int mission) {
+  return "best_accuracy_" + std::to_string(mission);
+}
 }  // namespace keys
 
 namespace scenes {

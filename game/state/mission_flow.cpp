@@ -17,24 +17,11 @@ void store_int(World& world, const std::string& key, int value) {
   if (world.has_prefs()) world.prefs().set_int(key, value);
 }
 
-// The next handler's unlock: a fixed lock, or the shared record's index set to the next lock.
+// The next handler's unlock, through the shared record's index where the record says so.
 void unlock(World& world, const MissionRecord::Next& next) {
-  switch (next.unlock) {
-    case MissionRecord::Unlock::none:
-      return;
-    case MissionRecord::Unlock::lock:
-      store_int(world, keys::Selection(next.lock), 1);
-      return;
-    case MissionRecord::Unlock::advanced_index: {
-      // Mended: the index becomes the lock of the mission that follows, however this one was
-      // entered (raising it by one unlocked the wrong mission after a start from the menu).
-      GameDataManager& data = *GameDataManager::Instance();
-      const MissionRecord* following = missions().by_scene(next.scene);
-      data.index = following && following->lock ? *following->lock : data.index + 1;
-      store_int(world, keys::Selection(data.index), 1);
-      return;
-    }
-  }
+  if (!next.unlock) return;
+  if (next.sets_index) GameDataManager::Instance()->index = *next.unlock;
+  store_int(world, keys::Selection(*next.unlock), 1);
 }
 
 }  // namespace

@@ -91,15 +91,15 @@ MissionRecord::Next read_next(const json& value, const std::string& where) {
   Fields f(value, where);
   MissionRecord::Next next;
   next.scene = f.scene("scene", "", true);
-  if (const json* unlock = f.get("unlock", false)) {
-    if (unlock->is_string() && unlock->get<std::string>() == "index") {
-      next.unlock = MissionRecord::Unlock::advanced_index;
-    } else {
-      next.unlock = MissionRecord::Unlock::lock;
-      next.lock = f.integer("unlock", 0);
-      if (next.lock < 0 || next.lock >= keys::kLockCount)
-        bad(f.where("unlock"), "expected a lock index from 0 to 13 or \"index\"");
-    }
+  if (f.get("unlock", false)) {
+    next.unlock = f.integer("unlock", 0);
+    if (*next.unlock < 0 || *next.unlock >= keys::kLockCount)
+      bad(f.where("unlock"), "expected a lock index from 0 to 13");
+  }
+  if (const json* sets = f.get("sets_index", false)) {
+    if (!sets->is_boolean()) bad(f.where("sets_index"), "expected true or false");
+    next.sets_index = sets->get<bool>();
+    if (next.sets_index && !next.unlock) bad(f.where("sets_index"), "needs the \"unlock\" it sets");
   }
   f.done();
   return next;
@@ -123,6 +123,8 @@ MissionRecord read_row(const json& row, const std::string& where, int expected_n
   m.next = read_next(*f.get("next", true), f.where("next"));
   m.restart = f.scene("restart", m.scene);
   m.main = f.scene("main", m.main);
+  m.par = f.integer("par", 0);
+  if (m.par < 0) bad(f.where("par"), "expected seconds, 0 or more");
   if (const json* cell = f.get("cell", false))  // read by the menu scene (Menu.json)
     if (!cell->is_array() || cell->size() != 2 || !(*cell)[0].is_number() ||
         !(*cell)[1].is_number())

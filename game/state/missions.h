@@ -22,15 +22,17 @@ struct MissionRecord {
   std::optional<int> lock;  // lock index (key "Selection" + lock); mission 1 has none
   std::string briefing;     // language key of the mission's briefing text
   int success_marker = 0;   // what the success handler writes to "Selection"
-  // The next handler: the lock it writes 1 to, then the scene it loads.
-  enum class Unlock { none, lock, advanced_index };
+  // The next handler: the lock it writes 1 to (none when absent), then the scene it loads.
   struct Next {
     std::string scene;
-    Unlock unlock = Unlock::none;
-    int lock = 0;  // for Unlock::lock
+    std::optional<int> unlock;
+    // The shared record's `index` is set to that lock first (missions 2 to 4, whose next the
+    // Parts build on the index).
+    bool sets_index = false;
   } next;
   std::string restart;        // default: the mission's own scene
   std::string main = "Menu";  // the main-menu handler's scene
+  int par = 0;  // seconds within which a win with every shot a hit earns the third star; 0: none
   // How the autoplay bot plays it: tags to shoot, most urgent first, and the views that mean
   // the mission is lost.
   struct Autoplay {

@@ -60,7 +60,7 @@ CrocJoints croc_joints(const Pose& pose) {
     }
     case Action::hit: {
       float k = flinch(pose);
-      j.roll = 16 * k;
+      j.roll = 16 * (pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f) * k;
       j.sway = 25 * k;
       j.sway_phase = 1.2f;
       j.jaw = 20 * k;

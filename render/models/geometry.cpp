@@ -75,14 +75,6 @@ Colour shade(Colour c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-std::uint32_t pack_normal(Vec3 n) {
-  auto byte = [](float v) {
-    return static_cast<std::uint32_t>(
-        static_cast<std::uint8_t>(static_cast<std::int8_t>(std::floor(v * 127 + 0.5f))));
-  };
-  return byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
-}
-
 Vec3 unpack_normal(std::uint32_t n) {
   auto axis = [&](int shift) {
     return static_cast<std::int8_t>(static_cast<std::uint8_t>(n >> shift)) / 127.0f;
@@ -98,14 +90,18 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
     n = n * -1.0f;
   }
   const std::uint32_t face = pack_normal(normalized(n));
-  vertices.insert(vertices.end(), {{a, rgba, face}, {b, rgba, face}, {c, rgba, face}});
+  vertices.push_back({a, rgba, face});
+  vertices.push_back({b, rgba, face});
+  vertices.push_back({c, rgba, face});
 }
 
 void MeshBuilder::smooth_triangle(const Vertex& a, Vertex b, Vertex c, Vec3 inside) {
   if (dot(cross(b.position - a.position, c.position - a.position), a.position - inside) < 0) {
     std::swap(b, c);
   }
-  vertices.insert(vertices.end(), {a, b, c});
+  vertices.push_back(a);
+  vertices.push_back(b);
+  vertices.push_back(c);
 }
 
 void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
@@ -156,7 +152,8 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
         Vec3 along = pts[after * sides + i] - pts[before * sides + i];
         normal = cross(around, along);
         if (dot(normal, outward) < 0) normal = normal * -1.0f;
-        normal = length(normal) > 1e-9f ? normalized(normal) : normalized(outward);
+        const float size = length(normal);
+        normal = size > 1e-9f ? normal / size : normalized(outward);
       }
       normals[r * sides + i] = pack_normal(normal);
     }

@@ -2,6 +2,7 @@
 // Triangle soup for the procedural models: an affine transform type and a
 // builder of the few shapes everything is made of (lofts of rings, boxes, ellipsoids, blades).
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +54,15 @@ struct Vertex {
   std::uint32_t normal = 0;          // unit normal as signed bytes x, y, z (see pack_normal)
 };
 
-// A unit normal as Vertex::normal holds it, and back.
-std::uint32_t pack_normal(Vec3 unit);
+// A unit normal as Vertex::normal holds it, and back. Rounded half away from zero without a
+// call into the maths library: posed models pack a normal for every corner of every frame.
+inline std::uint32_t pack_normal(Vec3 n) {
+  auto byte = [](float v) {
+    const int q = std::clamp(static_cast<int>(v * 127 + (v < 0 ? -0.5f : 0.5f)), -127, 127);
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(static_cast<std::int8_t>(q)));
+  };
+  return byte(n.x) | byte(n.y) << 8 | byte(n.z) << 16;
+}
 Vec3 unpack_normal(std::uint32_t normal);
 
 std::uint32_t pack(Colour c);

@@ -70,9 +70,12 @@ ManJoints man_joints(const Pose& pose) {
       break;
     }
     case Action::hit: {
+      // Knocked back and turned away from the side the bullet came in.
       float k = flinch(pose);
+      const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
       j.lean = -16 * k;
-      j.roll = 8 * k;
+      j.roll = 8 * side * k;
+      j.twist = -10 * side * k;
       j.swing[0] = -12 * k;
       j.knee[1] = 25 * k;
       break;

@@ -3,9 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "render/lighting.h"
+
 namespace veldt::render {
 
 namespace {
+
+// The light of an hour and the plants of a seed around a play area, as a mission's scenery.
+void set_place(Frame& f, const char* time, float bearing, std::uint32_t seed, float play_radius) {
+  f.environment = environment_of(*hour_named(time), bearing, 0.3f, 1, seed);
+  f.scenery.planted = true;
+  f.scenery.seed = seed;
+  f.scenery.play_radius = play_radius;
+}
 
 constexpr int kRifleLayer = 8;
 
@@ -297,9 +307,11 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
       m.shadow = false;
       f.models.push_back(m);
       const float reach = man ? 1.0f : 1.3f;
-      // The eye keeps pace with the body; the ground's marks pass under it.
+      // The eye keeps pace with the body; the ground's marks pass under it. The crocodile's
+      // length needs it further back.
       const float body = x - 1.2f + travelled;
-      Camera c = eye({body, reach, 5.6f}, {body, reach * 0.45f, 0}, 27);
+      const float back = std::string(creature) == "crocodile" ? 8.5f : 5.6f;
+      Camera c = eye({body, reach, back}, {body, reach * 0.45f, 0}, 27);
       c.viewport = {col / float(columns), 1 - (r + 1) / float(row_count), 1.0f / columns,
                     1.0f / row_count};
       f.cameras.push_back(c);
@@ -355,6 +367,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
   if (view == ShowcaseView::gallery) return gallery_frame(width, height);
   Frame f;
   f.terrain = savanna_terrain(72, 72, 7, 3);
+  set_place(f, "morning", 100, 3, 40);
   const Terrain& t = f.terrain;
   struct Pick {
     const char* name;
@@ -411,6 +424,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
 Frame mission_frame(int width, int height, float seconds) {
   Frame f;
   f.terrain = savanna_terrain(64, 64, 8, 11);
+  set_place(f, "afternoon", 250, 11, 70);
   const Terrain& t = f.terrain;
   scatter_props(f, {0, 0, 40}, 160, 40, 30, 300, 21, 20);
   const float lap = std::fmod(seconds, 20.0f);
@@ -437,6 +451,7 @@ Frame mission_frame(int width, int height, float seconds) {
 Frame test_frame(int width, int height) {
   Frame f;
   f.terrain = savanna_terrain(24, 24, 4, 5);
+  set_place(f, "afternoon", 240, 5, 20);
   const Terrain& t = f.terrain;
   f.models.push_back(stand(t, "lion", -1.6f, 6, 140, "walk", 0.25f));
   f.models.push_back(stand(t, "zebra", 1.8f, 8, 220, "idle", 0));

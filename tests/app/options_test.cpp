@@ -27,6 +27,12 @@ TEST(CommandLine, HelpWinsAndUnknownArgumentsAreNamed) {
        "check"},
       {{"--headless", "--autoplay", "--scene", "Menu"},
        "--scene does not go with --autoplay: the bot plays from the boot scene", "play"},
+      {{"--stage", "won.json"}, "", "play"},
+      {{"--stage"}, "--stage needs a scenario file", "play"},
+      {{"--stage", "won.json", "--scene", "Menu"},
+       "--stage is a start of play, without --scene: its steps load the scenes", "play"},
+      {{"shot", "--stage", "won.json", "--scene", "Menu", "--out", "a.png"},
+       "--stage is a start of play, without --scene: its steps load the scenes", "shot"},
   };
   for (const Case& c : cases) {
     CommandLine cl;

@@ -69,6 +69,10 @@ TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
       {R"({"steps": [{"dump": "x", "components": ["NoSuchType"]}]})",
        "scenario.json: step 0 dump: unknown component type NoSuchType"},
       {R"({"steps": [{"jump": 1}]})", "scenario.json: step 0 jump: unknown step"},
+      {R"({"steps": [{"set_game_data": {"killIndex": "3"}}]})",
+       "scenario.json: step 0 set_game_data.killIndex: expected a 32-bit integer"},
+      {R"({"steps": [{"set_game_data": {"kilIndex": 3}}]})",
+       "scenario.json: step 0 set_game_data.kilIndex: the shared record has no such field"},
       {R"({"steps": [{"reward": "pay"}]})",
        "scenario.json: step 0 reward: the scenario has no simulated host (settings.host is not "
        "\"sim\")"},
@@ -160,6 +164,23 @@ TEST(Sim, NoGameFramesRunWhileARewardedVideoPlays) {
   // The game resumes where it was, with the 30 seconds the video bought.
   EXPECT_NEAR(paid["game_data"]["time"].get<double>() - asked["game_data"]["time"].get<double>(),
               30 - 1.0 / 60, 1e-3);
+}
+
+// A stage runs its steps on a runtime that plays on: the shipped page's won mission 1.
+TEST(Sim, AStageLeavesTheGameWhereItsStepsEndAndPlayGoesOn) {
+  RuntimeOptions options;
+  options.in_memory_prefs = true;
+  Runtime rt(options);
+  std::ostringstream out, err;
+  const fs::path stage = fs::path(VELDT_SOURCE_DIR) / "web/scenarios/stage_mission1_won.json";
+  ASSERT_EQ(run_stage(rt, stage, out, err), 0) << err.str();
+  SceneObject* panel = rt.world().find_path("UI/SuccessPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->active_in_hierarchy());
+  rt.run_frames(2);  // the player's frames follow
+  EXPECT_TRUE(rt.world().find_path("UI/SuccessPanel/Box/Watch")->active_in_hierarchy());
+  EXPECT_EQ(run_stage(rt, "/no/such/stage.json", out, err), 2);
+  EXPECT_NE(err.str().find("/no/such/stage.json: cannot read the file"), std::string::npos);
 }
 
 TEST(Check, NamesTheFileAndProblemOfABadSceneAndExitsTwo) {

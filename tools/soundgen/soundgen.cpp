@@ -27,12 +27,12 @@ int main(int argc, char** argv) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const auto& path = entry.path();
     bool known = std::any_of(recipes.begin(), recipes.end(), [&](const SoundRecipe& r) {
-      return !r.at_load && path.stem() == r.name;
+      return r.made == Made::at_build && path.stem() == r.name;
     });
     if (path.extension() == ".wav" && !known) std::filesystem::remove(path);
   }
   for (const SoundRecipe& recipe : recipes) {
-    if (recipe.at_load) continue;
+    if (recipe.made != Made::at_build) continue;
     Samples samples = recipe.make();
     finish(samples, recipe.loudness);
     std::string error = write_wav(dir / (std::string(recipe.name) + ".wav"), samples);

@@ -7,11 +7,11 @@ std::span<const SoundRecipe> sound_recipes() {
   // animals at a distance, the rifle's handling, the interface, and the savanna's own sound
   // (looped under everything) quietest.
   static const SoundRecipe recipes[] = {
-      {"shot", make_shot, -6, true},
+      {"shot", make_shot, -6, Made::at_start},
       {"hit", make_hit, -10},
-      {"impact_rock", make_impact_rock, -13, true},
-      {"impact_wood", make_impact_wood, -14, true},
-      {"impact_ground", make_impact_ground, -15, true},
+      {"impact_rock", make_impact_rock, -13, Made::at_start},
+      {"impact_wood", make_impact_wood, -14, Made::at_start},
+      {"impact_ground", make_impact_ground, -15, Made::at_start},
       {"lion_roar", make_lion_roar, -10},
       {"wolf_howl", make_wolf_howl, -14},
       {"zebra", make_zebra, -15},
@@ -22,8 +22,8 @@ std::span<const SoundRecipe> sound_recipes() {
       {"reload", make_reload, -19},
       {"scope", make_scope, -21},
       {"click", make_click, -23},
-      {"ambience_day", make_ambience_day, -30, true},
-      {"ambience_dusk", make_ambience_dusk, -31, true},
+      {"ambience_day", make_ambience_day, -30, Made::when_needed},
+      {"ambience_dusk", make_ambience_dusk, -31, Made::when_needed},
   };
   return recipes;
 }

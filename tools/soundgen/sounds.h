@@ -8,13 +8,16 @@
 
 namespace veldt::soundgen {
 
+// When a sound is made: shipped as a file written at build time, or by the game itself (the
+// long ones, whose files would weigh on the page's download) as it starts, or the first time a
+// scene needs it (the ambience, which the menus do without).
+enum class Made { at_build, at_start, when_needed };
+
 struct SoundRecipe {
   std::string_view name;
   Samples (*make)();
   float loudness;  // dBFS over the loudest 100 ms (see loudness_db)
-  // Made by the game as it starts rather than shipped as a file: the long ones, whose files
-  // would weigh on the page's download.
-  bool at_load = false;
+  Made made = Made::at_build;
 };
 
 std::span<const SoundRecipe> sound_recipes();

@@ -30,6 +30,15 @@
                       '": letters, digits, _ and - only');
       }
     }
+    // A staged start: play goes on from where a scenario's steps leave the game.
+    const stage = params.get('stage');
+    if (stage !== null) {
+      if (/^[A-Za-z0-9_-]{1,64}$/.test(stage)) {
+        args.push('--stage', '/scenarios/' + stage + '.json');
+      } else {
+        console.error('veldt-page: ignored stage "' + stage + '": letters, digits, _ and - only');
+      }
+    }
     args.push('--data-dir', '/data');  // the folder js/module.js keeps in IndexedDB
     // The browser's language picks the game's language unless the address names a channel.
     const language = navigator.language || '';

@@ -23,7 +23,8 @@ async function scenarioDumps(log, from = 0) {
 
 function pageErrors(log) {
   return log.lines.filter((l) => l.startsWith('pageerror') || l.startsWith('veldt: ') &&
-                                 !l.startsWith('veldt: scene') && !l.startsWith('veldt: sim'));
+                                 !l.startsWith('veldt: scene') && !l.startsWith('veldt: sim') &&
+                                 l !== 'veldt: staged');
 }
 
 test('the game page loads and its canvas is not blank at 844x390', async () => {
@@ -287,5 +288,68 @@ test('a reload keeps the mission that winning mission 1 unlocked', async () => {
   assert.equal(unlocked.objects[lock].active, false);
   assert.equal(unlocked.objects['Canvas/MissionSelect/Mission3/Lock'].active, true);
   assert.equal(await page.evaluate(() => Module.veldtPersist.failures()), 0);
+  await context.close();
+});
+
+// What a shot pays: at both sizes, the success panel of a won mission with its statistics and
+// stars, a frame of the winning shot watched again, and the scope with its range and wind.
+test('a won mission shows its statistics and stars, the shot plays again, the scope reads range and wind', async () => {
+  const sizes = {
+    '1280x720': {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'},
+    '844x390': h.phoneSideways,
+    'en-844x390': {...h.phoneSideways, locale: 'en-GB'},
+  };
+  for (const [size, device] of Object.entries(sizes)) {
+    const won = await h.openPage(env.browser, env.server.url('index.html?stage=stage_mission1_won'),
+                                 device);
+    await won.log.waitFor('veldt: staged', {timeout: 30000});
+    await h.nextFrames(won.page, 10);
+    const panel = await h.canvasImage(won.page);
+    await h.saveScreenshot(won.page, `success-stats-${size}`);
+    await h.tapUi(won.page, -212, -220);  // "watch the shot" (prefabs/success_panel.json)
+    await h.nextFrames(won.page, 40);
+    const flight = await h.canvasImage(won.page);
+    assert.ok(h.imageDifference(panel, flight) > 10, 'the film does not show');
+    await h.saveScreenshot(won.page, `watch-shot-flight-${size}`);
+    await h.nextFrames(won.page, 300);
+    await h.saveScreenshot(won.page, `watch-shot-fall-${size}`);
+    // The film over, the panel's menu button: the title page counts the stars, the mission's
+    // cell shows its best.
+    await h.nextFrames(won.page, 400);
+    const from = won.log.lines.length;
+    await h.tapUi(won.page, 212, -220);
+    await won.log.waitFor('veldt: scene Menu', {from});
+    await h.nextFrames(won.page, 5);
+    await h.tapButton(won.page, 'closeUnlock');
+    await h.saveScreenshot(won.page, `title-stars-${size}`);
+    await h.tapUi(won.page, 0, 90);  // play: mission select
+    await h.nextFrames(won.page, 5);
+    await h.saveScreenshot(won.page, `mission-select-stars-${size}`);
+    assert.deepEqual(pageErrors(won.log), []);
+    await won.context.close();
+
+    const scope = await h.openPage(env.browser,
+                                   env.server.url('index.html?stage=stage_mission1_scope'), device);
+    await scope.log.waitFor('veldt: staged', {timeout: 30000});
+    await h.nextFrames(scope.page, 20);
+    assert.equal(h.isBlank(await h.canvasImage(scope.page)), false);
+    await h.saveScreenshot(scope.page, `scope-range-wind-${size}`);
+    assert.deepEqual(pageErrors(scope.log), []);
+    await scope.context.close();
+  }
+});
+
+test('the how-to page says how stars are won', async () => {
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.phoneSideways);
+  await log.waitFor('veldt: scene Menu');
+  await h.nextFrames(page, 3);
+  await h.tapButton(page, 'closeUnlock');
+  await h.tapUi(page, -190, -125);  // settings (content/scenes/Menu.json)
+  await h.nextFrames(page, 3);
+  await h.tapUi(page, 0, -90);  // how to play
+  await h.nextFrames(page, 3);
+  await h.saveScreenshot(page, 'how-to-stars-844x390');
+  assert.deepEqual(pageErrors(log), []);
   await context.close();
 });

@@ -16,7 +16,10 @@ class Spinner : public Component {
   float angle = 0;
   int calls = 0;
   static void describe(Describe<Spinner>& d) {
-    d.field("angle", &Spinner::angle).method("Ping", &Spinner::Ping).method("Loop", &Spinner::Loop);
+    d.schedules({"Ping", "Loop"})
+        .field("angle", &Spinner::angle)
+        .method("Ping", &Spinner::Ping)
+        .method("Loop", &Spinner::Loop);
   }
   void update() override { angle += 90 * world().time().delta_time(); }
   void Ping() { ++calls; }

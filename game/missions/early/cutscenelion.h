@@ -13,6 +13,7 @@ class cutscenelion : public Component {
   SceneObject* lionsound = nullptr;
 
   static void describe(Describe<cutscenelion>& d) {
+  d.schedules({"sound"});
     d.field("lionsound", &cutscenelion::lionsound)
         .method("sound", &cutscenelion::sound)
         .method("level1gameplay", &cutscenelion::level1gameplay);

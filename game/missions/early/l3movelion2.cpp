@@ -1,7 +1,7 @@
 #include "game/missions/early/l3movelion2.h"
 
 #include "engine/anim/animator_rig.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/attack_counter.h"
 

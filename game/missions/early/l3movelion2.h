@@ -2,7 +2,7 @@
 // Mission 3's attacker "l2": walks to its goal, then turns on the player and closes in. A kill
 // whose death step comes after it has reached the player is never counted.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 
@@ -18,6 +18,7 @@ class l3movelion2 : public Walker {
   l3movelion2() : Walker({.walk_pace = 2, .run_pace = 4, .faces_goal = true, .hits_to_kill = 2}) {}
 
   static void describe(Describe<l3movelion2>& d) {
+  d.schedules({"fail"});
     describe_walker(d, "target1", "count");
     d.field("isrun", &l3movelion2::isrun)
         .field("blood", &l3movelion2::blood)

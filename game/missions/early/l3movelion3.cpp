@@ -1,6 +1,6 @@
 #include "game/missions/early/l3movelion3.h"
 
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/attack_counter.h"
 

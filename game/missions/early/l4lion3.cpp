@@ -4,13 +4,14 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/keys.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void l4lion3::describe(Describe<l4lion3>& d) {
+  d.schedules({"Missionsuccess"});
   d.field("t1", &l4lion3::t1)
       .field("t2", &l4lion3::t2)
       .field("t3", &l4lion3::t3)

@@ -2,12 +2,13 @@
 
 #include "engine/anim/animator_rig.h"
 #include "game/missions/early/l4lion3.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void l4lion4::describe(Describe<l4lion4>& d) {
+  d.schedules({"attack", "dead", "failp", "run"});
   d.field("t1", &l4lion4::t1)
       .field("t2", &l4lion4::t2)
       .field("t3", &l4lion4::t3)

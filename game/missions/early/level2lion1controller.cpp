@@ -3,7 +3,7 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/anim/path_mover.h"
 #include "engine/physics/collider.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/moveline2.h"
 #include "game/state/attack_counter.h"
 #include "game/state/mission_flow.h"
@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void level2lion1controller::describe(Describe<level2lion1controller>& d) {
+  d.schedules({"attack", "jumpattack", "missionfailpanel", "oFFitwwn"});
   d.field("lion1targetplayer", &level2lion1controller::lion1targetplayer)
       .field("lion1", &level2lion1controller::lion1)
       .field("kill", &level2lion1controller::kill)

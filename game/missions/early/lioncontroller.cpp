@@ -7,7 +7,8 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/missions/common/pacing.h"
 #include "game/shooting/gun_handdle.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_flow.h"
@@ -15,6 +16,7 @@
 namespace veldt::game {
 
 void Lioncontroller::describe(Describe<Lioncontroller>& d) {
+  d.schedules({"attack2", "attacktoplayer", "fail", "oFFitwwn", "speedlion", "success"});
   d.field("target1", &Lioncontroller::target1)
       .field("target2", &Lioncontroller::target2)
       .field("shoot", &Lioncontroller::shoot)
@@ -74,24 +76,7 @@ void Lioncontroller::on_enable() {
 
 void Lioncontroller::update() {
   if (killedlines) killedlines->text = std::to_string(killed);
-  if (shoot || !target1 || !target2) return;
-  SceneObject& self = object();
-  dis2 = distance(self.position(), target2->position());
-  dis1 = distance(self.position(), target1->position());
-  SceneObject* waypoint = targ2 ? target1 : target2;
-  float before = targ2 ? dis1 : dis2;
-  self.look_at(waypoint->position());
-  self.set_position(
-      move_towards(self.position(), waypoint->position(), 2 * world().time().delta_time()));
-  // The lion turns back only after a frame spent standing on the waypoint.
-  if (before != 0) return;
-  if (waypoint == target2) {
-    targ2 = true;
-    targ1 = false;
-  } else {
-    targ1 = true;
-    targ2 = false;
-  }
+  if (!shoot) pace(*this, {target1, target2, targ2, targ1, dis2, dis1});
 }
 
 void Lioncontroller::setshootbool() {

@@ -1,6 +1,6 @@
 #include "game/missions/early/movel1.h"
 
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {

@@ -2,7 +2,7 @@
 // Mission 5's protected animal "5l1": it walks to its goal without turning, and reaching the
 // goal or being killed loses the mission.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 

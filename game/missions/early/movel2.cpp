@@ -1,6 +1,6 @@
 #include "game/missions/early/movel2.h"
 
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/early/movel3.h"
 
 namespace veldt::game {

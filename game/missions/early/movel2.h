@@ -1,7 +1,7 @@
 #pragma once
 // Mission 5's walker "5l2": one of the two that must die; reaching its goal loses the mission.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
 
 namespace veldt::game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/early/level2lion1controller.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_flow.h"
 #include "game/state/pending_bonus.h"
@@ -14,6 +14,7 @@
 namespace veldt::game {
 
 void moveline2::describe(Describe<moveline2>& d) {
+  d.schedules({"attackplayer", "fail", "lion2pathoff", "missionsuccess", "moveline", "moveline22"});
   d.field("lion2anim", &moveline2::lion2anim)
       .field("finaltarget", &moveline2::finaltarget)
       .field("stop", &moveline2::stop)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/attack_counter.h"
 #include "game/state/mission_flow.h"
 #include "game/state/pending_bonus.h"
@@ -11,6 +11,7 @@
 namespace veldt::game {
 
 void movelion3::describe(Describe<movelion3>& d) {
+  d.schedules({"failp", "missionsuccess"});
   describe_walker(d, "target1", "count");
   d.field("isrun", &movelion3::isrun)
       .field("blood", &movelion3::blood)

@@ -3,7 +3,9 @@
 // `back` and dashes to `movedown`; reaching its goal or `movedown` loses the mission. Three
 // kills (all three lions' death steps count here) win it through the attack-counter rule.
 
-#include "game/missions/early/walker.h"
+#include "game/missions/common/walker.h"
+
+#include "engine/core/run_state.h"
 
 namespace veldt {
 class UiText;
@@ -21,7 +23,7 @@ class movelion3 : public Walker {
   SceneObject* movedown = nullptr;
   bool fail = false;
   SceneObject* failpanel = nullptr;
-  inline static int deadcount = 0;  // mission-3 kills, shared by the class, kept across loads
+  inline static RunValue<int> deadcount{0};  // mission-3 kills, shared by the class, kept across loads
   SceneObject* success = nullptr;
   SceneObject* pausepanel = nullptr;
   SceneObject* pausebtn = nullptr;

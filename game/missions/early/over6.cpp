@@ -4,13 +4,14 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void over6::describe(Describe<over6>& d) {
+  d.schedules({"fail", "succ"});
   d.field("failp", &over6::failp)
       .field("success", &over6::success)
       .field("f", &over6::f)

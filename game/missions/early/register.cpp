@@ -4,7 +4,6 @@
 #include "game/missions/early/l3movelion3.h"
 #include "game/missions/early/l4lion3.h"
 #include "game/missions/early/l4lion4.h"
-#include "game/missions/early/l6movelion.h"
 #include "game/missions/early/level2lion1controller.h"
 #include "game/missions/early/lioncontroller.h"
 #include "game/missions/early/movel1.h"
@@ -26,7 +25,6 @@ void register_missions_early_types(Registry& registry) {
   registry.add<movel1>();
   registry.add<movel2>();
   registry.add<movel3>();
-  registry.add<l6movelion>();
   registry.add<level2lion1controller>();
   registry.add<moveline2>();
   registry.add<l4lion3>();

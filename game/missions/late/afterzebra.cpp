@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/movezebra.h"
 #include "game/state/mission_flow.h"
 

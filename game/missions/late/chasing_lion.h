@@ -4,7 +4,7 @@
 // and only stops once dead. Each mission's lion class adds its hit rule and its success.
 
 #include "engine/core/component.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {
@@ -38,6 +38,7 @@ class ChasingLion : public Component, public WaypointWalk {
   }
   template <class D>
   static void describe_lion_calls(Describe<D>& d) {
+    d.schedules({"dead", "run", "success"});
     d.method("gethit1", &D::gethit1)
         .template method<void>("run", &D::run)
         .template method<void>("dead", &D::dead)

@@ -4,7 +4,7 @@
 // mission a second later. Each mission's zebra class adds its own "fail" and class-wide flag.
 
 #include "engine/core/component.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/missions/late/waypoint_walk.h"
 
 namespace veldt {
@@ -43,6 +43,7 @@ class FleeingZebra : public Component, public WaypointWalk {
   }
   template <class D>
   static void describe_zebra_end(Describe<D>& d) {
+    d.schedules({"fail"});
     d.template field<bool>("isdead", &D::isdead)
         .template method<void>("gethit1", &D::gethit1)
         .method("fail", &D::fail);

@@ -2,7 +2,7 @@
 // Mission 12's director, the last of the chain: hold out 80 s; the success comes 81 s after
 // the scene load, and its next goes back to the menu.
 
-#include "game/missions/late/survival_director.h"
+#include "game/missions/common/survival_director.h"
 
 namespace veldt::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A bare gate: a lion every 3 s from 3 s after the scene starts, with no countdown.
 
-#include "game/missions/late/lion_spawner.h"
+#include "game/missions/common/lion_spawner.h"
 
 namespace veldt::game {
 

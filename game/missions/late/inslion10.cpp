@@ -2,12 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void inslion10::describe(Describe<inslion10>& d) {
+  d.schedules({"success"});
   describe_director(d, "succes");
   d.field<SceneObject*>("Player", &inslion10::Player);
   describe_clock(d);

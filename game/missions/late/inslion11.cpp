@@ -2,12 +2,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
 
 void inslion11::describe(Describe<inslion11>& d) {
+  d.schedules({"scuccess"});
   describe_director(d, "sucs");
   describe_clock(d);
   d.method("scuccess", &inslion11::scuccess);

@@ -1,7 +1,7 @@
 #pragma once
 // Mission 11's director: hold out 80 s; the success comes 81 s after the scene load.
 
-#include "game/missions/late/survival_director.h"
+#include "game/missions/common/survival_director.h"
 
 namespace veldt::game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
-#include "game/missions/early/mission_steps.h"
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/l6movelion.h"
+#include "game/missions/common/mission_steps.h"
+#include "game/missions/common/defence_line.h"
 #include "game/state/keys.h"
 #include "game/state/mission_flow.h"
 
@@ -17,6 +17,7 @@ constexpr int kHoldOut = 40;
 }
 
 void inslion9::describe(Describe<inslion9>& d) {
+  d.schedules({"ins", "succ"});
   d.field<SceneObject*>("lion", &inslion9::lion)
       .field("sucs", &inslion9::sucs)
       .field("tim", &inslion9::tim)

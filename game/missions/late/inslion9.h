@@ -2,7 +2,7 @@
 // Mission 9's director: lions from its gate every 4 s, the kill count on screen, and the
 // success once 40 game seconds have passed, unless a lion has crossed the line meanwhile.
 
-#include "game/missions/late/lion_spawner.h"
+#include "game/missions/common/lion_spawner.h"
 
 namespace veldt {
 class UiText;

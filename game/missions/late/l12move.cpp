@@ -1,7 +1,7 @@
 #include "game/missions/late/l12move.h"
 
 #include "engine/anim/animator_rig.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

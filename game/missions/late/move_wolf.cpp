@@ -7,6 +7,7 @@
 namespace veldt::game {
 
 void MoveWolf::describe(Describe<MoveWolf>& d) {
+  d.schedules({"gethit"});
   d.field("wolf2tar", &MoveWolf::wolf2tar)
       .field("wolf1cube", &MoveWolf::wolf1cube)
       .field("wolf2cube", &MoveWolf::wolf2cube)

@@ -1,7 +1,7 @@
 #include "game/missions/late/movecoroc.h"
 
 #include "engine/anim/animator_rig.h"
-#include "game/missions/late/pacing.h"
+#include "game/missions/common/pacing.h"
 
 namespace veldt::game {
 

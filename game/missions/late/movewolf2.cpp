@@ -9,6 +9,7 @@
 namespace veldt::game {
 
 void movewolf2::describe(Describe<movewolf2>& d) {
+  d.schedules({"againwalk", "goback", "move", "stop", "stopall"});
   d.field("wolf", &movewolf2::wolf)
       .field("wolft", &movewolf2::wolft)
       .field("target", &movewolf2::target)

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/res/log.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

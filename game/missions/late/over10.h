@@ -1,7 +1,7 @@
 #pragma once
 // Mission 10's line of defence: its failure freezes game time.
 
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/defence_line.h"
 
 namespace veldt::game {
 

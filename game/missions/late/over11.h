@@ -1,7 +1,7 @@
 #pragma once
 // Mission 11's line of defence: its failure leaves game time running.
 
-#include "game/missions/late/defence_line.h"
+#include "game/missions/common/defence_line.h"
 
 namespace veldt::game {
 

@@ -2,7 +2,7 @@
 // The move the wildlife makes: face one point, then step toward another (often the same) at
 // `speed` units per game second, landing on it when it is closer than one step.
 
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/reflect.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

@@ -47,6 +47,8 @@ class ChaseOpening : public Component {
   // The delayed-call entries every chase script describes (lionmover3 only with three lions).
   template <class T>
   static void describe_steps(Describe<T>& d, bool three_lions) {
+    d.schedules({"cam2", "cam3", "lionmover", "lionmover2"});
+    if (three_lions) d.schedules({"lionmover3"});
     d.method("cam2", &ChaseOpening::cam2)
         .method("cam3", &ChaseOpening::cam3)
         .method("lionmover", &ChaseOpening::lionmover)

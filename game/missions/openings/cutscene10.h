@@ -17,6 +17,7 @@ class cutscene10 : public Component {
   SceneObject* cam2 = nullptr;
 
   static void describe(Describe<cutscene10>& d) {
+  d.schedules({"movelion2", "usama"});
     d.field("Tareget", &cutscene10::Tareget)
         .field("Tareget1", &cutscene10::Tareget1)
         .field("speed", &cutscene10::speed)

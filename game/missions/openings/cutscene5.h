@@ -22,6 +22,7 @@ class cutscene5 : public Component {
   SceneObject* gunfire = nullptr;
 
   static void describe(Describe<cutscene5>& d) {
+  d.schedules({"cam2", "cam3", "cam4"});
     d.field("lion", &cutscene5::lion)
         .field("cow", &cutscene5::cow)
         .field("camera1", &cutscene5::camera1)

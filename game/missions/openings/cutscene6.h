@@ -20,6 +20,7 @@ class cutscene6 : public Component {
   AnimatorRig* move2 = nullptr;
 
   static void describe(Describe<cutscene6>& d) {
+  d.schedules({"enemymove", "enemymove2"});
     d.field("hero1", &cutscene6::hero1)
         .field("hero2", &cutscene6::hero2)
         .field("target1", &cutscene6::target1)

@@ -16,6 +16,7 @@ class lionlevel2cutscene : public Component {
   SceneObject* blur = nullptr;
 
   static void describe(Describe<lionlevel2cutscene>& d) {
+  d.schedules({"bluron", "cutlion", "cutlion2"});
     d.field("lion1", &lionlevel2cutscene::lion1)
         .field("cam1", &lionlevel2cutscene::cam1)
         .field("cam2", &lionlevel2cutscene::cam2)

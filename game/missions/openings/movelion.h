@@ -11,6 +11,7 @@ class movelion : public Component {
   SceneObject* target = nullptr;
 
   static void describe(Describe<movelion>& d) {
+  d.schedules({"move"});
     d.field("target", &movelion::target).method("move", &movelion::move);
   }
 

@@ -22,6 +22,7 @@ class movezebr : public Component {
   SceneObject* lion2 = nullptr;
 
   static void describe(Describe<movezebr>& d) {
+  d.schedules({"movelion", "movelion2", "oncam3"});
     d.field("Tareget", &movezebr::Tareget)
         .field("speed", &movezebr::speed)
         .field("ali", &movezebr::ali)

@@ -15,6 +15,7 @@ class OpeningEnd : public Component {
   float seconds = 0;  // game seconds to the hand-over; 0: only finish() ends the opening
 
   static void describe(Describe<OpeningEnd>& d) {
+  d.schedules({"finish"});
     d.field("scene", &OpeningEnd::scene)
         .field("seconds", &OpeningEnd::seconds)
         .method("finish", &OpeningEnd::finish);

@@ -3,7 +3,7 @@
 // making one camera of a set the active one, and sliding an object straight to a mark.
 
 #include "engine/core/scene_object.h"
-#include "game/missions/early/mission_steps.h"
+#include "game/missions/common/mission_steps.h"
 
 namespace veldt::game {
 

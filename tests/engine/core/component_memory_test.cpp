@@ -55,6 +55,7 @@ TEST(ComponentMemory, AFreedSlotIsPoisonedAndWaitsBeforeReuse) {
   void* freed = component_memory::allocate(72);
   component_memory::release(freed, 72);
   EXPECT_TRUE(__asan_address_is_poisoned(freed));
+  EXPECT_DEATH(static_cast<volatile char*>(freed)[8] = 1, "use-after-poison");
   std::vector<void*> later;
   for (std::size_t i = 0; i < component_memory::kQuarantine; ++i) {
     later.push_back(component_memory::allocate(72));

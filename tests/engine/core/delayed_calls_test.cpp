@@ -56,7 +56,9 @@ class Canceller : public Component {
   VELDT_COMPONENT(Canceller)
  public:
   Probe* peer = nullptr;
-  static void describe(Describe<Canceller>& d) { d.method("Cancel", &Canceller::Cancel); }
+  static void describe(Describe<Canceller>& d) {
+    d.schedules({"Cancel"}).method("Cancel", &Canceller::Cancel);
+  }
   void Cancel() {
     journal().push_back("cancel");
     peer->cancel_invoke();

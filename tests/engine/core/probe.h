@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/res/log.h"
 
@@ -24,6 +25,7 @@ class Probe : public Component {
   Event poked;
 
   static void describe(Describe<Probe>& d) {
+    d.schedules({"Tick", "Again"});
     d.field("label", &Probe::label)
         .field("ticks", &Probe::ticks)
         .field("other", &Probe::other)

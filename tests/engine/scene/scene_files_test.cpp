@@ -200,6 +200,54 @@ TEST_F(SceneFiles, TableRowsStandInForAnEachEntryOfAList) {
   for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
 }
 
+// Scripts whose delayed calls name a method they do not describe, or one with an argument.
+class MisspeltCall : public Component {
+  VELDT_COMPONENT(MisspeltCall)
+ public:
+  static void describe(Describe<MisspeltCall>& d) {
+    d.schedules({"Tick", "Tock"})
+        .method("Tick", &MisspeltCall::Tick)
+        .method("Tack", &MisspeltCall::Tick);
+  }
+  void Tick() {}
+};
+class CallWithArgument : public Component {
+  VELDT_COMPONENT(CallWithArgument)
+ public:
+  static void describe(Describe<CallWithArgument>& d) {
+    d.schedules({"Say"}).method("Say", &CallWithArgument::Say);
+  }
+  void Say(int) {}
+};
+
+TEST_F(SceneFiles, AScriptWhoseDelayedCallsAreNotItsMethodsIsRefusedWhereTheSceneNamesIt) {
+  if (!Registry::global().find("MisspeltCall")) Registry::global().add<MisspeltCall>();
+  if (!Registry::global().find("CallWithArgument")) Registry::global().add<CallWithArgument>();
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe"}]}]})", ""},
+      {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe"}, {"type": "MisspeltCall"}]}]}]})",
+       "scenes/s.json: /objects/0/children/0/components/1/type: MisspeltCall schedules \"Tock\", "
+       "which it does not describe"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "CallWithArgument"}]}]})",
+       "scenes/s.json: /objects/0/components/0/type: CallWithArgument schedules \"Say\", which "
+       "takes an argument"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(build(c.text), c.message) << c.text;
+
+  // At run time a name the script does not declare is refused, even a described one.
+  auto* m = world.create_object("m")->add_component<MisspeltCall>();
+  size_t mark = platform_log().size();
+  m->invoke("Tack", 0);
+  m->invoke("Tick", 0);
+  EXPECT_EQ(platform_log().since(mark),
+            std::vector<std::string>{
+                "DelayedCall: MisspeltCall does not declare Tack among the calls it schedules"});
+}
+
 // A few kilobytes of defaults that name each other can stand for gigabytes: only what a use
 // needs is worked out, and no further than a scene file may reach.
 TEST_F(SceneFiles, PrefabParametersExpandWithinTheLimitsOfASceneFile) {

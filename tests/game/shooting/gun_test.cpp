@@ -214,7 +214,7 @@ TEST_F(Rifle, MissionPressWithoutALionStillFires) {
     handdle->shootnew();
     return gun->timefire != before;
   }());
-  EXPECT_TRUE(platform_log().contains("shootnew: no LION with a Lioncontroller in this scene"));
+  EXPECT_TRUE(platform_log().contains("shootnew: no LION that hears the shot (setshootbool) in this scene"));
 }
 
 }  // namespace

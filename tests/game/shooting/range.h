@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/res/log.h"
+#include "game/shooting/hit_reactions.h"
 #include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
@@ -62,6 +63,10 @@ inline void register_range_types() {
   register_shooting_types(r);
   r.add<PigReactor>();
   r.add<LionReactor>();
+  // The game's rows for these two; the shipped rows are the missions'.
+  using T = HitReaction::Test;
+  HitReactions::declare(r, {{T::NameContains, "PIG", "pigmove", "death"},
+                            {T::Tag, "lion", "Lioncontroller", "Deadlion"}});
 }
 
 struct Range : ::testing::Test {

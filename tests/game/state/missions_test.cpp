@@ -34,7 +34,7 @@ TEST_F(Missions, ARowGivesItsFieldsAndTheDefaultsOfTheOthers) {
     {"number": 1, "scene": "First", "success_marker": 2, "next": {"scene": "Second", "unlock": 0},
      "autoplay": {"targets": ["lion"]}},
     {"number": 2, "scene": "Second", "lock": 0, "briefing": "brief_2", "success_marker": 3,
-     "cell": [1, 2], "next": {"scene": "Menu", "unlock": "index"}, "main": "Away", "comment": "x"},
+     "cell": [1, 2], "next": {"scene": "Menu", "unlock": 3, "sets_index": true}, "main": "Away", "comment": "x"},
     {"number": 3, "scene": "Third", "success_marker": 4, "next": {"scene": "Menu"}})");
   ASSERT_EQ(t.error(), "");
   ASSERT_EQ(t.size(), 3);
@@ -42,16 +42,17 @@ TEST_F(Missions, ARowGivesItsFieldsAndTheDefaultsOfTheOthers) {
   EXPECT_EQ(first.restart, "First");
   EXPECT_EQ(first.main, "Menu");
   EXPECT_FALSE(first.lock.has_value());
-  EXPECT_EQ(first.next.unlock, MissionRecord::Unlock::lock);
-  EXPECT_EQ(first.next.lock, 0);
+  EXPECT_EQ(first.next.unlock, 0);
+  EXPECT_FALSE(first.next.sets_index);
   EXPECT_EQ(first.autoplay.lost_views, std::vector<std::string>{"UI/FailPanel"});
   const MissionRecord& second = *t.by_scene("Second");
   EXPECT_EQ(second.number, 2);
   EXPECT_EQ(second.lock, 0);
   EXPECT_EQ(second.briefing, "brief_2");
-  EXPECT_EQ(second.next.unlock, MissionRecord::Unlock::advanced_index);
+  EXPECT_EQ(second.next.unlock, 3);
+  EXPECT_TRUE(second.next.sets_index);
   EXPECT_EQ(second.main, "Away");
-  EXPECT_EQ(t.by_number(3)->next.unlock, MissionRecord::Unlock::none);
+  EXPECT_FALSE(t.by_number(3)->next.unlock.has_value());
   EXPECT_EQ(t.by_number(4), nullptr);
   EXPECT_EQ(t.by_scene("Menu"), nullptr);
 }
@@ -73,10 +74,11 @@ TEST_F(Missions, ABadRowLeavesNoRecordsAndNamesFileAndField) {
       {R"({"number": 1, "scene": "../x", "success_marker": 2, "next": {"scene": "B"}})",
        "tables/missions.json: /rows/0/scene: expected a scene name (letters, digits and _)"},
       {R"({"number": 1, "scene": "A", "success_marker": 2, "next": {"scene": "B", "unlock": 14}})",
-       "tables/missions.json: /rows/0/next/unlock: expected a lock index from 0 to 13 or "
-       "\"index\""},
-      {R"({"number": 1, "scene": "A", "success_marker": 2, "next": {"scene": "B", "unlock": "idx"}})",
+       "tables/missions.json: /rows/0/next/unlock: expected a lock index from 0 to 13"},
+      {R"({"number": 1, "scene": "A", "success_marker": 2, "next": {"scene": "B", "unlock": "1"}})",
        "tables/missions.json: /rows/0/next/unlock: expected a whole number"},
+      {R"({"number": 1, "scene": "A", "success_marker": 2, "next": {"scene": "B", "sets_index": true}})",
+       "tables/missions.json: /rows/0/next/sets_index: needs the \"unlock\" it sets"},
       {R"({"number": 1, )" + ok + R"(, "lock": -1})",
        "tables/missions.json: /rows/0/lock: expected a lock index from 0 to 13"},
       {R"({"number": 1, )" + ok + R"(, "autoplay": {"targets": "lion"}})",

@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Vec3 kNowhere{};
-// The shipped files and the sounds made at load.
-constexpr int kSoundSet = 17;
+// The shipped files and the sounds made at start.
+constexpr int kSoundSet = 15;
 
 // The drivers mix on their own thread in real time: poll, boundedly, until every one-shot
 // has ended and been recycled.
@@ -199,6 +199,7 @@ TEST(AudioDevice, TheShotIsLoudestTheAmbienceWellUnderItAndFarAnimalsFainter) {
   }));
   for (const char* bed : {"ambience_day", "ambience_dusk"}) {
     const double ambience = loudest_db(record(dir, [&](AudioDevice& audio) {
+      ASSERT_TRUE(make_sound(audio, bed));
       audio.play_loop(bed, 1);
       timed(audio);
     }));
@@ -207,6 +208,7 @@ TEST(AudioDevice, TheShotIsLoudestTheAmbienceWellUnderItAndFarAnimalsFainter) {
   }
   const double muted = loudest_db(record(dir, [&](AudioDevice& audio) {
     audio.set_mix_volume(AudioDevice::Mix::ambience, 0);
+    ASSERT_TRUE(make_sound(audio, "ambience_day"));
     audio.play_loop("ambience_day", 1);
     timed(audio);
   }));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/models/models.h"
+#include "render/models/motion.h"
 
 namespace veldt::render {
 namespace {
@@ -84,6 +85,29 @@ TEST(Models, DeadCreaturesLieLowerThanStandingOnes) {
     float standing = bounds_of(build(name, "idle", 0)).hi.y;
     float lying = bounds_of(build(name, "death", 5)).hi.y;
     EXPECT_LT(lying, standing * 0.75f) << name;
+  }
+}
+
+TEST(Models, ADeathTopplesEverFasterUnderGravityThenLiesStill) {
+  // Until it strikes the ground (and rocks back off it), each step of the fall is larger than
+  // the one before.
+  float last = 0, last_step = 0;
+  bool struck = false;
+  for (float t = 0.14f; t < 0.8f && !struck; t += 0.02f) {
+    const float fall = collapse(Pose{"death", t}).fall;
+    const float step = fall - last;
+    if (fall >= 0.999f || step < 0) {
+      struck = true;
+    } else if (last > 0) {
+      EXPECT_GT(step, last_step) << "at " << t << " s";
+    }
+    last = fall;
+    last_step = step;
+  }
+  EXPECT_TRUE(struck) << "it reaches the ground within 0.8 s";
+  for (float t : {2.0f, 3.0f, 30.0f}) {
+    EXPECT_FLOAT_EQ(collapse(Pose{"death", t}).fall, 1) << "and lies still at " << t << " s";
+    EXPECT_FLOAT_EQ(collapse(Pose{"death", t}).bleed, 1);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "game/missions/early/l3movelion2.h"
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
 #include "game/missions/early/movel3.h"
 #include "game/missions/early/movelion3.h"
 #include "game/state/game_data_manager.h"

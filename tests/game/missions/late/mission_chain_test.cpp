@@ -18,8 +18,8 @@ namespace veldt::game {
 namespace {
 
 // Where each mission's panel buttons take the player, hand-over scenes and openings passed:
-// the next of a mission leads to the following mission of the records, the last one's to the
-// menu, unlocking the following mission's lock.
+// the next of a mission leads to the following mission of the records (or, where its record
+// says so, the menu), unlocking the lock its record names.
 struct Row {
   int mission;
   std::string scene;
@@ -31,11 +31,10 @@ std::vector<Row> chain() {
   const auto& records = missions().all();
   std::vector<Row> rows;
   for (size_t i = 0; i < records.size(); ++i) {
-    Row row{records[i].number, records[i].scene, "Menu", ""};
-    if (i + 1 < records.size()) {
-      row.next = records[i + 1].scene;
-      if (records[i + 1].lock) row.next_key = keys::Selection(*records[i + 1].lock);
-    }
+    const MissionRecord& m = records[i];
+    Row row{m.number, m.scene, "Menu", ""};
+    if (m.next.scene != "Menu" && i + 1 < records.size()) row.next = records[i + 1].scene;
+    if (m.next.unlock) row.next_key = keys::Selection(*m.next.unlock);
     rows.push_back(row);
   }
   return rows;

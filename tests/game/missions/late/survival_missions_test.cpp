@@ -5,7 +5,7 @@
 
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/l6movelion.h"
+#include "game/missions/common/l6movelion.h"
 #include "tests/support/shipped_mission.h"
 
 namespace veldt::game {

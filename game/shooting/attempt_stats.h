@@ -1,0 +1,85 @@
+#pragma once
+// The statistics of one attempt at a mission, for the result panels, the hit marker and the
+// reports: shots fired, shots that struck an animal, kills, time, the longest hit and where
+// the hits struck. One per mission scene (on its UI); the bullets' ShotTally feeds it. It
+// watches the game and changes nothing in it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/reflect.h"
+#include "game/shooting/body_zone.h"
+
+namespace veldt::game {
+
+class AttemptStats : public Component {
+  VELDT_COMPONENT(AttemptStats)
+ public:
+  int shots = 0;
+  int hits = 0;          // shots that struck at least one animal
+  float longestHit = 0;  // metres from the muzzle to the farthest animal struck
+  std::array<int, 4> zones{};  // strikes per BodyZone, in its order
+
+  static void describe(Describe<AttemptStats>& d);
+  // The keeper of `world`'s scene, if it has one (found without a search: bullets ask often).
+  static AttemptStats* of(const World& world);
+
+  void awake() override;
+  void start() override;
+  void on_destroy() override;
+
+  void shot_fired();
+  // A bullet struck `creature` at `point`, `metres` from the muzzle; `first_of_shot` when the
+  // bullet had struck no animal before.
+  void creature_struck(SceneObject& creature, Vec3 point, float metres, bool first_of_shot);
+  // An animal struck was seen dead, or went from the scene (a carcass removed); one only
+  // switched off (a lion that mauled the player) lives on.
+  void creature_died(uint64_t id);
+
+  // Animals struck that died.
+  int kills() const;
+  // Game seconds since the mission started, up to the moment the attempt was settled.
+  float seconds() const;
+
+  // Called once by the result panel: the clock stops and the outcome is kept.
+  void settle(bool won, int stars, bool new_best);
+  bool settled() const { return settled_; }
+  bool won() const { return won_; }
+  int stars() const { return stars_; }
+  bool new_best() const { return new_best_; }
+
+  // Real-clock moments of the latest hit and kill, for the hit marker; negative for none.
+  float last_hit() const { return last_hit_; }
+  float last_kill() const { return last_kill_; }
+
+ private:
+  struct Struck {
+    uint64_t id;
+    bool dead;
+  };
+  inline static AttemptStats* current_ = nullptr;
+  std::vector<Struck> struck_;
+  float started_ = 0, settled_at_ = 0;
+  bool settled_ = false, won_ = false, new_best_ = false;
+  int stars_ = 0;
+  float last_hit_ = -1, last_kill_ = -1;
+};
+
+// Put on an animal when it is first struck: tells the keeper the moment it looks dead (its
+// rig asked to die or in its death), or its removal from the scene, whichever comes first.
+// Some deaths come in a delayed call after the strike, and some rigs leave the death pose.
+class DeathWatch : public Component {
+  VELDT_COMPONENT(DeathWatch)
+ public:
+  static void describe(Describe<DeathWatch>&) {}
+  void update() override;
+  void on_destroy() override;
+
+ private:
+  void report();
+  bool reported_ = false;
+};
+
+}  // namespace veldt::game
