@@ -13,9 +13,16 @@ void World::finish_scene_load() {
   if (pending_scene_.empty()) return;
   std::string name = std::exchange(pending_scene_, {});
   auto async = std::exchange(pending_async_, {});
+  bool play_opening = std::exchange(pending_opening_, Opening::play) == Opening::play;
+  if (play_opening && entry_gate_) {
+    std::string first = entry_gate_(*this, name);
+    if (!first.empty() && scenes_ && scenes_->has(first)) {
+      name = std::move(first);
+      play_opening = false;
+    }
+  }
   // Which scene a load enters (a mission's opening first) is the scene source's rule.
-  if (std::exchange(pending_opening_, Opening::play) == Opening::play && scenes_)
-    name = scenes_->entered_for(name, active_scene_);
+  if (play_opening && scenes_) name = scenes_->entered_for(name, active_scene_);
   if (!scenes_ || !scenes_->has(name)) {
     last_load_error_ = "scene \"" + name + "\" is not in the catalogue";
     log_line("load scene: " + last_load_error_);
