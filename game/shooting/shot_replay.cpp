@@ -327,7 +327,10 @@ void ShotReplay::show(float t) {
   }
   SceneObject* camera = part("Replay/Camera");
   if (!camera) return;
-  const bool after = film_.landed_t >= 0 && t >= film_.landed_t;
+  // The last metres before the strike are seen from the side, not from behind the bullet
+  // (which would put the camera in the animal).
+  const bool after = film_.landed_t >= 0 &&
+                     (t >= film_.landed_t || distance(bullet, film_.landed_at) < 4.0f);
   // Beside the bullet and a little behind it; once it has struck, off to the side of the
   // animal, watching it fall.
   const Vec3 at = after ? film_.landed_at : bullet;
