@@ -12,6 +12,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
 #include "game/bridge/constant.h"
+#include "game/frontend/briefing.h"
 #include "game/game_types.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
@@ -65,6 +66,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   }
   game::Constant::build_test_mode = options.test_mode;
   game::RewardNode::developer_reset_key = options.developer_reset_key;
+  game::install_briefings(*world_);
   if (options.boot) game::install_startup_hooks(*world_);
   if (!options.replay_dir.empty()) {
     recorder_ = std::make_unique<ReplayRecorder>(*this, options.replay_dir);
