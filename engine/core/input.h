@@ -28,8 +28,30 @@ struct Touch {
   bool on_ui = false;
 };
 
+// What was fed to the input between frames, as a replay keeps it.
+struct InputEvent {
+  enum class Kind { Touch, KeyDown, KeyUp, PressKey, MouseMove, MouseDelta, MouseButton, Scroll,
+                    Tilt, Screen, AimSensitivity, NoteMouse };
+  Kind kind = Kind::Touch;
+  int id = 0;  // finger, mouse button (down: phase 1), screen width; touch phase as `phase`
+  TouchPhase phase = TouchPhase::Began;
+  Vec3 value{};  // position, delta, amount, tilt, screen height in x
+  std::string key;
+};
+
+// Told of every event fed to an input (the replay recorder).
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void fed(const InputEvent& event) = 0;
+};
+
 class Input {
  public:
+  // Feeds a recorded event through the injection below.
+  void apply(const InputEvent& event);
+  void set_listener(InputListener* listener) { listener_ = listener; }
+
   // Injection, between frames.
   void touch(int finger_id, Vec2 position, TouchPhase phase);
   void key_down(std::string_view key);
@@ -39,19 +61,26 @@ class Input {
   void mouse_delta(Vec2 delta);          // relative motion (pointer locked)
   void mouse_button(int button, bool down);
   void scroll(float amount);
-  void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
+  void set_tilt(Vec3 acceleration) {
+    tilt_ = acceleration;
+    tell({InputEvent::Kind::Tilt, 0, {}, acceleration, {}});
+  }
   // The UI's pointer routing marks a finger that went down on it (Touch::on_ui).
   void claim_for_ui(int finger_id);
   void set_screen(int width, int height) {
     width_ = width;
     height_ = height;
+    tell({InputEvent::Kind::Screen, width, {}, {float(height), 0, 0}, {}});
   }
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
   // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
   void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
   bool pointer_locked() const { return pointer_locked_; }
   // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
-  void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
+  void set_aim_sensitivity(float multiplier) {
+    aim_sensitivity_ = multiplier;
+    tell({InputEvent::Kind::AimSensitivity, 0, {}, {multiplier, 0, 0}, {}});
+  }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -79,7 +108,10 @@ class Input {
   float aim_sensitivity() const { return aim_sensitivity_; }
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }
-  void note_mouse() { mouse_present_ = true; }
+  void note_mouse() {
+    mouse_present_ = true;
+    tell({InputEvent::Kind::NoteMouse, 0, {}, {}, {}});
+  }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
   // tall, times the player's setting, so a thumb turns the view alike on every screen and
   // density.
@@ -92,6 +124,9 @@ class Input {
   void end_frame();
 
  private:
+  // The key's state, untold: injection tells the listener once per event.
+  void hold(std::string_view key);
+  void release(std::string_view key);
   std::vector<std::string> keys_for_button(std::string_view button) const;
   float raw_key_axis(std::string_view axis) const;
 
@@ -108,6 +143,10 @@ class Input {
   int width_ = 1280, height_ = 720;
   float aim_sensitivity_ = 1;
   std::map<std::string, float, std::less<>> smoothed_;
+  InputListener* listener_ = nullptr;
+  void tell(InputEvent event) {
+    if (listener_) listener_->fed(event);
+  }
 };
 
 }  // namespace veldt

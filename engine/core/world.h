@@ -100,6 +100,12 @@ class World : public ObjectHost {
   std::shared_ptr<AsyncLoad> load_scene_async(std::string name);
   const std::string& active_scene() const { return active_scene_; }
   bool load_pending() const { return !pending_scene_.empty(); }
+  // The scene the next frame loads ("" when none) and whether it plays its opening.
+  const std::string& pending_scene() const { return pending_scene_; }
+  Opening pending_opening() const { return pending_opening_; }
+  // Game nanoseconds not yet stepped by physics; a replay starts where its attempt found it.
+  int64_t physics_accumulator() const { return accumulator_ns_; }
+  void set_physics_accumulator(int64_t ns) { accumulator_ns_ = ns; }
   // Runs once per process, right after the first scene has loaded.
   void add_startup_hook(std::function<void(World&)> hook);
   // The error of the last scene load that failed (also logged); empty when none.
