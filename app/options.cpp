@@ -30,7 +30,8 @@ bool to_double(const std::string& s, double& out) {
 const char* usage_text() {
   return "usage:\n"
          "  veldt --help                              this text\n"
-         "  veldt [--scene NAME] [options]            play in a window\n"
+         "  veldt [--scene NAME] [--finger-mouse] [options]  play in a window (--finger-mouse:\n"
+         "                                            the left button is a finger, as on a phone)\n"
          "  veldt --stage SCENARIO.json [options]     play on from where a scenario's steps leave the game\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
          "                   [--hold-fire]      (from the boot scene: no --scene)\n"
@@ -120,6 +121,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--out") {
       if (!next(v)) return "--out needs a file name";
       out.shot.out = v;
+    } else if (a == "--finger-mouse") {
+      out.finger_mouse = true;
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--autoplay") {

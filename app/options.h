@@ -17,6 +17,7 @@ struct CommandLine {
   RuntimeOptions options;
   std::string first_scene;      // --scene: play starts here instead of the boot scene
   std::filesystem::path stage;  // --stage SCENARIO.json: play starts where its steps leave it
+  bool finger_mouse = false;    // --finger-mouse: the left button is a finger (to try touch)
   bool channel_given = false;   // --channel: else play takes the channel of the language
   std::string system_language;  // --system-language: the browser's, passed by the page
   SimArgs sim;

@@ -23,6 +23,7 @@ void PlayLoop::frame(double real_dt) {
   if (!paused_) {
     if (world.input().has_mouse()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
+    if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }
   ambience_.update(world, audio_);
   audio_.update();

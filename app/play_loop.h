@@ -4,6 +4,7 @@
 // its presenting of the drawn frame.
 
 #include "app/ambience.h"
+#include "app/quality_choice.h"
 #include "app/runtime.h"
 #include "app/screen.h"
 
@@ -31,6 +32,7 @@ class PlayLoop {
   bool host_view_;
   bool paused_ = false;
   Ambience ambience_;
+  QualityChoice quality_;
 };
 
 }  // namespace veldt

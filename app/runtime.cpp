@@ -11,6 +11,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
 #include "game/bridge/constant.h"
+#include "game/frontend/briefing.h"
 #include "game/game_types.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
@@ -64,20 +65,24 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   }
   game::Constant::build_test_mode = options.test_mode;
   game::RewardNode::developer_reset_key = options.developer_reset_key;
+  game::install_briefings(*world_);
   if (options.boot) game::install_startup_hooks(*world_);
 }
 
 Runtime::~Runtime() {
-  // Scripts may reach the store or the host while their objects are destroyed.
+  // Scripts may reach the store, the host or their run state while their objects are destroyed.
+  run_state_.make_current();
   world_.reset();
 }
 
 void Runtime::start(const std::string& scene) {
+  run_state_.make_current();
   world_->load_scene(scene, World::Opening::skip);
   world_->tick(0);
 }
 
 void Runtime::tick(double real_dt) {
+  run_state_.make_current();
   if (simulated_host_) {
     simulated_host_->update(real_dt);
     if (simulated_host_->video_pending()) return;

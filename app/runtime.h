@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/run_state.h"
 #include "engine/core/world.h"
 
 namespace veldt {
@@ -67,6 +68,8 @@ class Runtime {
   static std::filesystem::path shipped_content();
 
  private:
+  // First, so it goes last: the world's scripts reach the run state while they are destroyed.
+  RunState run_state_;
   RuntimeOptions options_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<SceneLibrary> scenes_;

@@ -3,7 +3,9 @@
 #include "app/host_view.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
+#include "game/state/keys.h"
 #include "render/world_frame.h"
 
 namespace veldt {
@@ -19,6 +21,9 @@ std::unique_ptr<Screen> Screen::create(render::GlContext& context, std::string* 
 void Screen::draw(World& world, const SimulatedHost* host) {
   int w = context_.width(), h = context_.height();
   render::Frame frame = render::frame_of(world, w, h);
+  // High until a first start or the player chose Low.
+  if (world.has_prefs() && world.prefs().get_int(game::keys::kQuality, 1) == 0)
+    frame.quality = render::Quality::low;
   if (host) add_host_view(*host, w, h, frame);
   renderer_->render(frame, context_);
   // Missing images are named once each, in the platform log.

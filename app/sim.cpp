@@ -15,6 +15,7 @@
 #include "engine/scene/json_parse.h"
 #include "engine/scene/json_values.h"
 #include "engine/scene/scene_library.h"
+#include "game/state/game_data_manager.h"
 
 namespace veldt {
 
@@ -25,6 +26,40 @@ using json = nlohmann::json;
 struct StepError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The shared record of the run as a scenario sets it: a state later in a run of the game.
+void set_game_data(const nlohmann::json& v) {
+  if (!v.is_object()) throw StepError("set_game_data: expected an object of fields");
+  auto& g = *game::GameDataManager::Instance();
+  for (auto& [key, value] : v.items()) {
+    const std::string where = "set_game_data." + key;
+    int32_t* whole = key == "index"       ? &g.index
+                     : key == "namber"    ? &g.namber
+                     : key == "value"     ? &g.value
+                     : key == "killIndex" ? &g.killIndex
+                                          : nullptr;
+    bool* flag = key == "istrue"     ? &g.istrue
+                 : key == "isUnlock" ? &g.isUnlock
+                 : key == "isZoom"   ? &g.isZoom
+                 : key == "isShow"   ? &g.isShow
+                                     : nullptr;
+    if (whole) {
+      if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN ||
+          value.get<int64_t>() > INT32_MAX)
+        throw StepError(where + ": expected a 32-bit integer");
+      *whole = value.get<int32_t>();
+    } else if (flag) {
+      if (!value.is_boolean()) throw StepError(where + ": expected true or false");
+      *flag = value.get<bool>();
+    } else if (key == "time") {
+      if (!value.is_number() || !(std::fabs(value.get<double>()) <= 1e9))
+        throw StepError(where + ": expected a number");
+      g.time = value.get<float>();
+    } else {
+      throw StepError(where + ": the shared record has no such field");
+    }
+  }
+}
 
 struct Settings {
   double frame_dt = 1.0 / 60;
@@ -133,6 +168,8 @@ class Runner {
         else
           throw StepError("set_prefs." + key + ": expected a 32-bit integer or a string");
       }
+    } else if (kind == "set_game_data") {
+      set_game_data(v);
     } else if (kind == "time_scale") {
       if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 100)
         throw StepError("time_scale: expected a number from 0 to 100");

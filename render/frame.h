@@ -67,8 +67,8 @@ struct Pose {
 };
 
 // Model names: animals "lion", "zebra", "wolf", "crocodile", "pig", "sheep", "cow", "goat";
-// "man"; props "rifle", "tree", "rock", "grass", "bullet", "case"; plain "box" and
-// "sphere" (unit size). Unknown names draw a magenta box so a typo shows on screen.
+// "man"; props "rifle", "tree", "rock", "grass", "bullet", "case"; plants "fever_tree",
+// "thorn_bush", "bush", "dead_tree", "termite_mound"; plain "box" and "sphere" (unit size). Unknown names draw a magenta box so a typo shows on screen.
 struct Model {
   std::string name;
   Vec3 position;  // the model stands with its feet at this point
@@ -77,7 +77,7 @@ struct Model {
   Colour tint{1, 1, 1, 1};  // multiplies the model's own colours
   Pose pose;
   int layer = 0;
-  bool shadow = true;         // a soft blob on the terrain below
+  bool shadow = true;         // cast along the sun on High, a soft blob below on Low
   std::uint32_t variant = 0;  // picks among looks of the same model (trees, rocks, grass)
 };
 
@@ -91,6 +91,8 @@ struct Terrain {
   Colour low{0.55f, 0.52f, 0.29f, 1};   // dry grass in the hollows
   Colour high{0.74f, 0.64f, 0.42f, 1};  // sun-bleached crests
   int layer = 0;
+  // Metres above the plain where the ground turns to a kopje's bare rock and boulders.
+  static constexpr float kRockAbove = 8;
 
   // Bilinear height at a world point; the origin's height outside the field.
   float height_at(float x, float z) const;
@@ -105,7 +107,26 @@ struct Environment {
   Colour sun{1.0f, 0.94f, 0.80f, 1};
   Colour ambient_sky{0.46f, 0.50f, 0.60f, 1};
   Colour ambient_ground{0.36f, 0.31f, 0.22f, 1};
+  Colour sky_glow{0.95f, 0.86f, 0.70f, 1};  // the horizon toward the sun
+  float sun_disc = 1;     // the disc's size, 0 hides it (a covered sky)
+  float clouds = 0;       // 0 a clear sky to 1 a covered one
+  Colour cloud{0.96f, 0.95f, 0.92f, 1};
+  std::uint32_t seed = 1;  // where the clouds stand
 };
+
+// The plants of a place, drawn by the renderer around the terrain: acacias, bushes, dead trees,
+// termite mounds, rocks and kopjes' boulders outside the play area, grass tufts near the eye.
+// None of them collides with anything, so the tall ones stay out of the play area.
+struct Scenery {
+  bool planted = false;
+  std::uint32_t seed = 1;
+  float density = 1;         // 1 the usual savanna, 0 none
+  float play_radius = 70;    // metres around the terrain's centre kept clear of tall plants
+  float time = 0;            // seconds, for the grass's sway
+};
+
+// Low draws blob shadows, fewer plants and less grass, to keep software rendering smooth.
+enum class Quality { low, high };
 
 enum class EffectKind { muzzle_flash, muzzle_smoke, blood, spent_case, impact_dust };
 
@@ -171,6 +192,8 @@ struct Frame {
   std::vector<Model> models;
   Terrain terrain;
   Environment environment;
+  Scenery scenery;
+  Quality quality = Quality::high;
   std::vector<Effect> effects;
   std::vector<DebugLine> debug_lines;
   // The scripts' immediate-mode overlay (crosshair, scope), then the scene's UI panels over it

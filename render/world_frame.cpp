@@ -16,8 +16,10 @@
 #include "engine/view/camera.h"
 #include "engine/view/effect.h"
 #include "engine/view/line_renderer.h"
+#include "engine/view/scenery.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
+#include "render/lighting.h"
 #include "render/models/models.h"
 #include "render/models/motion.h"
 #include "render/ui_shapes.h"
@@ -88,12 +90,13 @@ const std::vector<float>& cached_heights(const veldt::Terrain& t) {
   struct Key {
     uint64_t object;
     float size, spacing, relief, flat;
-    int seed;
+    int seed, kopjes;
+    bool river;
     bool operator==(const Key&) const = default;
   };
   static Key key{};
   static std::vector<float> heights;
-  Key now{t.object().id(), t.size, t.spacing, t.relief, t.flat_radius, t.seed};
+  Key now{t.object().id(), t.size, t.spacing, t.relief, t.flat_radius, t.seed, t.kopjes, t.river};
   if (!(now == key) || heights.empty()) {
     key = now;
     heights = t.heights();
@@ -126,6 +129,26 @@ void note_wounds(Visual& v, const Frame& frame) {
   }
 }
 
+// The place's light and plants. The plants keep clear of the flat middle where the animals
+// walk: they are drawn, never collided with, so a shot must not meet one there.
+void add_scenery(World& world, const veldt::Scenery& s, Frame& frame) {
+  const Hour* hour = hour_named(s.time);
+  if (!hour) {
+    static std::string reported;
+    if (reported != s.time) log_line("scenery: no time of day \"" + s.time + "\"; midday");
+    reported = s.time;
+    hour = hour_named("midday");
+  }
+  const std::uint32_t seed = static_cast<std::uint32_t>(s.seed);
+  frame.environment = environment_of(*hour, s.sun_bearing, s.clouds, s.haze, seed);
+  frame.scenery.planted = true;
+  frame.scenery.seed = seed;
+  frame.scenery.density = std::max(0.0f, s.vegetation);
+  frame.scenery.time = float(double(world.time().game_ns % 3600000000000) * 1e-9);
+  if (veldt::Terrain* t = world.find_component<veldt::Terrain>())
+    frame.scenery.play_radius = t->flat_radius;
+}
+
 void add_world(World& world, Frame& frame) {
   if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
     Vec3 at = t->object().position();
@@ -138,6 +161,7 @@ void add_world(World& world, Frame& frame) {
     frame.terrain.high = colour_of({t->high_colour.x, t->high_colour.y, t->high_colour.z, 1});
     frame.terrain.layer = t->object().layer;
   }
+  if (veldt::Scenery* s = world.find_component<veldt::Scenery>()) add_scenery(world, *s, frame);
   for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
     if (!e->showing()) continue;
     render::Effect re;

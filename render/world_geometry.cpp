@@ -29,6 +29,8 @@ float patches(float x, float z, float cell) {
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
 
+const Colour kKopjeRock{0.56f, 0.50f, 0.44f, 1}, kRiverSand{0.80f, 0.72f, 0.56f, 1};
+
 void push(std::vector<Vertex>& out, Vec3 p, Colour c) {
   out.push_back({p, pack(c)});
 }
@@ -52,52 +54,138 @@ void billboard(std::vector<Vertex>& out, const Affine& camera, Vec3 centre, floa
 
 }  // namespace
 
-void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Vertex>& out) {
-  const float elevations[] = {-30, -2, 6, 16, 32, 55, 90};
-  const int sides = 16;
-  auto colour_at = [&](float elevation) {
-    if (elevation <= 0) return env.fog;
-    return mix(env.sky_horizon, env.sky_zenith, std::pow(elevation / 90, 0.6f));
+namespace {
+
+Vec3 on_dome(float elevation_deg, float azimuth_rad) {
+  float e = elevation_deg * kDeg2Rad;
+  return {std::cos(e) * std::sin(azimuth_rad), std::sin(e), std::cos(e) * std::cos(azimuth_rad)};
+}
+
+// The dome's colour in a direction: the horizon-to-zenith gradient, warmed toward the sun the
+// lower it stands (dawn and dusk light half the sky).
+Colour sky_colour(const Environment& env, Vec3 direction) {
+  const float elevation = std::asin(std::clamp(direction.y, -1.0f, 1.0f)) / kDeg2Rad;
+  if (elevation <= 0) return env.fog;
+  Colour c = mix(env.sky_horizon, env.sky_zenith, std::pow(elevation / 90, 0.6f));
+  const Vec3 to_sun = -normalized(env.sun_direction);
+  const float toward = std::max(0.0f, dot(direction, to_sun));
+  const float low_sun = 1 - std::clamp(to_sun.y * 1.6f, 0.0f, 0.8f);
+  const float glow = std::pow(toward, 3.0f) * low_sun * (1 - std::min(1.0f, elevation / 50));
+  c = mix(c, env.sky_glow, std::min(1.0f, glow));
+  // A cloudy sky draws a deck of cloud over the dome, broken where the seed's pattern thins it.
+  const float deck = std::clamp((env.clouds - 0.35f) / 0.65f, 0.0f, 1.0f);
+  if (deck > 0) {
+    const float azimuth = std::atan2(direction.x, direction.z), phase = float(env.seed % 61);
+    const float pattern = 0.55f + 0.25f * std::sin(3 * azimuth + phase) +
+                          0.2f * std::sin(5 * azimuth + elevation * 0.12f + 2 * phase);
+    const Colour cloud = mix(shade(env.cloud, 0.78f), env.cloud, 0.5f + 0.5f * toward);
+    c = mix(c, cloud, deck * std::clamp(pattern, 0.0f, 1.0f) * std::min(1.0f, elevation / 6) * 0.9f);
+  }
+  return c;
+}
+
+// A disc on the dome around `centre` (a unit direction), `radius` wide (radians, as seen),
+// flattened to `squash` of its height; coloured from the middle to a transparent rim.
+void dome_disc(std::vector<Vertex>& out, Vec3 eye, float dome, Vec3 centre, float radius,
+               float squash, Colour middle, Colour rim) {
+  const Vec3 side = normalized(cross(Vec3{0, 1, 0}, centre));
+  const Vec3 up = cross(centre, side);
+  const int sides = 14;
+  auto at = [&](int k) {
+    float a = 2 * kPi * k / sides;
+    return eye + normalized(centre + side * (std::cos(a) * radius) +
+                            up * (std::sin(a) * radius * squash)) *
+                     dome;
   };
-  auto point = [&](float elevation, int side) {
-    float e = elevation * kDeg2Rad, a = 2 * kPi * side / sides;
-    return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
-  };
+  for (int k = 0; k < sides; ++k) {
+    push(out, eye + centre * dome, middle);
+    push(out, at(k), rim);
+    push(out, at(k + 1), rim);
+  }
+}
+
+}  // namespace
+
+void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Vertex>& out,
+               std::vector<Vertex>& blended) {
+  const float elevations[] = {-30, -2, 3, 8, 16, 32, 55, 90};
+  const int sides = 32;
+  auto point = [&](float elevation, int side) { return on_dome(elevation, 2 * kPi * side / sides); };
   for (size_t band = 0; band + 1 < std::size(elevations); ++band) {
     float e0 = elevations[band], e1 = elevations[band + 1];
-    Colour c0 = colour_at(e0), c1 = colour_at(e1);
     for (int s = 0; s < sides; ++s) {
       Vec3 a = point(e0, s), b = point(e0, s + 1), c = point(e1, s), d = point(e1, s + 1);
-      push(out, a, c0);
-      push(out, b, c0);
-      push(out, d, c1);
-      push(out, a, c0);
-      push(out, d, c1);
-      push(out, c, c1);
+      Colour ca = sky_colour(env, a), cb = sky_colour(env, b), cc = sky_colour(env, c),
+             cd = sky_colour(env, d);
+      push(out, eye + a * radius, ca);
+      push(out, eye + b * radius, cb);
+      push(out, eye + d * radius, cd);
+      push(out, eye + a * radius, ca);
+      push(out, eye + d * radius, cd);
+      push(out, eye + c * radius, cc);
     }
   }
-  // Far hills in the haze, a ragged ring just above the horizon.
+  // Far hills in the haze, a ragged ring just above the horizon, shaped by the place's seed.
   const int hills = 64;
   const Colour haze = mix(env.fog, {0.42f, 0.47f, 0.52f, 1}, 0.3f);
   const Colour foot = mix(env.fog, haze, 0.6f);
+  const float phase = static_cast<float>(env.seed % 97) * 0.37f;
   for (int s = 0; s < hills; ++s) {
     auto top = [&](int k) {
       float a = 2 * kPi * k / hills;
-      float h =
-          0.4f + 2.4f * (0.5f + 0.5f * std::sin(3 * a + 1)) * (0.6f + 0.4f * std::sin(11 * a));
-      float e = h * kDeg2Rad;
-      return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
+      float h = 0.4f + 2.4f * (0.5f + 0.5f * std::sin(3 * a + 1 + phase)) *
+                           (0.6f + 0.4f * std::sin(11 * a + 2 * phase));
+      return eye + on_dome(h, a) * radius;
     };
-    auto base = [&](int k) {
-      float a = 2 * kPi * k / hills, e = -2 * kDeg2Rad;
-      return eye + Vec3{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)} * radius;
-    };
+    auto base = [&](int k) { return eye + on_dome(-2, 2 * kPi * k / hills) * radius; };
     push(out, base(s), foot);
     push(out, base(s + 1), foot);
     push(out, top(s + 1), haze);
     push(out, base(s), foot);
     push(out, top(s + 1), haze);
     push(out, top(s), haze);
+  }
+
+  // The sun: a wide soft glow and a bright disc, both fading into the sky around them.
+  const Vec3 to_sun = -normalized(env.sun_direction);
+  if (env.sun_disc > 0 && to_sun.y > -0.02f) {
+    Colour sun = env.sun;
+    sun.a = 1;
+    Colour glow = mix(sun, {1, 1, 1, 1}, 0.3f);
+    glow.a = 0.45f;
+    Colour clear = glow;
+    clear.a = 0;
+    dome_disc(blended, eye, radius * 0.98f, to_sun, 0.16f * env.sun_disc, 1, glow, clear);
+    Colour disc = mix(sun, {1, 1, 0.96f, 1}, 0.6f);
+    Colour edge = disc;
+    edge.a = 0.9f;
+    dome_disc(blended, eye, radius * 0.97f, to_sun, 0.022f * env.sun_disc, 1, disc, edge);
+  }
+  // Clouds: clusters of flat puffs, lit on the sun's side, low ones thinner in the haze.
+  const int count = static_cast<int>(std::lround(env.clouds * 40));
+  std::uint32_t state = env.seed * 2654435761u + 12345u;
+  auto random = [&] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return (state & 0xffffff) / float(0x1000000);
+  };
+  for (int i = 0; i < count; ++i) {
+    const float azimuth = random() * 2 * kPi, elevation = 5 + 30 * random() * random();
+    const float size = (0.10f + 0.14f * random()) * (0.6f + 0.4f * env.clouds);
+    const Vec3 centre = on_dome(elevation, azimuth);
+    const float lit = 0.5f + 0.5f * std::max(0.0f, dot(centre, to_sun));
+    Colour body = mix(shade(env.cloud, 0.82f), env.cloud, lit);
+    body.a = std::min(0.92f, 0.55f + 0.4f * env.clouds) * std::min(1.0f, elevation / 9);
+    Colour rim = body;
+    rim.a = 0;
+    const int puffs = 3 + static_cast<int>(random() * 3);
+    for (int p = 0; p < puffs; ++p) {
+      Vec3 offset = normalized(cross(Vec3{0, 1, 0}, centre)) * ((random() - 0.5f) * size * 1.6f) +
+                    Vec3{0, (random() - 0.3f) * size * 0.25f, 0};
+      dome_disc(blended, eye, radius * 0.95f, normalized(centre + offset),
+                size * (0.5f + 0.5f * random()), 0.38f, body, rim);
+    }
   }
 }
 
@@ -106,12 +194,6 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
       t.heights.size() < static_cast<size_t>(t.columns) * t.rows) {
     return;
   }
-  float lo = t.heights[0], hi = t.heights[0];
-  for (float h : t.heights) {
-    lo = std::min(lo, h);
-    hi = std::max(hi, h);
-  }
-  const float span = std::max(hi - lo, 0.01f);
   const Colour green = mix(t.low, Colour{0.42f, 0.5f, 0.22f, 1}, 0.6f);
   auto height = [&](int x, int z) {
     x = std::clamp(x, 0, t.columns - 1);
@@ -129,12 +211,19 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
   for (int z = 0; z < t.rows; ++z) {
     for (int x = 0; x < t.columns; ++x) {
       Vec3 p = t.origin + Vec3{x * t.spacing, height(x, z), z * t.spacing};
-      Colour base = mix(t.low, t.high, (height(x, z) - lo) / span);
+      const float h = height(x, z);
+      // Rolling ground shades from the hollows' colour to the crests'; whatever stands much
+      // higher is a kopje's bare rock, whatever lies below the plain a river bed's sand.
+      Colour base = mix(t.low, t.high, std::clamp(h / 6, 0.0f, 1.0f));
       float patch = patches(p.x, p.z, 23);
       if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
-      Colour c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
       Vec3 n = normalized(Vec3{height(x - 1, z) - height(x + 1, z), 2 * t.spacing,
                                height(x, z - 1) - height(x, z + 1)});
+      if (h > Terrain::kRockAbove) {
+        base = mix(base, kKopjeRock, std::min(1.0f, (h - Terrain::kRockAbove) / 6 + (1 - n.y) * 2));
+      }
+      if (h < -0.4f) base = mix(base, kRiverSand, std::min(1.0f, (-0.4f - h) * 0.8f));
+      Colour c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
       points[static_cast<size_t>(z) * t.columns + x] = {p, pack(c), pack_normal(n)};
     }
   }
@@ -170,6 +259,31 @@ void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vect
     push(out, ground(position.x + std::sin(a0) * radius, position.z + std::cos(a0) * radius), rim);
     push(out, ground(position.x + std::sin(a1) * radius, position.z + std::cos(a1) * radius), rim);
   }
+}
+
+void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, Vec3 sun_direction,
+                    float ground, Colour colour, std::vector<Vertex>& out) {
+  Vec3 d = normalized(sun_direction);
+  if (d.y > -0.3f) {
+    Vec3 flat = normalized(Vec3{d.x, 0, d.z}) * 0.954f;
+    d = {flat.x, -0.3f, flat.z};
+  }
+  const std::uint32_t rgba = pack(colour);
+  for (size_t i = first; i + 2 < end; i += 3) {
+    if (dot(unpack_normal(mesh[i].normal), d) >= 0) continue;  // faces away from the sun
+    for (size_t k = i; k < i + 3; ++k) {
+      const Vec3 p = mesh[k].position;
+      const float t = std::max(0.0f, p.y - ground) / -d.y;
+      out.push_back({{p.x + d.x * t, ground, p.z + d.z * t}, rgba});
+    }
+  }
+}
+
+Colour shadow_colour(const Environment& env) {
+  auto light = [](Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  const float sun = light(env.sun), sky = light(env.ambient_sky);
+  const float strength = std::clamp(sun / (sun + sky + 0.01f), 0.0f, 1.0f);
+  return {0.06f, 0.05f, 0.07f, std::clamp(0.75f * strength, 0.12f, 0.5f)};
 }
 
 void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& translucent,

@@ -1,8 +1,8 @@
 #include "render/world_pass.h"
 
 #include <algorithm>
-#include <cstddef>
 
+#include "render/ground_texture.h"
 #include "render/models/models.h"
 #include "render/world_geometry.h"
 
@@ -10,59 +10,10 @@ namespace veldt::render {
 
 namespace {
 
-// Faces are flat: each vertex of a triangle carries the face's normal, so lighting and fog
-// are worked out per vertex and the fragments only blend them (cheap on a software rasteriser).
-const char* kVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_colour;
-layout(location = 2) in vec4 a_normal;
-uniform mat4 u_view_projection;
-uniform vec3 u_camera;
-uniform vec3 u_sun_direction;
-uniform vec3 u_sun;
-uniform vec3 u_ambient_sky;
-uniform vec3 u_ambient_ground;
-uniform vec2 u_fog_range;
-uniform float u_lit;
-uniform float u_fogged;
-out vec4 v_colour;
-out float v_fog;
-void main() {
-  vec3 n = a_normal.xyz;
-  float sun = max(dot(n, -u_sun_direction), 0.0);
-  vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
-  vec3 lit = a_colour.rgb * (ambient + u_sun * sun);
-  v_colour = vec4(mix(a_colour.rgb, lit, u_lit), a_colour.a);
-  float distance = length(a_position - u_camera);
-  v_fog = clamp((distance - u_fog_range.x) / (u_fog_range.y - u_fog_range.x), 0.0, 1.0) * u_fogged;
-  gl_Position = u_view_projection * vec4(a_position, 1.0);
-}
-)";
-
-const char* kFragment = R"(
-in vec4 v_colour;
-in float v_fog;
-uniform vec3 u_fog;
-out vec4 o_colour;
-void main() {
-  o_colour = vec4(mix(v_colour.rgb, u_fog, v_fog), v_colour.a);
-}
-)";
+constexpr int kGroundMapSize = 512, kGroundDetailSize = 256;
 
 std::string mesh_key(const Model& m) {
   return m.name + '#' + std::to_string(m.variant);
-}
-
-void bind_layout() {
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, rgba)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
 }
 
 // Hashing the heights every frame costs microseconds and spares the caller from saying when
@@ -87,63 +38,69 @@ bool on_layer(std::uint32_t mask, int layer) {
   return layer >= 0 && layer < 32 && (mask >> layer & 1u);
 }
 
+void upload_texture(GLuint texture, int size, const std::vector<std::uint8_t>& rgba, bool repeat) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 }  // namespace
 
+bool WorldPass::Ground::init(GlApi api, bool with_map, std::string* error) {
+  if (!build_ground_program(api, with_map, program, error)) return false;
+  light.locate(program);
+  map_origin = program.uniform("u_map_origin");
+  map_size = program.uniform("u_map_size");
+  glUseProgram(program.id());
+  glUniform1i(program.uniform("u_map"), 0);
+  glUniform1i(program.uniform("u_detail"), 1);
+  return true;
+}
+
 bool WorldPass::init(GlApi api, std::string* error) {
-  if (!program_.build(api, kVertex, kFragment, error)) return false;
-  GLuint p = program_.id();
-  u_view_projection_ = glGetUniformLocation(p, "u_view_projection");
-  u_camera_ = glGetUniformLocation(p, "u_camera");
-  u_sun_direction_ = glGetUniformLocation(p, "u_sun_direction");
-  u_sun_ = glGetUniformLocation(p, "u_sun");
-  u_ambient_sky_ = glGetUniformLocation(p, "u_ambient_sky");
-  u_ambient_ground_ = glGetUniformLocation(p, "u_ambient_ground");
-  u_fog_ = glGetUniformLocation(p, "u_fog");
-  u_fog_range_ = glGetUniformLocation(p, "u_fog_range");
-  u_lit_ = glGetUniformLocation(p, "u_lit");
-  u_fogged_ = glGetUniformLocation(p, "u_fogged");
+  if (!build_world_program(api, program_, error)) return false;
+  if (!ground_high_.init(api, true, error) || !ground_low_.init(api, false, error)) return false;
+  if (!scenery_.init(api, error)) return false;
+  light_.locate(program_);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &stream_);
   glGenBuffers(1, &terrain_vbo_);
+  glGenTextures(1, &ground_map_);
+  glGenTextures(1, &ground_detail_);
+  upload_texture(ground_detail_, kGroundDetailSize, ground_detail(kGroundDetailSize), true);
   return true;
 }
 
 WorldPass::~WorldPass() {
+  glDeleteTextures(1, &ground_map_);
+  glDeleteTextures(1, &ground_detail_);
   glDeleteBuffers(1, &stream_);
   glDeleteBuffers(1, &terrain_vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-void WorldPass::set_environment(const Environment& env, const CameraView& view) {
-  glUseProgram(program_.id());
-  glUniformMatrix4fv(u_view_projection_, 1, GL_FALSE, view.view_projection.data());
-  Vec3 eye = view.basis.origin;
-  glUniform3f(u_camera_, eye.x, eye.y, eye.z);
-  Vec3 sun = normalized(env.sun_direction);
-  glUniform3f(u_sun_direction_, sun.x, sun.y, sun.z);
-  glUniform3f(u_sun_, env.sun.r, env.sun.g, env.sun.b);
-  glUniform3f(u_ambient_sky_, env.ambient_sky.r, env.ambient_sky.g, env.ambient_sky.b);
-  glUniform3f(u_ambient_ground_, env.ambient_ground.r, env.ambient_ground.g, env.ambient_ground.b);
-  glUniform3f(u_fog_, env.fog.r, env.fog.g, env.fog.b);
-  glUniform2f(u_fog_range_, env.fog_start, std::max(env.fog_end, env.fog_start + 0.01f));
-}
-
 void WorldPass::upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                                 FrameStats& stats) {
   if (vertices.empty()) return;
-  glUniform1f(u_lit_, shading == Shading::lit ? 1.0f : 0.0f);
-  glUniform1f(u_fogged_, shading == Shading::sky ? 0.0f : 1.0f);
+  glUniform1f(light_.lit, shading == Shading::lit ? 1.0f : 0.0f);
+  glUniform1f(light_.fogged, shading == Shading::sky ? 0.0f : 1.0f);
   glBindBuffer(GL_ARRAY_BUFFER, stream_);
   // Orphan the old store so the driver need not wait for the previous draw.
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, vertices.size() * sizeof(Vertex), vertices.data());
-  bind_layout();
+  bind_vertex_layout();
   glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
   ++stats.draw_calls;
   if (mode == GL_TRIANGLES) stats.triangles += static_cast<int>(vertices.size() / 3);
 }
 
-void WorldPass::draw_terrain(const Terrain& terrain, FrameStats& stats) {
+void WorldPass::prepare_terrain(const Frame& frame) {
+  const Terrain& terrain = frame.terrain;
   const std::uint64_t fingerprint = fingerprint_of(terrain);
   if (fingerprint != terrain_fingerprint_) {
     std::vector<Vertex> mesh;
@@ -153,14 +110,50 @@ void WorldPass::draw_terrain(const Terrain& terrain, FrameStats& stats) {
     terrain_vertices_ = static_cast<GLsizei>(mesh.size());
     terrain_fingerprint_ = fingerprint;
   }
+  const std::uint64_t map_key = fingerprint * 31 + frame.scenery.seed;
+  if (map_key != map_key_ && terrain_vertices_ > 0) {
+    upload_texture(ground_map_, kGroundMapSize,
+                   ground_map(terrain, frame.scenery.seed, kGroundMapSize), false);
+    map_key_ = map_key;
+  }
+  scenery_.prepare(frame, terrain_fingerprint_);
+}
+
+void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats) {
   if (terrain_vertices_ == 0) return;
-  glUniform1f(u_lit_, 1.0f);
-  glUniform1f(u_fogged_, 1.0f);
+  const Terrain& t = frame.terrain;
+  const Ground& g = frame.quality == Quality::high ? ground_high_ : ground_low_;
+  g.light.set(g.program, frame.environment, view);
+  glUniform2f(g.map_origin, t.origin.x, t.origin.z);
+  glUniform2f(g.map_size, (t.columns - 1) * t.spacing, (t.rows - 1) * t.spacing);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, ground_map_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, ground_detail_);
+  glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, terrain_vbo_);
-  bind_layout();
+  bind_vertex_layout();
   glDrawArrays(GL_TRIANGLES, 0, terrain_vertices_);
   ++stats.draw_calls;
   stats.triangles += terrain_vertices_ / 3;
+  light_.set(program_, frame.environment, view);
+}
+
+// High quality flattens every caster along the sun onto the ground; the depth test with writes
+// on keeps overlapping shadows from darkening twice. Low keeps the blobs under the models.
+void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
+  if (frame.quality != Quality::high) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);
+  glUniform1f(light_.lit, 0.0f);
+  glUniform1f(light_.fogged, 1.0f);
+  scenery_.draw_plant_shadows(view, stats);
+  upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
 }
 
 const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
@@ -181,7 +174,7 @@ const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
 void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats) {
   const CameraView view(camera, aspect);
   glBindVertexArray(vao_);
-  set_environment(frame.environment, view);
+  light_.set(program_, frame.environment, view);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -193,18 +186,31 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
 
   const bool terrain_seen =
       frame.terrain.visible && on_layer(camera.culling_mask, frame.terrain.layer);
-  if (terrain_seen) draw_terrain(frame.terrain, stats);
+  if (terrain_seen) {
+    prepare_terrain(frame);
+    draw_terrain(frame, view, stats);
+    scenery_.draw_plants(view, stats);
+  }
 
+  const bool cast = terrain_seen && frame.quality == Quality::high;
+  const Colour shade = shadow_colour(frame.environment);
   opaque_.clear();
   translucent_.clear();
+  shadows_.clear();
   for (const Model& model : frame.models) {
     if (!on_layer(camera.culling_mask, model.layer)) continue;
     const float reach = std::max({model.scale.x, model.scale.y, model.scale.z});
     if (!view.sees(model.position, model_radius(model.name) * reach)) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
+    const size_t from = opaque_.vertices.size();
     opaque_.append(model_mesh(model), world, model.tint);
     float shadow = shadow_radius(model.name);
-    if (model.shadow && shadow > 0 && terrain_seen) {
+    if (!model.shadow || shadow <= 0 || !terrain_seen) continue;
+    if (cast) {
+      const float ground = frame.terrain.height_at(model.position.x, model.position.z);
+      project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
+                     frame.environment.sun_direction, ground + 0.03f, shade, shadows_);
+    } else {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
     }
@@ -215,17 +221,24 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     build_effect(effect, view.basis, translucent_, opaque_);
   }
   upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::lit, stats);
+  if (terrain_seen) scenery_.draw_grass(frame, view, program_, vao_, stats);
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
   if (camera.clear == ClearFlags::sky) {
     sky_.clear();
-    build_sky(frame.environment, view.basis.origin, camera.far_plane * 0.9f, sky_);
+    sky_blended_.clear();
+    build_sky(frame.environment, view.basis.origin, camera.far_plane * 0.9f, sky_, sky_blended_);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     upload_and_draw(sky_, GL_TRIANGLES, Shading::sky, stats);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    upload_and_draw(sky_blended_, GL_TRIANGLES, Shading::sky, stats);
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
   }
+  if (terrain_seen) draw_shadows(frame, view, stats);
 
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the 3D part of a frame for one camera: sky, terrain, models, shadows, effects and
-// debug lines, batched into a handful of draw calls. Internal to the renderer.
+// Draws the 3D part of a frame for one camera: sky, terrain, plants, grass, models, shadows,
+// effects and debug lines, batched into a handful of draw calls. Internal to the renderer.
 
 #include <string>
 #include <unordered_map>
@@ -10,6 +10,8 @@
 #include "render/frame.h"
 #include "render/gl_program.h"
 #include "render/models/geometry.h"
+#include "render/scenery_pass.h"
+#include "render/world_shaders.h"
 
 namespace veldt::render {
 
@@ -24,21 +26,30 @@ class WorldPass {
   enum class Shading { lit, unlit, sky };
   void upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                        FrameStats& stats);
-  void draw_terrain(const Terrain& terrain, FrameStats& stats);
+  void prepare_terrain(const Frame& frame);
+  void draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats);
+  void draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats);
   const std::vector<Vertex>& model_mesh(const Model& model);
-  void set_environment(const Environment& env, const CameraView& view);
 
+  // The ground's programs by quality: High reads the ground map too.
+  struct Ground {
+    GlProgram program;
+    LightUniforms light;
+    GLint map_origin = -1, map_size = -1;
+    bool init(GlApi api, bool with_map, std::string* error);
+  };
   GlProgram program_;
-  GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0;
+  LightUniforms light_;
+  Ground ground_high_, ground_low_;
+  GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0, ground_map_ = 0, ground_detail_ = 0;
   GLsizei terrain_vertices_ = 0;
   std::uint64_t terrain_fingerprint_ = 0;  // of the terrain the buffer holds; 0 for none
-  GLint u_view_projection_ = -1, u_camera_ = -1, u_sun_direction_ = -1, u_sun_ = -1;
-  GLint u_ambient_sky_ = -1, u_ambient_ground_ = -1, u_fog_ = -1, u_fog_range_ = -1;
-  GLint u_lit_ = -1, u_fogged_ = -1;
+  std::uint64_t map_key_ = 0;              // of the terrain and seed the ground map shows
+  SceneryPass scenery_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;
   MeshBuilder posed_, opaque_, effect_solids_;
-  std::vector<Vertex> sky_, translucent_, lines_;
+  std::vector<Vertex> sky_, sky_blended_, translucent_, shadows_, lines_;
 };
 
 }  // namespace veldt::render

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "render/gl_context.h"
+#include "render/ground_texture.h"
+#include "render/planting.h"
 #include "render/models/models.h"
 #include "render/renderer.h"
 #include "render/showcase/showcase.h"
@@ -48,6 +50,15 @@ void BM_MissionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_MissionFrameLow(benchmark::State& state) {
+  draw_frames(state, [](float t) {
+    Frame f = mission_frame(kWidth, kHeight, t);
+    f.quality = Quality::low;
+    return f;
+  });
+}
+BENCHMARK(BM_MissionFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ScopeFrame(benchmark::State& state) {
   draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::scope); });
 }
@@ -84,6 +95,19 @@ void BM_PoseTwentyAnimals(benchmark::State& state) {
   state.counters["triangles"] = mesh.triangles();
 }
 BENCHMARK(BM_PoseTwentyAnimals)->Unit(benchmark::kMicrosecond);
+
+// What a mission's load adds for its place, before the GPU: the ground map and the plants.
+void BM_PlantAPlace(benchmark::State& state) {
+  Frame f = mission_frame(kWidth, kHeight, 0);
+  std::size_t plants = 0;
+  for (auto _ : state) {
+    auto map = ground_map(f.terrain, f.scenery.seed, 512);
+    plants = plant_savanna(f.terrain, f.scenery, Quality::high).size();
+    benchmark::DoNotOptimize(map.data());
+  }
+  state.counters["plants"] = static_cast<double>(plants);
+}
+BENCHMARK(BM_PlantAPlace)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veldt::render

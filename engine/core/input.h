@@ -46,6 +46,10 @@ class Input {
     width_ = width;
     height_ = height;
   }
+  // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
+  // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
+  void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
+  bool pointer_locked() const { return pointer_locked_; }
   // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
   void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
 
@@ -56,6 +60,7 @@ class Input {
   bool get_key_down(std::string_view key) const;
   bool get_key_up(std::string_view key) const;
   bool any_key_down() const { return !down_.empty(); }
+  bool any_mouse_button_down() const { return !mouse_down_.empty(); }
   bool get_mouse_button(int button) const;
   bool get_mouse_button_down(int button) const;
   bool get_mouse_button_up(int button) const;
@@ -97,6 +102,7 @@ class Input {
   Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
   bool have_mouse_ = false;  // a position to take the next absolute move's delta from
   bool mouse_present_ = false;
+  bool pointer_locked_ = false;
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;

@@ -100,7 +100,15 @@ void World::finish_scene_load() {
   if (pending_scene_.empty()) return;
   std::string name = std::exchange(pending_scene_, {});
   auto async = std::exchange(pending_async_, {});
-  if (std::exchange(pending_opening_, Opening::play) == Opening::play && scenes_) {
+  bool play_opening = std::exchange(pending_opening_, Opening::play) == Opening::play;
+  if (play_opening && entry_gate_) {
+    std::string first = entry_gate_(*this, name);
+    if (!first.empty() && scenes_ && scenes_->has(first)) {
+      name = std::move(first);
+      play_opening = false;
+    }
+  }
+  if (play_opening && scenes_) {
     std::string opening = scenes_->opening(name);
     if (!opening.empty() && opening != active_scene_) {
       // A missing or chained opening must not cost the player his mission.

@@ -42,6 +42,10 @@ class World : public ObjectHost {
   void set_host(HostActivity* h) { host_ = h; }
   // Pointer routing to the UI, run each frame before the scripts' update.
   void set_pointer_phase(std::function<void(World&)> phase) { pointer_phase_ = std::move(phase); }
+  // The game's say on where a load leads: given the scene asked for (the old scene is still
+  // in), it names a scene to enter first, or nothing. Loads that skip the opening skip it too.
+  using EntryGate = std::function<std::string(World&, const std::string& scene)>;
+  void set_entry_gate(EntryGate gate) { entry_gate_ = std::move(gate); }
   PhysicsBackend* physics() const { return physics_; }
   SceneSource* scene_source() const { return scenes_; }
   AudioOut& audio() const { return *audio_; }
@@ -162,6 +166,7 @@ class World : public ObjectHost {
 
   PhysicsBackend* physics_ = nullptr;
   std::function<void(World&)> pointer_phase_;
+  EntryGate entry_gate_;
   SceneSource* scenes_ = nullptr;
   std::unique_ptr<AudioOut> recorded_audio_;
   AudioOut* audio_ = nullptr;

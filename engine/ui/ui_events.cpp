@@ -39,6 +39,25 @@ UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
   return target ? owning_button(*target) : nullptr;
 }
 
+bool is_mouse_shortcut(const std::string& shortcut) {
+  return shortcut.size() == 7 && shortcut.starts_with("mouse ") && shortcut[6] >= '0' &&
+         shortcut[6] <= '2';
+}
+
+// A shortcut's key, or its mouse button while the pointer is locked, went down this frame.
+bool shortcut_down(const Input& in, const std::string& shortcut) {
+  if (shortcut.empty()) return false;
+  if (is_mouse_shortcut(shortcut))
+    return in.pointer_locked() && in.get_mouse_button_down(shortcut[6] - '0');
+  return in.get_key_down(shortcut);
+}
+
+// The button a tap at the centre of its own rect reaches is itself.
+bool reachable(const std::vector<UiNode>& nodes, const UiNode& node, const UiButton& b) {
+  const Rect r = node.rect;
+  return hit(nodes, {r.x + r.w / 2, r.y + r.h / 2}) == &b;
+}
+
 class Router {
  public:
   explicit Router(World& world) : world_(world) {}
@@ -61,19 +80,19 @@ class Router {
   }
   void keys() {
     const Input& in = world_.input();
-    if (!in.any_key_down()) return;  // the common frame: no need to look at every component
+    // The common frame: no need to look at every component.
+    if (!in.any_key_down() && !(in.pointer_locked() && in.any_mouse_button_down())) return;
     std::vector<std::string> taken;
     bool any = false;
     for (UiButton* b : world_.find_components<UiButton>())
-      any = any || (!b->shortcut.empty() && in.get_key_down(b->shortcut));
+      any = any || shortcut_down(in, b->shortcut);
     if (!any) return;
     const std::vector<UiNode>& order = nodes();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       auto* b = it->object->get_component<UiButton>();
-      if (!b || b->shortcut.empty() || !in.get_key_down(b->shortcut) || !b->interactable) continue;
+      if (!b || !shortcut_down(in, b->shortcut) || !b->interactable) continue;
       if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
-      const Rect r = it->rect;
-      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
+      if (!reachable(order, *it, *b)) continue;
       taken.push_back(b->shortcut);
       b->click();
     }
@@ -116,9 +135,27 @@ void UiEvents::process(World& world) {
         break;
     }
   }
-  if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
-  if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  if (!in.pointer_locked()) {
+    if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
+    if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  }
   router.keys();
+}
+
+bool UiEvents::wants_pointer_lock(World& world) {
+  const Input& in = world.input();
+  bool any = false;
+  for (UiButton* b : world.find_components<UiButton>())
+    any = any || (is_mouse_shortcut(b->shortcut) && b->interactable && b->enabled());
+  if (!any) return false;
+  const std::vector<UiNode> order = ui_draw_order(world, in.screen_width(), in.screen_height());
+  for (const UiNode& node : order) {
+    auto* b = node.object->get_component<UiButton>();
+    if (b && is_mouse_shortcut(b->shortcut) && b->interactable && b->is_active_and_enabled() &&
+        reachable(order, node, *b))
+      return true;
+  }
+  return false;
 }
 
 UiButton* UiEvents::button_at(World& world, Vec2 point) {

@@ -7,6 +7,7 @@
 #include "engine/view/effect.h"
 #include "engine/view/line_renderer.h"
 #include "engine/view/rig_cue.h"
+#include "engine/view/scenery.h"
 #include "engine/view/terrain.h"
 #include "engine/view/visual.h"
 
@@ -21,6 +22,7 @@ void register_view_types(Registry& registry) {
   registry.add<LineRenderer>();
   registry.add<Terrain>();
   registry.add<RigCue>();
+  registry.add<Scenery>();
 }
 
 }  // namespace veldt

@@ -1,5 +1,6 @@
 #include "engine/view/terrain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -40,7 +41,36 @@ float Terrain::height_at(float x, float z) const {
   t = t * t * (3 - 2 * t);
   float n =
       0.65f * smooth_noise(x / 90, z / 90, seed) + 0.35f * smooth_noise(x / 35, z / 35, seed + 7);
-  return relief * t * n;
+  float h = relief * t * n;
+  // Kopjes: steep, lumpy domes standing out of the plain, past the flat and its margin.
+  const float half = size / 2;
+  for (int k = 0; k < kopjes; ++k) {
+    float angle = lattice(k, 1, seed) * 6.2831853f;
+    float reach = std::min(half * 0.8f, flat_radius + 80 + lattice(k, 2, seed) * 160);
+    if (reach < flat_radius + 45) continue;
+    float cx = std::sin(angle) * reach, cz = std::cos(angle) * reach;
+    float radius = 30 + 20 * lattice(k, 3, seed);
+    float d = std::sqrt((x - cx) * (x - cx) + (z - cz) * (z - cz)) / radius;
+    if (d >= 1) continue;
+    // A rounded shoulder and a broad crown, as granite weathers.
+    float dome = std::sqrt(1 - d * d) * (1 - d) * 1.6f;
+    h += std::max(relief, 4.0f) * (1.2f + 0.8f * lattice(k, 4, seed)) * std::min(1.0f, dome) *
+         (0.85f + 0.3f * smooth_noise(x / 7, z / 7, seed + k));
+  }
+  // A dry river bed: a winding channel that passes the flat on one side.
+  if (river) {
+    float angle = lattice(9, 5, seed) * 6.2831853f;
+    float ca = std::cos(angle), sa = std::sin(angle);
+    float along = x * ca + z * sa, across = -x * sa + z * ca;
+    float bend = 18 * std::sin(along / 60) + 7 * std::sin(along / 23 + 1);
+    float d = std::fabs(across - (flat_radius + 60) - bend) / 9;
+    // The bed replaces whatever relief stood there, so it always lies below the plain.
+    if (d < 1) {
+      float k = 1 - d * d;
+      h = h * (1 - k) - 2.6f * k * t;
+    }
+  }
+  return h;
 }
 
 std::vector<float> Terrain::heights() const {

@@ -24,7 +24,7 @@ class Visual : public Component {
   Vec3 colour{1, 1, 1};  // multiplies the model's own colours
   float alpha = 1;
   bool visible = true;
-  bool shadow = true;  // a soft blob on the ground below
+  bool shadow = true;  // a shadow on the ground (along the sun on High, a blob on Low)
   int variant = 0;     // picks among looks of one model (trees, rocks)
 
   static void describe(Describe<Visual>& d);

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/run_state.h"
 
 namespace veldt {
 class HostActivity;
@@ -21,8 +22,8 @@ namespace veldt::game {
 class Constant : public Component {
   VELDT_COMPONENT(Constant)
  public:
-  // The registered bridge; every caller goes through it.
-  inline static Constant* instance = nullptr;
+  // The registered bridge; every caller goes through it (one per runtime).
+  inline static RunValue<Constant*> instance{nullptr};
   // The build's test mode (the app's --test-mode): when set, a bridge takes it over the scene's
   // isTest when it is created.
   inline static std::optional<bool> build_test_mode;

@@ -52,16 +52,18 @@ PrefsStore* store() {
 }  // namespace
 
 LocalizationManager* LocalizationManager::GetInstance() {
-  if (_instance) return _instance;
-  _instance = new LocalizationManager();  // lives until the process ends
-  if (PrefsStore* prefs = store()) {
-    if (!prefs->has_key(keys::kLang)) {
-      std::string channel = Constant::instance ? Constant::instance->getChannel() : std::string();
-      prefs->set_string(keys::kLang, channel == "overseas" ? english : chinese);
+  return &RunState::current().part<LocalizationManager>([] {
+    auto* made = new LocalizationManager();
+    if (PrefsStore* prefs = store()) {
+      if (!prefs->has_key(keys::kLang)) {
+        Constant* bridge = Constant::instance;
+        std::string channel = bridge ? bridge->getChannel() : std::string();
+        prefs->set_string(keys::kLang, channel == "overseas" ? english : chinese);
+      }
+      made->setLang(prefs->get_string(keys::kLang));
     }
-    _instance->setLang(prefs->get_string(keys::kLang));
-  }
-  return _instance;
+    return made;
+  });
 }
 
 LocalizationManager::LocalizationManager() {

@@ -1,7 +1,7 @@
 #pragma once
 // The language manager: the current language and the Chinese and English texts of the table
 // "My/lang", one line per label: key=Chinese=English. Created on first use, kept for the life
-// of the process.
+// of the run (one per runtime, engine/core/run_state.h).
 
 #include <optional>
 #include <string>
@@ -42,7 +42,6 @@ class LocalizationManager {
   // dic1 and dic2 as labels show them, converted once as the table is read.
   std::unordered_map<std::string, std::string> shown1_, shown2_;
 
-  inline static LocalizationManager* _instance = nullptr;
 };
 
 }  // namespace veldt::game

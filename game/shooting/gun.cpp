@@ -336,8 +336,10 @@ void Gun::on_overlay(Overlay& overlay) {
     if (CrosshairZoom.empty()) return;
     float side = 1.8f * h;
     overlay.draw_texture({(w - side) / 2, (h - side) / 2, side, side}, CrosshairZoom);
-    float x = float(overlay.width / 2) - CrosshairImgSize.x * 0.2f + 30;
-    float y = float(overlay.height / 2) - CrosshairImgSize.y * 0.2f;
+    // In the scope's lower left quarter, clear of the reticle: beside the aim point it covered
+    // the target.
+    const float x = float(overlay.width / 2) - 0.42f * h;
+    const float y = float(overlay.height / 2) + 0.2f * h;
     overlay.label({x, y, 200, 30}, "H " + float_text(Offset.x) + " : V " + float_text(Offset.y), 24,
                   Color{0, 0, 0, 1});
   } else if (!CrosshairImg.empty()) {

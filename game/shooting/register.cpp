@@ -18,6 +18,7 @@
 #include "game/shooting/hit_marker.h"
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
+#include "game/shooting/hold_breath_button.h"
 #include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
 #include "game/shooting/scope_readout.h"
@@ -40,6 +41,7 @@ namespace veldt::game {
 void register_shooting_types(Registry& registry) {
   registry.add<Gun>();
   registry.add<GunHanddle>();
+  registry.add<HoldBreathButton>();
   registry.add<FPSController>();
   registry.add<FPSInputController>();
   registry.add<FPSInputControllerMobile>();

@@ -1,16 +1,18 @@
 #pragma once
 // The one in-memory record that outlives scene loads. It has no constructor logic and nothing
-// resets it: every field keeps its value for the life of the process.
+// resets it: every field keeps its value for the life of the run (engine/core/run_state.h: one
+// record per runtime).
 
 #include <cstdint>
+
+#include "engine/core/run_state.h"
 
 namespace veldt::game {
 
 class GameDataManager {
  public:
   static GameDataManager* Instance() {
-    if (!instance) instance = new GameDataManager();  // lives until the process ends
-    return instance;
+    return &RunState::current().part<GameDataManager>([] { return new GameDataManager(); });
   }
 
   int32_t index = 0;
@@ -25,7 +27,6 @@ class GameDataManager {
 
  private:
   GameDataManager() = default;
-  inline static GameDataManager* instance = nullptr;
 };
 
 }  // namespace veldt::game

@@ -20,6 +20,12 @@ constexpr const char* kUnlockLevel = "UnlockLevel";
 constexpr const char* kCurrentLevel = "Current_Level";
 // Ours: the player's aim sensitivity in per cent of the calibrated turn (absent: 100).
 constexpr const char* kAimSensitivity = "aim_sensitivity";
+// Ours: a first-time hint the player has acted on ("hint_aim", "hint_scope", ...): 1 once done.
+inline std::string Hint(const std::string& name) {
+  return "hint_" + name;
+}
+// Ours: the picture, 1 High or 0 Low; absent until the first played frames chose it.
+constexpr const char* kQuality = "quality";
 // Ours: a mission's best result (1 to 12): stars won (1 to 3), time in hundredths of a second
 // and accuracy in per cent. Absent until the mission is first won.
 inline std::string BestStars(int mission) {

@@ -3,6 +3,7 @@
 #include "game/state/health.h"
 #include "game/state/load_scene.h"
 #include "game/state/music_manager.h"
+#include "game/state/quality_switch.h"
 #include "game/state/vz_environment.h"
 
 namespace veldt::game {
@@ -12,6 +13,7 @@ void register_state_types(Registry& registry) {
   registry.add<Health>();
   registry.add<LoadScene>();
   registry.add<MusicManager>();
+  registry.add<QualitySwitch>();
   registry.add<ChangeSceneManager>();
   registry.add<Vz_Environment>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/models/animals.h"
+#include "render/models/flora.h"
 #include "render/models/man.h"
 #include "render/models/motion.h"
 #include "render/models/props.h"
@@ -48,6 +49,16 @@ bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant,
     build_rock(variant, out);
   } else if (name == "grass") {
     build_grass(variant, out);
+  } else if (name == "fever_tree") {
+    build_fever_tree(variant, out);
+  } else if (name == "thorn_bush") {
+    build_thorn_bush(variant, out);
+  } else if (name == "bush") {
+    build_bush(variant, out);
+  } else if (name == "dead_tree") {
+    build_dead_tree(variant, out);
+  } else if (name == "termite_mound") {
+    build_termite_mound(variant, out);
   } else if (name == "bullet") {
     build_bullet(out);
   } else if (name == "case") {
@@ -68,7 +79,8 @@ bool is_posed(std::string_view name) {
 }
 
 float model_radius(std::string_view name) {
-  if (name == "tree") return 5;
+  if (name == "tree" || name == "thorn_bush" || name == "dead_tree") return 5;
+  if (name == "fever_tree") return 10;
   if (name == "crocodile") return 3;
   if (name == "rifle") return 1.2f;
   if (name == "bullet" || name == "case") return 0.05f;

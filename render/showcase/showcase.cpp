@@ -3,9 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "render/lighting.h"
+
 namespace veldt::render {
 
 namespace {
+
+// The light of an hour and the plants of a seed around a play area, as a mission's scenery.
+void set_place(Frame& f, const char* time, float bearing, std::uint32_t seed, float play_radius) {
+  f.environment = environment_of(*hour_named(time), bearing, 0.3f, 1, seed);
+  f.scenery.planted = true;
+  f.scenery.seed = seed;
+  f.scenery.play_radius = play_radius;
+}
 
 constexpr int kRifleLayer = 8;
 
@@ -357,6 +367,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
   if (view == ShowcaseView::gallery) return gallery_frame(width, height);
   Frame f;
   f.terrain = savanna_terrain(72, 72, 7, 3);
+  set_place(f, "morning", 100, 3, 40);
   const Terrain& t = f.terrain;
   struct Pick {
     const char* name;
@@ -413,6 +424,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
 Frame mission_frame(int width, int height, float seconds) {
   Frame f;
   f.terrain = savanna_terrain(64, 64, 8, 11);
+  set_place(f, "afternoon", 250, 11, 70);
   const Terrain& t = f.terrain;
   scatter_props(f, {0, 0, 40}, 160, 40, 30, 300, 21, 20);
   const float lap = std::fmod(seconds, 20.0f);
@@ -439,6 +451,7 @@ Frame mission_frame(int width, int height, float seconds) {
 Frame test_frame(int width, int height) {
   Frame f;
   f.terrain = savanna_terrain(24, 24, 4, 5);
+  set_place(f, "afternoon", 240, 5, 20);
   const Terrain& t = f.terrain;
   f.models.push_back(stand(t, "lion", -1.6f, 6, 140, "walk", 0.25f));
   f.models.push_back(stand(t, "zebra", 1.8f, 8, 220, "idle", 0));

@@ -53,5 +53,30 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Screenshots,
                            return std::string(info.param.scene) + "_" + info.param.lang;
                          });
 
+// The stored picture quality reaches the renderer: Low keeps blob shadows and fewer plants and
+// tufts, so the same mission view costs fewer triangles.
+TEST(Screen, AStoredLowPictureDrawsFewerTrianglesThanHigh) {
+  setenv("LP_NUM_THREADS", "2", 1);
+  std::string error;
+  auto context = render::HeadlessContext::create(320, 180, render::GlApi::desktop_gl, &error);
+  ASSERT_TRUE(context) << "no headless GL context: " << error;
+  auto screen = Screen::create(*context, &error);
+  ASSERT_TRUE(screen) << error;
+  int triangles[2] = {0, 0};
+  for (int quality : {0, 1}) {
+    RuntimeOptions options;
+    options.in_memory_prefs = true;
+    options.boot = false;
+    Runtime rt(options);
+    rt.prefs().set_int("quality", quality);
+    rt.start("boot");
+    rt.start("LionMission1");
+    rt.run_frames(30);
+    screen->draw(rt.world(), nullptr);
+    triangles[quality] = screen->stats().triangles;
+  }
+  EXPECT_LT(triangles[0], triangles[1] * 3 / 4);
+}
+
 }  // namespace
 }  // namespace veldt

@@ -69,6 +69,10 @@ TEST(Sim, MalformedScenariosStopWithExitTwoNamingTheStep) {
       {R"({"steps": [{"dump": "x", "components": ["NoSuchType"]}]})",
        "scenario.json: step 0 dump: unknown component type NoSuchType"},
       {R"({"steps": [{"jump": 1}]})", "scenario.json: step 0 jump: unknown step"},
+      {R"({"steps": [{"set_game_data": {"killIndex": "3"}}]})",
+       "scenario.json: step 0 set_game_data.killIndex: expected a 32-bit integer"},
+      {R"({"steps": [{"set_game_data": {"kilIndex": 3}}]})",
+       "scenario.json: step 0 set_game_data.kilIndex: the shared record has no such field"},
       {R"({"steps": [{"reward": "pay"}]})",
        "scenario.json: step 0 reward: the scenario has no simulated host (settings.host is not "
        "\"sim\")"},

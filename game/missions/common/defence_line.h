@@ -5,6 +5,7 @@
 // and the director's timed success no longer runs.
 
 #include "engine/core/component.h"
+#include "engine/core/run_state.h"
 
 namespace veldt::game {
 
@@ -30,7 +31,7 @@ class DefenceLine : public Component {
 
  private:
   bool freezes_;
-  inline static bool crossed_ = false;
+  inline static RunValue<bool> crossed_{false};
 };
 
 }  // namespace veldt::game

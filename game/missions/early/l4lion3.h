@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
+#include "engine/core/run_state.h"
 
 namespace veldt {
 class AnimatorRig;
@@ -25,7 +26,7 @@ class l4lion3 : public Component {
   bool isdead = false;
   std::vector<SceneObject*> target;  // exactly eight waypoints, refused by the loader otherwise
   AnimatorRig* l = nullptr;
-  inline static int deadcount = 0;  // mission-4 kills, shared by the class, kept across loads
+  inline static RunValue<int> deadcount{0};  // mission-4 kills, shared by the class, kept across loads
   SceneObject* success = nullptr;
   SceneObject* player = nullptr;
   SceneObject* pause = nullptr;

@@ -4,6 +4,8 @@
 
 #include "game/missions/common/walker.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt {
 class UiText;
 }
@@ -15,7 +17,7 @@ class movel3 : public Walker {
  public:
   SceneObject* fail = nullptr;
   SceneObject* success = nullptr;
-  inline static int deadcount = 0;  // mission-5 kills, shared by the class, kept across loads
+  inline static RunValue<int> deadcount{0};  // mission-5 kills, shared by the class, kept across loads
   bool isfail = false;
   bool issuc = false;
   SceneObject* pausebtn = nullptr;

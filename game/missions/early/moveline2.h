@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
+#include "engine/core/run_state.h"
 
 namespace veldt {
 class AnimatorRig;
@@ -24,7 +25,7 @@ class moveline2 : public Component {
   int dead = 0;       // attack steps that lunged
   bool isdead = false;
   SceneObject* failp = nullptr;
-  inline static int deadcount = 0;  // mission-2 kills, shared by the class, kept across loads
+  inline static RunValue<int> deadcount{0};  // mission-2 kills, shared by the class, kept across loads
   SceneObject* success = nullptr;
   SceneObject* player = nullptr;
   bool is_suc = false;

@@ -5,6 +5,8 @@
 
 #include "game/missions/common/walker.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt {
 class UiText;
 }
@@ -21,7 +23,7 @@ class movelion3 : public Walker {
   SceneObject* movedown = nullptr;
   bool fail = false;
   SceneObject* failpanel = nullptr;
-  inline static int deadcount = 0;  // mission-3 kills, shared by the class, kept across loads
+  inline static RunValue<int> deadcount{0};  // mission-3 kills, shared by the class, kept across loads
   SceneObject* success = nullptr;
   SceneObject* pausepanel = nullptr;
   SceneObject* pausebtn = nullptr;

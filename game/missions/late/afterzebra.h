@@ -4,6 +4,8 @@
 
 #include "game/missions/late/chasing_lion.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt::game {
 
 class afterzebra : public ChasingLion {
@@ -15,7 +17,7 @@ class afterzebra : public ChasingLion {
   SceneObject* succ = nullptr;
   SceneObject* Player = nullptr;
   // Mission 7 has been won; read by the zebra's failure, cleared only by this script's start.
-  inline static bool s = false;
+  inline static RunValue<bool> s{false};
 
   static void describe(Describe<afterzebra>& d);
 

@@ -4,6 +4,8 @@
 
 #include "game/missions/late/chasing_lion.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt::game {
 
 class liontowardzebra : public ChasingLion {
@@ -12,7 +14,7 @@ class liontowardzebra : public ChasingLion {
   SceneObject* scucc = nullptr;
   SceneObject* Player = nullptr;
   // Mission 8 has been won; read by the zebra's failure, cleared only by this script's start.
-  inline static bool s = false;
+  inline static RunValue<bool> s{false};
 
   static void describe(Describe<liontowardzebra>& d);
 

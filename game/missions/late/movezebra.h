@@ -4,13 +4,15 @@
 
 #include "game/missions/late/fleeing_zebra.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt::game {
 
 class movezebra : public FleeingZebra {
   VELDT_COMPONENT(movezebra)
  public:
   // Mission 7 has failed; read by the lion's success, cleared only by this script's start.
-  inline static bool d = false;
+  inline static RunValue<bool> d{false};
 
   static void describe(Describe<movezebra>& d);
 

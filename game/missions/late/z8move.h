@@ -4,13 +4,15 @@
 
 #include "game/missions/late/fleeing_zebra.h"
 
+#include "engine/core/run_state.h"
+
 namespace veldt::game {
 
 class z8move : public FleeingZebra {
   VELDT_COMPONENT(z8move)
  public:
   // Mission 8 has failed; read by the lion's success, cleared only by this script's start.
-  inline static bool f = false;
+  inline static RunValue<bool> f{false};
   SceneObject* pauseb = nullptr;
   SceneObject* pausep = nullptr;
   SceneObject* Player = nullptr;

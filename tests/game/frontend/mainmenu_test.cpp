@@ -40,7 +40,8 @@ class MainMenu : public GameFixture {
   }
 
   game::mainmenu* menu = nullptr;
-  GameDataManager* data = GameDataManager::Instance();
+  // The record of the runtime in use (one per runtime).
+  GameDataManager* data() { return GameDataManager::Instance(); }
 };
 
 TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
@@ -58,7 +59,7 @@ TEST_F(MainMenu, FirstLaunchLocksEveryMissionButTheFirst) {
   }
   menu->level1();
   EXPECT_TRUE(menu->mission->active_self());
-  EXPECT_EQ(data->namber, 10);
+  EXPECT_EQ(data()->namber, 10);
   EXPECT_EQ(start_mission(), "LionMission1");
 }
 
@@ -68,7 +69,7 @@ TEST_F(MainMenu, MissionTwelvesCellStartsMissionTwelveAndMissionOnesCellMissionO
   menu->LevelOpen(10);
   EXPECT_TRUE(menu->mission->active_self());
   EXPECT_EQ(start_mission(), "level12gameplay");
-  EXPECT_EQ(data->namber, 12);
+  EXPECT_EQ(data()->namber, 12);
 
   open_menu({{"Selection10", 1}});
   menu->LevelOpen(10);
@@ -82,10 +83,10 @@ TEST_F(MainMenu, AnUnlockedMissionOpensItsPanelAndStartsWithTheMissionNumber) {
   EXPECT_TRUE(lock_shows(3));
   menu->LevelOpen(0);
   EXPECT_TRUE(menu->mission->active_self());
-  data->index = 5;
+  data()->index = 5;
   EXPECT_EQ(start_mission(), "level2gameplay");
-  EXPECT_EQ(data->namber, 2);  // the mission number now, not the lock index
-  EXPECT_EQ(data->index, 0);   // the mission's own lock index, whatever was played before
+  EXPECT_EQ(data()->namber, 2);  // the mission number now, not the lock index
+  EXPECT_EQ(data()->index, 0);   // the mission's own lock index, whatever was played before
 }
 
 // Only the value 1 unlocks: a 2 keeps the lock and refuses the start.
@@ -102,13 +103,13 @@ TEST_F(MainMenu, MissionSelectIndexSevenAndTheOldButtonBothStartMission9) {
   open_menu({{"Selection7", 1}});
   menu->LevelOpen(7);
   EXPECT_EQ(start_mission(), "level9gameplay");
-  EXPECT_EQ(data->namber, 9);
+  EXPECT_EQ(data()->namber, 9);
 
   open_menu({{"Selection7", 1}});
   menu->level9();
   frames(1);
   EXPECT_EQ(world().active_scene(), "level9gameplay");
-  EXPECT_EQ(data->index, 7);
+  EXPECT_EQ(data()->index, 7);
 }
 
 TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
@@ -139,7 +140,7 @@ TEST_F(MainMenu, OldStyleButtonsFollowTheLockImagesNotTheStore) {
     c.press(*menu);
     frames(1);
     EXPECT_EQ(world().active_scene(), c.scene);
-    EXPECT_EQ(data->index, c.lock_index);
+    EXPECT_EQ(data()->index, c.lock_index);
   }
 }
 
@@ -208,12 +209,12 @@ TEST_F(MainMenu, PagesSwitchAsTheButtonsSay) {
 
 TEST_F(MainMenu, BackFromTheUnlockPanelOpensOnMissionSelectOnce) {
   open_menu();
-  data->isUnlock = true;
+  data()->isUnlock = true;
   world().load_scene("Menu");
   frames(1);
   EXPECT_FALSE(shows("Canvas/Title"));
   EXPECT_TRUE(shows("Canvas/MissionSelect"));
-  EXPECT_FALSE(data->isUnlock);
+  EXPECT_FALSE(data()->isUnlock);
   world().load_scene("Menu");
   frames(1);
   EXPECT_TRUE(shows("Canvas/Title"));
@@ -333,7 +334,9 @@ namespace {
 // Each mission-select cell shows its mission's best stars, and the title page their total.
 TEST_F(MainMenu, CellsShowTheBestStarsAndTheTitleTheirTotal) {
   enter("Menu", {}, {{"best_stars_1", 3}, {"best_stars_3", 2}, {"Selection1", 1}});
-  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text, "★ 5 / 36");
+  // Three stars a mission, for every mission of the records.
+  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text,
+            "★ 5 / " + std::to_string(3 * game::missions().size()));
   find("Canvas/MissionSelect")->set_active(true);  // as Play opens it
   frames(1);
   EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission1/Stars")->text, "★★★");

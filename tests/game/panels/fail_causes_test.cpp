@@ -79,8 +79,8 @@ TEST(FailCauses, EveryFailPanelOfEveryMissionNamesItsCauseInBothLanguages) {
   };
   for (const Loss& loss : losses) {
     SCOPED_TRACE(std::string(loss.scene) + ", " + loss.how);
-    GameDataManager::Instance()->killIndex = 3;  // late in a run: every attack acts at once
     ShippedMission m;
+    GameDataManager::Instance()->killIndex = 3;  // late in a run: every attack acts at once
     m.enter(loss.scene);
     loss.play(m);
     ASSERT_TRUE(m.shown("UI/FailPanel"));

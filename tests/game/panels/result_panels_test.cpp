@@ -25,7 +25,8 @@ class ResultPanels : public GameFixture {
   std::string countdown_label() {
     return find("Canvas/Countdown/Seconds")->get_component<UiText>()->text;
   }
-  GameDataManager* data = GameDataManager::Instance();
+  // The record of the runtime in use (one per runtime).
+  GameDataManager* data() { return GameDataManager::Instance(); }
   const std::string next_video = "Canvas/Success/Box/NextVideo";
   const std::string retry_video = "Canvas/Fail/Box/RetryVideo";
 };
@@ -45,15 +46,15 @@ TEST_F(ResultPanels, RewardedNextOpensTheNamedLockAndLoadsItsMission) {
     open();
     std::string key = "Selection" + std::to_string(c.namber);
     component<game::SuccessPanel>(next_video)->namber = c.namber;
-    data->istrue = false;
+    data()->istrue = false;
     world().time().time_scale = 0;  // as the success screen leaves it
     click(next_video);
     frames(1);
     EXPECT_FALSE(prefs().has_key(key)) << "nothing before the video, " << c.namber;
     watch_video();
     EXPECT_EQ(prefs().get_int(key), 1) << c.namber;
-    EXPECT_EQ(data->index, c.namber);
-    EXPECT_TRUE(data->istrue);
+    EXPECT_EQ(data()->index, c.namber);
+    EXPECT_TRUE(data()->istrue);
     EXPECT_EQ(world().active_scene(), c.scene) << c.namber;
     EXPECT_EQ(world().time().time_scale, 0.0f);
   }
@@ -66,7 +67,7 @@ TEST_F(ResultPanels, RewardedNextCostsAVideoEvenWhenTheLockIsOpen) {
   frames(1);
   EXPECT_EQ(world().active_scene(), "ResultPanels");
   watch_video();
-  EXPECT_TRUE(data->istrue);
+  EXPECT_TRUE(data()->istrue);
   EXPECT_EQ(world().active_scene(), "level5gameplay");
 }
 
@@ -81,7 +82,7 @@ TEST_F(ResultPanels, ARepeatedReportOpensTheFollowingLock) {
   frames(1);
   EXPECT_EQ(prefs().get_int("Selection3"), 1);
   EXPECT_EQ(prefs().get_int("Selection4"), 1);
-  EXPECT_EQ(data->index, 4);
+  EXPECT_EQ(data()->index, 4);
   EXPECT_EQ(world().active_scene(), "level6gameplay");
 }
 
@@ -91,18 +92,18 @@ TEST_F(ResultPanels, RewardedRestartReloadsWithSixtySecondsOncePerStart) {
   frames(60);
   click(retry_video);
   frames(1);
-  EXPECT_FALSE(data->istrue);
+  EXPECT_FALSE(data()->istrue);
   watch_video();
   // Reloaded under its own name: 30 on activation, 30 from the bonus, less one frame.
   EXPECT_EQ(world().active_scene(), "ResultPanels");
-  EXPECT_NEAR(data->time, 60.0f - 1.0f / 60, 1e-4);
+  EXPECT_NEAR(data()->time, 60.0f - 1.0f / 60, 1e-4);
   EXPECT_EQ(countdown_label(), "59");
-  EXPECT_FALSE(data->istrue);  // consumed by the countdown
+  EXPECT_FALSE(data()->istrue);  // consumed by the countdown
 
   // A second rewarded restart grants the bonus again, once: 60, not 90.
   click(retry_video);
   watch_video();
-  EXPECT_NEAR(data->time, 60.0f - 1.0f / 60, 1e-4);
+  EXPECT_NEAR(data()->time, 60.0f - 1.0f / 60, 1e-4);
   // A plain reload has no bonus left.
   world().load_scene("ResultPanels");
   frames(1);
@@ -114,7 +115,7 @@ TEST_F(ResultPanels, AClosedVideoLeavesThePanelsAsTheyWere) {
   click(retry_video);
   ASSERT_TRUE(host()->close());
   frames(2);
-  EXPECT_FALSE(data->istrue);
+  EXPECT_FALSE(data()->istrue);
   EXPECT_EQ(world().active_scene(), "ResultPanels");
   click(retry_video);  // the player can press again
   EXPECT_TRUE(host()->video_pending());
@@ -123,25 +124,25 @@ TEST_F(ResultPanels, AClosedVideoLeavesThePanelsAsTheyWere) {
 TEST_F(ResultPanels, CountdownShowsWholeSecondsAndFailsAtZero) {
   open();
   SceneObject* game_over = find("Canvas/GameOver");
-  data->time = 0.4f;
+  data()->time = 0.4f;
   world().time().time_scale = 0;
   frames(5);  // frozen: neither the time nor the label moves
-  EXPECT_EQ(data->time, 0.4f);
+  EXPECT_EQ(data()->time, 0.4f);
   EXPECT_EQ(countdown_label(), "0");
   EXPECT_FALSE(game_over->active_self());
   world().time().time_scale = 1;
   frames(1);
   EXPECT_EQ(countdown_label(), "0");
   EXPECT_FALSE(game_over->active_self());
-  data->time = 0.01f;
+  data()->time = 0.01f;
   frames(1);
-  EXPECT_EQ(data->time, 0.0f);
+  EXPECT_EQ(data()->time, 0.0f);
   EXPECT_TRUE(game_over->active_self());
 
   // More time after the failure: the time is added, the failure stays.
   click("Canvas/Countdown");
   watch_video();
-  EXPECT_GT(data->time, 29.9f);
+  EXPECT_GT(data()->time, 29.9f);
   EXPECT_TRUE(game_over->active_self());
 }
 

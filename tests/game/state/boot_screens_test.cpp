@@ -9,6 +9,7 @@
 #include "game/state/change_scene_manager.h"
 #include "game/state/load_scene.h"
 #include "game/state/music_manager.h"
+#include "game/state/quality_switch.h"
 #include "tests/game/bridge/bridge_fixture.h"
 
 namespace veldt::testing {
@@ -184,6 +185,32 @@ TEST_F(BootScreensTest, EachActivationReportsTheScreenToTheHost) {
   screen->set_active(false);
   screen->set_active(true);
   EXPECT_EQ(host_calls(), (std::vector<std::string>{"changeState 0", "changeState 7"}));
+}
+
+TEST_F(BootScreensTest, ThePictureSwitchShowsTheStoredQualityAndStoresOnlyHighOrLow) {
+  boot_on("none");
+  SceneObject* high = world().create_object("QualityHigh");
+  SceneObject* low = world().create_object("QualityLow");
+  auto* quality = world().create_object("Quality")->add_component<game::QualitySwitch>();
+  quality->high = high;
+  quality->low = low;
+  frames(1);
+  EXPECT_FALSE(prefs().has_key("quality"));  // not chosen yet: shown as High, stored by no one
+  EXPECT_TRUE(high->active_self());
+  EXPECT_FALSE(low->active_self());
+
+  quality->setQuality(0);
+  frames(1);
+  EXPECT_EQ(prefs().get_int("quality"), 0);
+  EXPECT_FALSE(high->active_self());
+  EXPECT_TRUE(low->active_self());
+
+  quality->setQuality(7);
+  frames(1);
+  EXPECT_EQ(prefs().get_int("quality"), 0);
+  quality->setQuality(1);
+  frames(1);
+  EXPECT_TRUE(high->active_self());
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ using nlohmann::json;
 
 // The dumps of one scenario by label; the scenario starts inside a mission, with the simulated
 // host (rewarded videos are answered by "reward" steps).
+// The shared record as a mission played before left it, as the scenario's first step.
+std::string record(const std::string& fields) {
+  return R"({"set_game_data": )" + fields + "}, ";
+}
+
 std::map<std::string, json> play(const std::string& steps) {
   test_support::TempFolder data("veldt-missions");
   SimArgs args;
@@ -78,8 +83,8 @@ const std::string kKillLion2 = call("moveline2", "Gameplay/Lion2", "Deadlion");
 TEST(Mission2, BothKillsInEitherOrderWinTwoSecondsAfterTheSecondAndNextUnlocksMission3) {
   for (bool lion1_first : {true, false}) {
     SCOPED_TRACE(lion1_first ? "lion 1 first" : "lion 2 first");
-    GameDataManager::Instance()->index = 0;  // as when started from the mission select
     auto d = play(
+        record(R"({"index": 0})") +  // as when started from the mission select
         R"({"load": "level2gameplay"}, {"seconds": 1}, )" +
         (lion1_first ? kKillLion1 : kKillLion2) + R"(, {"seconds": 1}, )" +
         (lion1_first ? kKillLion2 : kKillLion1) + R"(, {"seconds": 1.9}, )" +
@@ -139,11 +144,11 @@ TEST(Mission2, ALionStruckTwiceIsOneKillAndDoesNotWinAlone) {
 }
 
 TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounterIsHigh) {
-  GameDataManager::Instance()->killIndex = 0;
-  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.4}, )" +
-                dump("11.4 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
-                dump("11.6 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
-                dump("lion 2 lunged", R"("UI/Mauled", "UI/FailPanel", "Gameplay/Lion2")"));
+  auto d =
+      play(record(R"({"killIndex": 0})") + R"({"load": "level2gameplay"}, {"seconds": 11.4}, )" +
+           dump("11.4 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 0.2}, )" +
+           dump("11.6 s", R"("UI/Mauled", "UI/FailPanel")") + R"(, {"seconds": 4}, )" +
+           dump("lion 2 lunged", R"("UI/Mauled", "UI/FailPanel", "Gameplay/Lion2")"));
   EXPECT_FALSE(active(d["11.4 s"], "UI/Mauled"));
   // Lion 1's limit counts from the scene load: the mauling view, the counter raised, no panel.
   EXPECT_TRUE(active(d["11.6 s"], "UI/Mauled"));
@@ -157,8 +162,8 @@ TEST(Mission2, EarlyInARunTheAttacksShowTheMaulingThenTheFailPanelOnceTheCounter
 }
 
 TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
-  GameDataManager::Instance()->killIndex = 0;
   ShippedMission m;
+  GameDataManager::Instance()->killIndex = 0;
   m.enter("level2gameplay");
   m.seconds(11.6);
   ASSERT_TRUE(m.shown("UI/Mauled"));  // lion 1's mauling view with its own two buttons
@@ -170,25 +175,25 @@ TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
   for (const char* view : {"UI/Mauled", "UI/FailPanel"})
     for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
       Rect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
-                                                                      screen.screen_height());
+                                                                     screen.screen_height());
       EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
           << button->object().path();
     }
 }
 
 TEST(Mission2, LaterInARunLion1sTimeoutShowsTheFailPanelAtOnce) {
-  GameDataManager::Instance()->killIndex = 3;
-  auto d = play(R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
-                dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
+  auto d =
+      play(record(R"({"killIndex": 3})") + R"({"load": "level2gameplay"}, {"seconds": 11.7}, )" +
+           dump("timeout", R"("UI/Mauled", "UI/FailPanel", "Player/ViewCamera/Rifle")"));
   EXPECT_TRUE(active(d["timeout"], "UI/FailPanel"));
   EXPECT_FALSE(active(d["timeout"], "UI/Mauled"));  // the panel takes the mauling view's place
   EXPECT_FALSE(active(d["timeout"], "Player/ViewCamera/Rifle"));
 }
 
 TEST(Mission2, ARewardedRestartAddsThirtySecondsOnce) {
-  GameDataManager::Instance()->killIndex = 3;
   auto d =
-      play(R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
+      play(record(R"({"killIndex": 3})") +
+           R"({"load": "level2gameplay"}, {"seconds": 12}, {"click": "UI/FailPanel/Box/RetryVideo"},
                    {"reward": "pay"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
            dump("restarted", "") + R"(, {"click": "UI/PauseButton"}, {"frames": 1}, )" +
            call("level2lion1controller", "Gameplay/Lion1", "restart") +
@@ -212,12 +217,14 @@ TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
   const std::string mission_select =
       R"({"click": "Canvas/Title/Play"}, {"frames": 1}, {"click": "Canvas/MissionSelect/Mission$"},
          {"frames": 1}, {"click": "Canvas/MissionSelect/MissionInfo/Box/Start"})";
-  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene");
+  // A level button's mission is briefed first: a tap on the briefing goes on.
+  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene") +
+                                   R"(, {"frames": 3}, {"click": "BriefingUI/Tap"})";
   for (const Row& row : rows) {
     for (const std::string* way : {&mission_select, &level_button}) {
-      SCOPED_TRACE("mission " + std::to_string(row.mission) +
-                   (way == &mission_select ? " from the mission select" : " from its level button"));
-      GameDataManager::Instance()->index = 6;  // left by a mission played before
+      SCOPED_TRACE(
+          "mission " + std::to_string(row.mission) +
+          (way == &mission_select ? " from the mission select" : " from its level button"));
       std::string enter = *way;
       enter.replace(enter.find('$'), 1, std::to_string(row.mission));
       // Open up to this mission, as a player who has reached it.
@@ -227,7 +234,8 @@ TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
         expected["Selection" + std::to_string(lock)] = 1;
         prefs += R"(, "Selection)" + std::to_string(lock) + R"(": 1)";
       }
-      auto d = play(prefs + R"(}}, {"load": "Menu"}, {"frames": 2}, )" + enter +
+      auto d = play(record(R"({"index": 6})") +  // left by a mission played before
+                    prefs + R"(}}, {"load": "Menu"}, {"frames": 2}, )" + enter +
                     R"(, {"frames": 3}, )" + kSkipOpening + R"({"seconds": 0.5}, )" + row.win +
                     R"(, {"frames": 2}, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, )" +
                     dump("next", ""));
@@ -252,15 +260,14 @@ const std::string kHitAllThree = call("movelion3", "Gameplay/Lion3", "gethit1") 
                                  call("l3movelion3", "Gameplay/Lion1", "gethit1");
 
 TEST(Mission3, ThreeRealKillsWinAndNextUnlocksMission4) {
-  GameDataManager::Instance()->killIndex = 3;
   std::string shots;
   // The fleeing lion last: its carcass would reach MoveDown before the others were down.
   for (const char* lion : {"Gameplay/Lion2", "Gameplay/Lion2", "Gameplay/Lion1", "Gameplay/Lion1",
                            "Gameplay/Lion3", "Gameplay/Lion3", "Gameplay/Lion3"})
     shots += shoot(lion) + R"(, {"seconds": 1.8}, )";
   auto d = play(
-      R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots + R"({"seconds": 1}, )" +
-      dump("won", kPanels) +
+      record(R"({"killIndex": 3})") + R"({"load": "level3gameplay"}, {"seconds": 1}, )" + shots +
+      R"({"seconds": 1}, )" + dump("won", kPanels) +
       R"(, {"click": "UI/SuccessPanel/Box/Next"}, {"frames": 2}, {"click": "OpeningUI/Skip"}, {"frames": 2}, )" +
       dump("next", ""));
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
@@ -287,9 +294,9 @@ TEST(Mission3, AKilledLionStillSlidingToMoveDownLosesBeforeTheOtherKills) {
 }
 
 TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
-  GameDataManager::Instance()->killIndex = 0;
-  auto d = play(R"({"load": "level3gameplay"}, {"seconds": 28}, )" + dump("l1 arrived", kPanels) +
-                ", " + kHitAllThree + R"(, {"seconds": 1}, )" + dump("won", kPanels));
+  auto d = play(record(R"({"killIndex": 0})") + R"({"load": "level3gameplay"}, {"seconds": 28}, )" +
+                dump("l1 arrived", kPanels) + ", " + kHitAllThree + R"(, {"seconds": 1}, )" +
+                dump("won", kPanels));
   EXPECT_TRUE(active(d["l1 arrived"], "UI/FailPanel"));
   EXPECT_EQ(d["l1 arrived"]["time_scale"], 1);
   EXPECT_TRUE(active(d["won"], "UI/SuccessPanel"));
@@ -299,9 +306,10 @@ TEST(Mission3, ALionAtItsGoalShowsTheFailPanelButThreeKillsStillWin) {
 TEST(Mission3, TheAttackerWalksOnTheGroundToThePlayerAndMaulsHim) {
   for (bool wounded : {false, true}) {
     SCOPED_TRACE(wounded ? "wounded" : "unhurt");
-    GameDataManager::Instance()->killIndex = 3;
-    const std::string seen = R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
-    std::string steps = R"({"load": "level3gameplay"}, {"seconds": 1}, )";
+    const std::string seen =
+        R"("Gameplay/Lion2", "Player", "Player/ViewCamera/Rifle", "UI/FailPanel")";
+    std::string steps =
+        record(R"({"killIndex": 3})") + R"({"load": "level3gameplay"}, {"seconds": 1}, )";
     if (wounded) steps += call("l3movelion2", "Gameplay/Lion2", "gethit1") + ", ";
     for (int s = 2; s <= 26; s += 2)
       steps += R"({"seconds": 2}, )" + dump(std::to_string(s), seen) + ", ";
@@ -465,7 +473,6 @@ namespace {
 
 // ------------------------------------------------------------------- the rewarded variants
 
-
 struct Rewarded {
   const char* scene;
   std::string win;   // calls that show the success panel
@@ -475,7 +482,6 @@ struct Rewarded {
 };
 
 TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPaidRetryReloads) {
-  GameDataManager::Instance()->killIndex = 3;
   const Rewarded rows[] = {
       {"level2gameplay", call("moveline2", "Gameplay/Lion2", "missionsuccess"),
        call("level2lion1controller", "Gameplay/Lion1", "missionfailpanel"), "level3gameplay",
@@ -493,8 +499,9 @@ TEST(RewardedVariants, EachMissionsPaidNextUnlocksAndLoadsTheFollowingOneAndAPai
   };
   for (const Rewarded& row : rows) {
     SCOPED_TRACE(row.scene);
-    GameDataManager::Instance()->index = lock_index_of_scene(row.scene);
-    std::string load = std::string(R"({"load": ")") + row.scene + R"("}, {"seconds": 0.5}, )";
+    std::string load = record(R"({"killIndex": 3, "index": )" +
+                              std::to_string(lock_index_of_scene(row.scene)) + "}") +
+                       R"({"load": ")" + row.scene + R"("}, {"seconds": 0.5}, )";
     auto d = play(load + row.win + R"(, {"frames": 2}, )" +
                   call("UiButton", "UI/SuccessPanel/Box/NextVideo", "click") +
                   R"(, {"frames": 1}, )" + dump("unpaid", "") +

@@ -1,0 +1,183 @@
+#include "render/world_shaders.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "render/models/geometry.h"
+
+namespace veldt::render {
+
+namespace {
+
+const char* kLight = R"(
+uniform mat4 u_view_projection;
+uniform vec3 u_camera;
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun;
+uniform vec3 u_ambient_sky;
+uniform vec3 u_ambient_ground;
+uniform vec2 u_fog_range;
+uniform float u_lit;
+uniform float u_fogged;
+vec3 lit_colour(vec3 colour, vec3 n) {
+  float sun = max(dot(n, -u_sun_direction), 0.0);
+  vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
+  return mix(colour, colour * (ambient + u_sun * sun), u_lit);
+}
+float fog_at(vec3 p) {
+  float distance = length(p - u_camera);
+  return clamp((distance - u_fog_range.x) / (u_fog_range.y - u_fog_range.x), 0.0, 1.0) * u_fogged;
+}
+)";
+
+const char* kWorldVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec4 a_normal;
+out vec4 v_colour;
+out float v_fog;
+void main() {
+  v_colour = vec4(lit_colour(a_colour.rgb, a_normal.xyz), a_colour.a);
+  v_fog = fog_at(a_position);
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+const char* kWorldFragment = R"(
+in vec4 v_colour;
+in float v_fog;
+uniform vec3 u_fog;
+out vec4 o_colour;
+void main() {
+  o_colour = vec4(mix(v_colour.rgb, u_fog, v_fog), v_colour.a);
+}
+)";
+
+const char* kGroundVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec4 a_normal;
+uniform vec2 u_map_origin;
+uniform vec2 u_map_size;
+out vec4 v_colour;
+out float v_fog;
+out vec2 v_map;
+out vec2 v_fine;
+void main() {
+  v_colour = vec4(lit_colour(a_colour.rgb, a_normal.xyz), 1.0);
+  v_fog = fog_at(a_position);
+  v_map = (a_position.xz - u_map_origin) / u_map_size;
+  v_fine = a_position.xz / 4.0;
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+// Texels hold a tint around 0.5 (128): twice a texel leaves the colour as it is. Each fetch
+// costs a software rasteriser dearly over the whole ground, so Low reads the detail alone.
+const char* kGroundFragment = R"(
+in vec4 v_colour;
+in float v_fog;
+in vec2 v_map;
+in vec2 v_fine;
+uniform vec3 u_fog;
+uniform sampler2D u_map;
+uniform sampler2D u_detail;
+out vec4 o_colour;
+void main() {
+#ifdef WITH_MAP
+  vec3 tint = texture(u_map, v_map).rgb * texture(u_detail, v_fine).rgb * 4.0;
+#else
+  vec3 tint = texture(u_detail, v_fine).rgb * 2.0;
+#endif
+  o_colour = vec4(mix(v_colour.rgb * tint, u_fog, v_fog), 1.0);
+}
+)";
+
+const char* kGrassVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 3) in vec4 a_place;
+layout(location = 4) in vec2 a_turn;
+uniform float u_time;
+uniform vec3 u_tint;
+out vec4 v_colour;
+out float v_fog;
+void main() {
+  vec3 p = a_position * a_place.w;
+  p = vec3(p.x * a_turn.x + p.z * a_turn.y, p.y, p.z * a_turn.x - p.x * a_turn.y);
+  // The wind bends the blades from the root: the tips move most.
+  float gust = sin(u_time * 1.7 + a_place.x * 0.31 + a_place.z * 0.17) +
+               0.4 * sin(u_time * 4.1 + a_place.x * 1.3);
+  p.xz += vec2(0.10, 0.05) * gust * p.y * p.y * 4.0;
+  vec3 world = a_place.xyz + p;
+  // Lit like the ground under it, a little darker at the root.
+  v_colour = vec4(lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
+                             vec3(0.0, 1.0, 0.0)), 1.0);
+  v_fog = fog_at(world);
+  gl_Position = u_view_projection * vec4(world, 1.0);
+}
+)";
+
+bool build(GlApi api, GlProgram& program, const char* vertex, const char* fragment,
+           std::string* error, const char* defines = "") {
+  const std::string v = std::string(kLight) + vertex, f = std::string(defines) + fragment;
+  return program.build(api, v.c_str(), f.c_str(), error);
+}
+
+}  // namespace
+
+void bind_vertex_layout() {
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
+}
+
+void LightUniforms::locate(const GlProgram& p) {
+  view_projection = p.uniform("u_view_projection");
+  camera = p.uniform("u_camera");
+  sun_direction = p.uniform("u_sun_direction");
+  sun = p.uniform("u_sun");
+  ambient_sky = p.uniform("u_ambient_sky");
+  ambient_ground = p.uniform("u_ambient_ground");
+  fog = p.uniform("u_fog");
+  fog_range = p.uniform("u_fog_range");
+  lit = p.uniform("u_lit");
+  fogged = p.uniform("u_fogged");
+}
+
+void LightUniforms::set(const GlProgram& p, const Environment& env, const CameraView& view) const {
+  glUseProgram(p.id());
+  glUniformMatrix4fv(view_projection, 1, GL_FALSE, view.view_projection.data());
+  Vec3 eye = view.basis.origin;
+  glUniform3f(camera, eye.x, eye.y, eye.z);
+  Vec3 s = normalized(env.sun_direction);
+  glUniform3f(sun_direction, s.x, s.y, s.z);
+  glUniform3f(sun, env.sun.r, env.sun.g, env.sun.b);
+  glUniform3f(ambient_sky, env.ambient_sky.r, env.ambient_sky.g, env.ambient_sky.b);
+  glUniform3f(ambient_ground, env.ambient_ground.r, env.ambient_ground.g, env.ambient_ground.b);
+  glUniform3f(fog, env.fog.r, env.fog.g, env.fog.b);
+  glUniform2f(fog_range, env.fog_start, std::max(env.fog_end, env.fog_start + 0.01f));
+  glUniform1f(lit, 1.0f);
+  glUniform1f(fogged, 1.0f);
+}
+
+bool build_world_program(GlApi api, GlProgram& program, std::string* error) {
+  return build(api, program, kWorldVertex, kWorldFragment, error);
+}
+
+bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error) {
+  return build(api, program, kGroundVertex, kGroundFragment, error,
+               with_map ? "#define WITH_MAP\n" : "");
+}
+
+bool build_grass_program(GlApi api, GlProgram& program, std::string* error) {
+  return build(api, program, kGrassVertex, kWorldFragment, error);
+}
+
+}  // namespace veldt::render

@@ -1,0 +1,85 @@
+// The page's frame rate where the look costs most, as a phone held sideways (844x390) with its
+// CPU slowed four times: mission 1 and mission 12 (lions charging until the first crosses the
+// line) on the picture quality given, "high" or "low" (set on the settings page by taps, as a
+// player would). Prints one JSON line: frames per second over 2-second windows.
+//   node bench/look.js [high|low]          (VELDT_WEB_OUT names the served build)
+import * as h from '../tests/lib/harness.js';
+
+const quality = process.argv[2] || 'low';
+// In tapUi's units (content/scenes/Menu.json): the title's buttons, the settings page's, cells.
+const buttons = {
+  play: [0, 90],
+  settings: [-190, -125],
+  qualityHigh: [160, 110],  // the High button; its tap stores Low (and Low's stores High)
+  closeSettings: [0, -190],
+  mission1: [-475, 90],
+  mission12: [475, -90],
+};
+
+function framesPerSecond(tab, ms = 2000) {
+  return tab.evaluate((span) => new Promise((resolve) => {
+    let frames = 0;
+    let begin = 0;
+    const count = (now) => {
+      if (!begin) begin = now;
+      else frames++;
+      if (now - begin < span) requestAnimationFrame(count);
+      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
+    };
+    requestAnimationFrame(count);
+  }), ms);
+}
+
+async function tap(tab, name) {
+  await h.tapUi(tab, ...buttons[name]);
+  await h.nextFrames(tab, 3);
+}
+
+const server = await h.serve();
+const browser = await h.launch();
+try {
+  const context = await browser.newContext(h.phoneSideways);
+  const tab = await context.newPage();
+  const log = new h.ConsoleLog(tab);
+  await tab.goto(server.url('index.html'));
+  await log.waitFor('veldt: scene Menu', {timeout: 30000});
+  await h.nextFrames(tab, 3);
+  // Every mission open, then the picture chosen, both kept in the page's store.
+  await h.tapButton(tab, 'unlockAll');
+  await log.waitFor('log: host: video paid', {timeout: 20000});
+  await tab.locator('#video').waitFor({state: 'hidden'});
+  await h.tapButton(tab, 'closeUnlock');
+  await tap(tab, 'settings');
+  if (quality === 'low') await tap(tab, 'qualityHigh');
+  await h.saveScreenshot(tab, `look-settings-${quality}`);
+  await tap(tab, 'closeSettings');
+  await tab.evaluate(() => Module.veldtPersist.whenIdle());
+
+  const cdp = await context.newCDPSession(tab);
+  const result = {quality, throttling: 4};
+  for (const mission of [1, 12]) {
+    await tab.goto(server.url('index.html'));
+    await log.waitFor('veldt: scene Menu', {timeout: 30000});
+    await h.nextFrames(tab, 3);
+    await tap(tab, 'play');
+    await tap(tab, mission === 1 ? 'mission1' : 'mission12');
+    let from = log.lines.length;
+    await h.tapButton(tab, 'start');
+    await log.waitFor(/veldt: scene (LionMission1Intro|level12opening)/, {from});
+    await h.nextFrames(tab, 3);
+    from = log.lines.length;
+    await h.tapOpeningSkip(tab);
+    await log.waitFor(/veldt: scene (LionMission1|level12gameplay)\s*$/, {from});
+    await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    const windows = [];
+    for (let i = 0; i < 12; ++i) windows.push(await framesPerSecond(tab));
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+    await h.saveScreenshot(tab, `look-mission${mission}-${quality}-844x390`);
+    result[`mission${mission}_fps`] = windows;
+  }
+  console.log(JSON.stringify(result));
+} finally {
+  await browser.close();
+  await server.close();
+}
