@@ -8,6 +8,7 @@
 #include "game/shooting/attempt_stats.h"
 #include "game/shooting/crosshair.h"
 #include "game/shooting/damage_manager.h"
+#include "game/shooting/death_watch.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/fps_input_controller.h"
 #include "game/shooting/fps_input_controller_mobile.h"
