@@ -102,9 +102,11 @@ void UiShapes::scope(const Rect& r, Colour tint, Vec2 eye_offset) {
   const float shift = std::min(0.2f, std::sqrt(eye_offset.x * eye_offset.x +
                                                 eye_offset.y * eye_offset.y));
   const float vx = cx + eye_offset.x * lens, vy = cy + eye_offset.y * lens;
-  const float vignette[][2] = {{0.6f - shift, 0},          {0.8f - shift, 0.07f},
-                               {0.9f - shift, 0.14f},      {0.96f - shift, 0.35f},
-                               {1.0f - shift * 0.5f, 0.75f}, {1.0f + shift + 0.02f, 0.95f}};
+  const float vignette[][2] = {{0.8f - shift, 0},
+                               {0.9f - shift, 0.1f},
+                               {0.96f - shift, 0.32f},
+                               {1.0f - shift * 0.5f, 0.75f},
+                               {1.0f + shift + 0.02f, 0.95f}};
   auto shade_at = [&](float darkness) {
     const Colour glass{0.3f, 0.48f, 0.52f, 1};
     return Colour{glass.r * (1 - darkness), glass.g * (1 - darkness), glass.b * (1 - darkness),
