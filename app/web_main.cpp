@@ -64,7 +64,9 @@ class WebGame {
     game->loop_ = std::make_unique<PlayLoop>(*game->runtime_, *game->screen_, *game->audio_,
                                              /*host_view=*/false);
     game->touches_ = std::make_unique<TouchFeed>(WebCanvas::kSelector);
-    game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(WebCanvas::kSelector, world.input());
+    game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(
+        WebCanvas::kSelector, world.input(),
+        command.finger_mouse ? DesktopMouse::Mode::finger : DesktopMouse::Mode::marksman);
     // The scenes are laid out for 1280x720, and their canvases stretch to any landscape shape.
     veldt_page_set_landscape(1);
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
@@ -104,6 +106,7 @@ class WebGame {
     loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();
     loop_->frame(dt);
+    mouse_and_keys_->follow(world);
     // A scene entered (or entered again) this frame; a failed load leaves its error, and a
     // paused game leaves the load pending.
     if (loading && !world.load_pending() && world.last_load_error().empty()) {

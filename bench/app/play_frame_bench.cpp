@@ -4,6 +4,7 @@
 
 #include "app/runtime.h"
 #include "app/screen.h"
+#include "bench/app/live_frames.h"
 #include "engine/prefs/prefs_store.h"
 
 namespace veldt {
@@ -11,7 +12,8 @@ namespace {
 
 // One frame of mission 1 as a player sees it: the world's frame and the software-rendered picture
 // at 1280x720 (LP_NUM_THREADS=2 by default, as on a small machine); `quality` is the stored
-// picture, 1 High or 0 Low.
+// picture, 1 High or 0 Low. Only live frames are timed: when the mission ends it starts again,
+// untimed.
 void mission1_frames(benchmark::State& state, int quality) {
   setenv("LP_NUM_THREADS", "2", 0);
   std::string error;
@@ -28,28 +30,37 @@ void mission1_frames(benchmark::State& state, int quality) {
   rt.prefs().set_int("quality", quality);
   rt.world().input().set_screen(1280, 720);
   rt.start("boot");
-  rt.start("LionMission1");
-  rt.run_frames(60);
+  bench::LiveFrames frames(rt.world(), 1);
+  auto start = [&] {
+    rt.start("LionMission1");
+    rt.run_frames(60);
+    return frames.live() || (state.SkipWithError("mission 1 is over at its start"), false);
+  };
+  if (!start()) return;
   for (auto _ : state) {
-    rt.tick(1.0 / 60);
-    screen->draw(rt.world(), rt.simulated_host());
-    context->read_rgba();  // waits for the frame to finish
+    if (!frames.live() && !start()) return;
+    if (!frames.time(state, [&] {
+          rt.tick(1.0 / 60);
+          screen->draw(rt.world(), rt.simulated_host());
+          context->read_rgba();  // waits for the frame to finish
+        }))
+      return;
   }
+  frames.report(state);
   state.counters["draw_calls"] = screen->stats().draw_calls;
   state.counters["triangles"] = screen->stats().triangles;
-  state.counters["fps"] =
-      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] = 1 / frames.mean_seconds();
 }
 
 void BM_Mission1FrameAt720p(benchmark::State& state) {
   mission1_frames(state, 1);
 }
-BENCHMARK(BM_Mission1FrameAt720p)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mission1FrameAt720p)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_Mission1FrameAt720pLow(benchmark::State& state) {
   mission1_frames(state, 0);
 }
-BENCHMARK(BM_Mission1FrameAt720pLow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mission1FrameAt720pLow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Start to the menu: a fresh runtime through the boot scene and the advice screen skipped on
 // the "overseas" channel, to the first frame of "Menu".

@@ -103,6 +103,7 @@ AnimCondition parse_condition(const json& c, const AnimController& ctl, const Na
   cond.param = text_of(member(c, "param", where), where + "/param");
   auto known = names.parameters.find(cond.param);
   if (known == names.parameters.end()) fail(where + "/param", "no parameter \"" + cond.param + "\"");
+  cond.param_index = int(known->second);
   const AnimParam* p = &ctl.parameters[known->second];
   bool flag = p->type == AnimParamType::Bool || p->type == AnimParamType::Trigger;
   if (c.contains("is")) {

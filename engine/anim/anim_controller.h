@@ -23,6 +23,7 @@ struct AnimParam {
 struct AnimCondition {
   enum class Op { IsTrue, IsFalse, Greater, Less, Equals, NotEqual };
   std::string param;
+  int param_index = 0;  // of `param` among the controller's parameters
   Op op = Op::IsTrue;
   float value = 0;
 };

@@ -33,10 +33,13 @@ bool AnimatorRig::set_controller(std::string_view resource) {
   controller = std::string(resource);
   controller_ = std::move(loaded);
   // Values a script set before the controller arrived win over the controller's defaults.
+  controller_slots_.clear();
   for (const auto& p : controller_->parameters) {
     if (Parameter* have = find(p.name)) {
       have->type = p.type;
+      controller_slots_.push_back(size_t(have - parameters_.data()));
     } else {
+      controller_slots_.push_back(parameters_.size());
       parameters_.push_back({p.name, p.type, p.default_value});
     }
   }
@@ -138,8 +141,7 @@ void AnimatorRig::enter(int state) {
 }
 
 bool AnimatorRig::holds(const AnimCondition& c) const {
-  const Parameter* p = find(c.param);
-  float v = p ? p->value : 0;
+  const float v = parameters_[controller_slots_[size_t(c.param_index)]].value;
   switch (c.op) {
     case AnimCondition::Op::IsTrue:
       return v != 0;

@@ -77,6 +77,9 @@ class AnimatorRig : public Component {
 
   std::shared_ptr<const AnimController> controller_;
   std::vector<Parameter> parameters_;
+  // Where each of the controller's parameters is in `parameters_`: conditions, read at every
+  // frame, go straight to their value.
+  std::vector<size_t> controller_slots_;
   std::vector<std::string> reported_unknown_;
   int state_ = -1;
   float state_time_ = 0;

@@ -3,8 +3,8 @@
 // the sticks turn the view (as the mouse does), the right trigger fires, the left trigger
 // raises the scope, X reloads, Start pauses and A confirms. The platform samples the pad (the
 // window's gamepad mapping, the browser's standard one) into a GamepadState; GamepadFeed
-// turns it into keys and look motion. Buttons that carry the keys below as their shortcut
-// (content/prefabs/player_rig.json) are clicked by them.
+// turns it into keys and look motion. Buttons that carry the keys below as their shortcut or
+// pad shortcut (content/prefabs/player_rig.json) are clicked by them.
 
 #include "engine/core/math.h"
 

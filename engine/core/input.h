@@ -28,8 +28,31 @@ struct Touch {
   bool on_ui = false;
 };
 
+// What was fed to the input between frames, as a replay keeps it.
+struct InputEvent {
+  enum class Kind { Touch, KeyDown, KeyUp, PressKey, MouseMove, MouseDelta, MouseButton, Scroll,
+                    Tilt, Screen, AimSensitivity, NoteMouse, SafeInsets };
+  Kind kind = Kind::Touch;
+  int id = 0;  // finger, mouse button (down: phase 1), screen width; touch phase as `phase`
+  TouchPhase phase = TouchPhase::Began;
+  Vec3 value{};  // position, delta, amount, tilt, screen height in x; insets left, right, top
+                 // (bottom as `id`)
+  std::string key;
+};
+
+// Told of every event fed to an input (the replay recorder).
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void fed(const InputEvent& event) = 0;
+};
+
 class Input {
  public:
+  // Feeds a recorded event through the injection below.
+  void apply(const InputEvent& event);
+  void set_listener(InputListener* listener) { listener_ = listener; }
+
   // Injection, between frames.
   void touch(int finger_id, Vec2 position, TouchPhase phase);
   void key_down(std::string_view key);
@@ -40,24 +63,34 @@ class Input {
   void look_delta(Vec2 delta);           // the same from a gamepad's stick (no mouse implied)
   void mouse_button(int button, bool down);
   void scroll(float amount);
-  void set_tilt(Vec3 acceleration) { tilt_ = acceleration; }
+  void set_tilt(Vec3 acceleration) {
+    tilt_ = acceleration;
+    tell({InputEvent::Kind::Tilt, 0, {}, acceleration, {}});
+  }
   // The UI's pointer routing marks a finger that went down on it (Touch::on_ui).
   void claim_for_ui(int finger_id);
   void set_screen(int width, int height) {
     width_ = width;
     height_ = height;
+    tell({InputEvent::Kind::Screen, width, {}, {float(height), 0, 0}, {}});
   }
-  // The screen's edges that notches and rounded corners cover, in pixels; the UI lays out
-  // inside them (a browser page reports them, other screens have none).
+  // The screen's edges that notches and rounded corners cover, in whole pixels; the UI lays
+  // out inside them (a browser page reports them, other screens have none).
   struct Insets {
     float left = 0, right = 0, top = 0, bottom = 0;
   };
-  void set_safe_insets(Insets insets) { insets_ = insets; }
+  void set_safe_insets(Insets insets);
   // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
   Rect safe_area(int width, int height) const;
-  // The player's aim settings: multipliers of the turn per pixel (1: as calibrated below),
-  // one unscoped and one while the rifle's scope is up, and the vertical axis turned over.
-  void set_aim_sensitivity(float multiplier) { aim_sensitivity_ = multiplier; }
+  // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
+  // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
+  void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
+  bool pointer_locked() const { return pointer_locked_; }
+  // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
+  void set_aim_sensitivity(float multiplier) {
+    aim_sensitivity_ = multiplier;
+    tell({InputEvent::Kind::AimSensitivity, 0, {}, {multiplier, 0, 0}, {}});
+  }
   void set_scoped_sensitivity(float multiplier) { scoped_sensitivity_ = multiplier; }
   void set_invert_aim(bool invert) { invert_aim_ = invert; }
   // The rifle's scope is up (the rifle says so every frame): the scoped multiplier applies.
@@ -70,6 +103,7 @@ class Input {
   bool get_key_down(std::string_view key) const;
   bool get_key_up(std::string_view key) const;
   bool any_key_down() const { return !down_.empty(); }
+  bool any_mouse_button_down() const { return !mouse_down_.empty(); }
   bool get_mouse_button(int button) const;
   bool get_mouse_button_down(int button) const;
   bool get_mouse_button_up(int button) const;
@@ -90,7 +124,10 @@ class Input {
   bool invert_aim() const { return invert_aim_; }
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }
-  void note_mouse() { mouse_present_ = true; }
+  void note_mouse() {
+    mouse_present_ = true;
+    tell({InputEvent::Kind::NoteMouse, 0, {}, {}, {}});
+  }
   // The player holds a gamepad (web/app feed it through GamepadFeed).
   bool has_gamepad() const { return gamepad_present_; }
   void note_gamepad() { gamepad_present_ = true; }
@@ -106,6 +143,9 @@ class Input {
   void end_frame();
 
  private:
+  // The key's state, untold: injection tells the listener once per event.
+  void hold(std::string_view key);
+  void release(std::string_view key);
   std::vector<std::string> keys_for_button(std::string_view button) const;
   float raw_key_axis(std::string_view axis) const;
 
@@ -117,6 +157,7 @@ class Input {
   bool have_mouse_ = false;  // a position to take the next absolute move's delta from
   bool mouse_present_ = false;
   bool gamepad_present_ = false;
+  bool pointer_locked_ = false;
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
@@ -126,6 +167,10 @@ class Input {
   bool invert_aim_ = false;
   bool aim_scoped_ = false;
   std::map<std::string, float, std::less<>> smoothed_;
+  InputListener* listener_ = nullptr;
+  void tell(InputEvent event) {
+    if (listener_) listener_->fed(event);
+  }
 };
 
 }  // namespace veldt

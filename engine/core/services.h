@@ -32,6 +32,12 @@ class SceneSource {
   // The scene that plays before the named one when a script loads it (the file's "opening");
   // empty when it has none or the file cannot be read (its build then reports why).
   virtual std::string opening(std::string_view name) const { return {}; }
+  // The scene a script's load of `name` enters while `active` is in: the named scene, or the
+  // opening that plays before it (docs/scene-format.md). Tools that show a scene as it is do
+  // not ask.
+  virtual std::string entered_for(std::string_view name, std::string_view active) const {
+    return std::string(name);
+  }
 };
 
 // The player's volumes, 0 to 1: one-shot effects (shots, animals, clicks), and the loops of

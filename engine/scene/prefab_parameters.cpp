@@ -88,38 +88,40 @@ void collect_references(const json& node, const std::string& where, std::vector<
 // file, so a few kilobytes of defaults naming each other cannot grow without bound.
 class Values {
  public:
-  Values(const std::map<std::string, json>& defaults, const json& with, size_t& expanded_bytes,
+  // `defaults`: the prefab's "parameters" object, or null.
+  Values(const json& defaults, const json& with, size_t& expanded_bytes,
          const FailAt& fail)
       : defaults_(defaults), with_(with), expanded_bytes_(expanded_bytes), fail_(fail) {}
 
   // Replaces "$NAME" by the value, "${NAME}" inside a text by the value's text, "$$" by "$".
   // `depth` is the node's nesting in the value being built; returns the node's extent.
-  Extent substitute(json& node, const std::string& where, int depth) {
+  Extent substitute(json& node, const JsonPlace& where, int depth) {
     if (node.is_object() || node.is_array()) {
       Extent e{2, 1};
-      auto add = [&](json& member, const std::string& w, size_t key_bytes) {
+      auto add = [&](json& member, const JsonPlace& w, size_t key_bytes) {
         Extent m = substitute(member, w, depth + 1);
         e.bytes += key_bytes + 1 + m.bytes;
         e.depth = std::max(e.depth, m.depth + 1);
       };
       if (node.is_object())
-        for (auto& [key, value] : node.items()) add(value, at(where, key), key.size() + 3);
+        for (auto& [key, value] : node.items()) add(value, JsonPlace(where, key), key.size() + 3);
       else
-        for (size_t i = 0; i < node.size(); ++i) add(node[i], at(where, i), 0);
+        for (size_t i = 0; i < node.size(); ++i) add(node[i], JsonPlace(where, i), 0);
       return e;
     }
     if (!node.is_string()) return extent_of(node);
-    const std::string s = node.get<std::string>();
+    const std::string& s = node.get_ref<const std::string&>();
+    if (s.find('$') == std::string::npos) return {s.size() + 2, 0};
     if (std::string name = whole_reference(s); !name.empty()) {
       const Value& v = get(name, where);
       count(v.extent.bytes, name, where);
       if (depth + v.extent.depth > kMaxJsonNesting)
-        fail_(where, "parameter \"" + name + "\" nests the prefab deeper than " +
-                         std::to_string(kMaxJsonNesting) + " levels");
+        fail_(where.str(), "parameter \"" + name + "\" nests the prefab deeper than " +
+                               std::to_string(kMaxJsonNesting) + " levels");
       node = *v.value;
       return v.extent;
     }
-    if (s.find('$') != std::string::npos) node = interpolate(s, where);
+    node = interpolate(std::string(s), where);
     return extent_of(node);
   }
 
@@ -132,7 +134,7 @@ class Values {
 
   // Without recursion from one default to the next: a chain of defaults each naming the next
   // is as long as the file allows.
-  const Value& get(const std::string& name, const std::string& where) {
+  const Value& get(const std::string& name, const JsonPlace& where) {
     if (auto known = values_.find(name); known != values_.end()) return known->second;
     if (with_.is_object() && with_.contains(name)) {
       Value& v = values_[name];
@@ -147,12 +149,11 @@ class Values {
     };
     std::vector<Pending> stack;
     std::set<std::string> in_progress;
-    auto begin = [&](const std::string& n, const std::string& w) {
-      auto fallback = defaults_.find(n);
-      if (fallback == defaults_.end()) fail_(w, "no parameter \"" + n + "\" in this prefab");
-      if (!in_progress.insert(n).second) fail_(w, "defaults name each other in a circle");
+    auto begin = [&](const std::string& n, const JsonPlace& w) {
+      if (!defaults_.contains(n)) fail_(w.str(), "no parameter \"" + n + "\" in this prefab");
+      if (!in_progress.insert(n).second) fail_(w.str(), "defaults name each other in a circle");
       stack.push_back({n, {}, 0});
-      collect_references(fallback->second, at("/parameters", n), stack.back().references);
+      collect_references(defaults_[n], at("/parameters", n), stack.back().references);
     };
     begin(name, where);
     while (!stack.empty()) {
@@ -160,12 +161,13 @@ class Values {
       if (top.next < top.references.size()) {
         const Reference r = top.references[top.next++];  // begin() may move the stack
         if (!values_.count(r.name) && !(with_.is_object() && with_.contains(r.name)))
-          begin(r.name, r.where);
+          begin(r.name, JsonPlace(r.where));
         continue;
       }
       Value v;
-      v.own = defaults_.at(top.name);
-      v.extent = substitute(v.own, at("/parameters", top.name), 0);
+      v.own = defaults_[top.name];
+      const std::string place = at("/parameters", top.name);
+      v.extent = substitute(v.own, JsonPlace(place), 0);
       Value& stored = values_[top.name] = std::move(v);
       stored.value = &stored.own;
       in_progress.erase(top.name);
@@ -174,13 +176,13 @@ class Values {
     return values_.at(name);
   }
 
-  void count(size_t bytes, const std::string& name, const std::string& where) {
+  void count(size_t bytes, const std::string& name, const JsonPlace& where) {
     expanded_bytes_ += bytes;
     if (expanded_bytes_ > kMaxExpandedBytes)
-      fail_(where, "parameter \"" + name + "\" expands the prefab past 16 MiB");
+      fail_(where.str(), "parameter \"" + name + "\" expands the prefab past 16 MiB");
   }
 
-  std::string interpolate(const std::string& s, const std::string& where) {
+  std::string interpolate(const std::string& s, const JsonPlace& where) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
       if (s[i] != '$') {
@@ -197,19 +199,19 @@ class Values {
         else if (v.is_number_integer())
           text = std::to_string(v.get<int64_t>());
         else
-          fail_(where, "only a text or a whole number can stand inside a text");
+          fail_(where.str(), "only a text or a whole number can stand inside a text");
         count(text.size(), name, where);
         out += text;
         i = close;
       } else {
-        fail_(where,
+        fail_(where.str(),
               "a \"$\" starts a parameter (\"$NAME\", \"${NAME}\"); write \"$$\" for the sign");
       }
     }
     return out;
   }
 
-  const std::map<std::string, json>& defaults_;
+  const json& defaults_;
   const json& with_;
   size_t& expanded_bytes_;
   const FailAt& fail_;
@@ -221,17 +223,15 @@ class Values {
 void apply_prefab_parameters(json& prefab, const json& with, const std::string& prefab_name,
                              const std::string& use_where, size_t& expanded_bytes,
                              const FailAt& fail_use, const FailAt& fail_prefab) {
-  std::map<std::string, json> defaults;
+  json defaults;
   if (prefab.is_object() && prefab.contains("parameters")) {
-    const json& declared = prefab["parameters"];
-    if (!declared.is_object())
+    defaults = std::move(prefab["parameters"]);
+    prefab.erase("parameters");
+    if (!defaults.is_object())
       fail_prefab("/parameters", "expected an object of parameter names and defaults");
-    for (auto& [name, fallback] : declared.items()) {
+    for (auto& [name, fallback] : defaults.items())
       if (!valid_parameter_name(name))
         fail_prefab(at("/parameters", name), "parameter names are letters, digits and _");
-      defaults[name] = fallback;
-    }
-    prefab.erase("parameters");
   }
   std::string with_where = at(use_where, "with");
   if (!with.is_null() && !with.is_object())
@@ -240,7 +240,7 @@ void apply_prefab_parameters(json& prefab, const json& with, const std::string& 
     const json& names = prefab["required"];
     if (!names.is_array()) fail_prefab("/required", "expected a list of parameter names");
     for (size_t i = 0; i < names.size(); ++i) {
-      if (!names[i].is_string() || !defaults.count(names[i].get<std::string>()))
+      if (!names[i].is_string() || !defaults.contains(names[i].get<std::string>()))
         fail_prefab(at("/required", i), "expected the name of a parameter of this prefab");
       if (!with.is_object() || !with.contains(names[i].get<std::string>()))
         fail_use(with.is_object() ? with_where : use_where, "prefab \"" + prefab_name +
@@ -251,12 +251,13 @@ void apply_prefab_parameters(json& prefab, const json& with, const std::string& 
   }
   if (with.is_object())
     for (auto& [name, value] : with.items())
-      if (!defaults.count(name))
+      if (!defaults.contains(name))
         fail_use(at(with_where, name),
                  "prefab \"" + prefab_name + "\" has no parameter \"" + name + "\"");
 
   Values values(defaults, with, expanded_bytes, fail_prefab);
-  values.substitute(prefab, "", 0);
+  const std::string root;
+  values.substitute(prefab, JsonPlace(root), 0);
 }
 
 }  // namespace veldt

@@ -1,5 +1,6 @@
 #include "engine/scene/table_rows.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -43,17 +44,22 @@ class Expansion {
  public:
   Expansion(const Resources& resources, const FailAt& fail) : resources_(resources), fail_(fail) {}
 
-  void walk(json& node, const std::string& where) {
+  void walk(json& node, const JsonPlace& where) {
     if (node.is_object()) {
-      for (auto& [key, value] : node.items()) walk(value, at(where, key));
+      for (auto& [key, value] : node.items()) walk(value, JsonPlace(where, key));
     } else if (node.is_array()) {
+      auto expands = [](const json& member) { return member.is_object() && member.contains("each"); };
+      if (std::none_of(node.begin(), node.end(), expands)) {
+        for (size_t i = 0; i < node.size(); ++i) walk(node[i], JsonPlace(where, i));
+        return;
+      }
       json out = json::array();
       for (size_t i = 0; i < node.size(); ++i) {
-        const std::string here = at(where, i);
-        if (node[i].is_object() && node[i].contains("each")) {
-          for (json& made : rows_of(node[i], here)) out.push_back(std::move(made));
+        if (expands(node[i])) {
+          for (json& made : rows_of(node[i], JsonPlace(where, i).str()))
+            out.push_back(std::move(made));
         } else {
-          walk(node[i], here);
+          walk(node[i], JsonPlace(where, i));
           out.push_back(std::move(node[i]));
         }
       }
@@ -80,8 +86,9 @@ class Expansion {
       const json& row = rows[i];
       if (!filter.empty() && (!row.contains(filter) || row[filter].is_null())) continue;
       const std::string row_label = "row " + std::to_string(i) + " of tables/" + name + ".json";
-      json item = item_for(row, row_label, entry["item"], at(where, "item"), expanded_bytes_, fail_);
-      walk(item, at(where, "item"));
+      const std::string item_where = at(where, "item");
+      json item = item_for(row, row_label, entry["item"], item_where, expanded_bytes_, fail_);
+      walk(item, JsonPlace(item_where));
       made.push_back(std::move(item));
     }
     return made;
@@ -129,7 +136,7 @@ TableRead read_table(const Resources& resources, const std::string& name) {
 
 void expand_table_rows(json& node, const Resources& resources, const std::string& where,
                        const FailAt& fail) {
-  Expansion(resources, fail).walk(node, where);
+  Expansion(resources, fail).walk(node, JsonPlace(where));
 }
 
 }  // namespace veldt

@@ -17,6 +17,8 @@ class UiButton : public Component {
   // A key that clicks the button as a tap on it would (e.g. "escape" on a pause button); empty
   // for none. UiEvents gives each press to one button.
   std::string shortcut;
+  // A gamepad's key that clicks it as well (e.g. "gamepad fire", engine/core/gamepad.h).
+  std::string pad_shortcut;
   // Clicked when the app goes to the background (a hidden page, a window that lost focus), as
   // a pause button is, so a player who comes back finds the game paused.
   bool click_when_hidden = false;

@@ -8,6 +8,7 @@
 #include "game/shooting/attempt_stats.h"
 #include "game/shooting/crosshair.h"
 #include "game/shooting/damage_manager.h"
+#include "game/shooting/death_watch.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/fps_input_controller.h"
 #include "game/shooting/fps_input_controller_mobile.h"
@@ -18,6 +19,7 @@
 #include "game/shooting/hit_marker.h"
 #include "game/shooting/hit_head.h"
 #include "game/shooting/hit_normal.h"
+#include "game/shooting/hold_breath_button.h"
 #include "game/shooting/impact_cue.h"
 #include "game/shooting/score_manager.h"
 #include "game/shooting/scope_readout.h"
@@ -40,6 +42,7 @@ namespace veldt::game {
 void register_shooting_types(Registry& registry) {
   registry.add<Gun>();
   registry.add<GunHanddle>();
+  registry.add<HoldBreathButton>();
   registry.add<FPSController>();
   registry.add<FPSInputController>();
   registry.add<FPSInputControllerMobile>();

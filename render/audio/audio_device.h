@@ -43,6 +43,8 @@ class AudioDevice : public AudioOut {
   // Plays a sound once: from `position` in world space when `positional`, else flat. A name
   // with no sound is logged once and ignored.
   void play(std::string_view sound, Vec3 position, bool positional, float volume) override;
+  // Plays a sound once from `position`, in the ambience's mix rather than the effects'.
+  void play_ambient(std::string_view sound, Vec3 position, float volume);
   // Starts a flat, looping sound (ambience). Returns its id for stop_loop, 0 if none started.
   int play_loop(std::string_view sound, float volume);
   void stop_loop(int id);
@@ -58,7 +60,8 @@ class AudioDevice : public AudioOut {
   bool suspended() const { return suspended_; }
 
   // Two mixes under the listener's volume, each with its own gain (a player's sliders): the
-  // effects (every one-shot) and the ambience (the loops). Sounding sources follow at once.
+  // effects (the one-shots) and the ambience (the loops and play_ambient). Sounding sources
+  // follow at once.
   enum class Mix { effects, ambience };
   void set_mix_volume(Mix mix, float volume);
   float mix_volume(Mix mix) const { return mix_volume_[static_cast<int>(mix)]; }

@@ -46,6 +46,8 @@
     if (/^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8}){0,4}$/.test(language)) {
       args.push('--system-language', language);
     }
+    // ?mouse=finger: the left button is a finger, to try the touch controls with a mouse.
+    if (params.get('mouse') === 'finger') args.push('--finger-mouse');
     for (const [name, rule] of Object.entries(accepted)) {
       const value = params.get(name);
       if (value === null) continue;

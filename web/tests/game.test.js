@@ -76,15 +76,14 @@ test('a window of 1280x720 shows the menu, mission 1 and the scope', async () =>
   await h.nextFrames(page, 30);
   await h.saveScreenshot(page, 'mission1-1280x720');
   const g = await h.canvasGeometry(page);
-  // With a mouse, the right button held turns the view, as in the window.
-  const still = await h.canvasImage(page);
+  // With a mouse, the mouse turns the view, as in the window (the view holds the pointer).
   await page.mouse.move(g.left + g.cssWidth / 2, g.top + g.cssHeight / 2);
-  await page.mouse.down({button: 'right'});
+  await h.nextFrames(page, 40);
+  const still = await h.canvasImage(page);
   for (let i = 1; i <= 10; i++) {
     await page.mouse.move(g.left + g.cssWidth / 2 + 6 * i, g.top + g.cssHeight / 2);
     await h.nextFrames(page, 1);
   }
-  await page.mouse.up({button: 'right'});
   await h.nextFrames(page, 30);
   const shift = Math.abs(sceneShift(still, await h.canvasImage(page)));
   console.log(`aim: a 60 px mouse move moved the scene ${shift} px, unscoped`);
@@ -346,9 +345,9 @@ test('the how-to page says how stars are won', async () => {
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'closeUnlock');
-  await h.tapUi(page, -190, -125);  // settings (content/scenes/Menu.json)
+  await h.tapUi(page, 0, -125);  // settings (content/scenes/Menu.json)
   await h.nextFrames(page, 3);
-  await h.tapUi(page, 0, -90);  // how to play
+  await h.tapUi(page, 0, -36);  // how to play
   await h.nextFrames(page, 3);
   await h.saveScreenshot(page, 'how-to-stars-844x390');
   assert.deepEqual(pageErrors(log), []);

@@ -10,7 +10,7 @@ const env = h.sharedBrowser(before, after);
 
 // Places of the settings page (content/scenes/Menu.json), in UI units from the middle.
 const settings = {
-  open: [-190, -125],          // the title page's Settings button
+  open: [0, -125],             // the title page's Settings button
   effectsTrack: [-300, -100],  // the effects slider's left and right ends, at y 50
   invertAim: [290, 150],
   leftHanded: [290, 50],

@@ -71,7 +71,7 @@ for (const screen of screens) {
     await log.waitFor('veldt: scene Menu', {from});
     await h.nextFrames(page, 3);
     await h.tapButton(page, 'closeUnlock');
-    await h.tapUi(page, -190, -125);
+    await h.tapUi(page, 0, -125);  // the title page's Settings button
     await h.nextFrames(page, 5);
     checkButtons(await buttons(page), screen, `settings at ${name}`);
     await h.saveScreenshot(page, `shape-settings-${name}`);

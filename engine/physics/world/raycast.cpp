@@ -151,11 +151,17 @@ void PhysicsWorld::Impl::ray_tree_remove(Body& body) {
   }
 }
 
-void PhysicsWorld::Impl::ray_tree_update(Body& body) {
+void PhysicsWorld::Impl::ray_tree_update(Body& body, const btVector3& moved) {
   if (!body.ray_leaf) return;
-  // A little slack, so a body walking a few centimetres per step is not re-inserted each step.
+  // A body that walks on keeps its leaf for several steps: the leaf reaches a few steps ahead
+  // along the last one, with a little slack around it. A jump further than a step can go is a
+  // teleport and gets a tight leaf.
+  constexpr btScalar kSlack = 0.05f, kStepsAhead = 8, kLongestStep = 1;
   btDbvtVolume volume = bounds_of(body);
-  ray_tree.update(body.ray_leaf, volume, btScalar(0.05));
+  const btVector3 ahead = moved.length2() <= kLongestStep * kLongestStep
+                              ? moved * kStepsAhead
+                              : btVector3(0, 0, 0);
+  ray_tree.update(body.ray_leaf, volume, ahead, kSlack);
 }
 
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray) const {

@@ -122,16 +122,27 @@ struct PhysicsWorld::Impl {
   void forget_trigger_pairs(const Body& body);
   void ray_tree_add(Body& body);
   void ray_tree_remove(Body& body);
-  void ray_tree_update(Body& body);
+  // `moved`: how far the body went since its last update.
+  void ray_tree_update(Body& body, const btVector3& moved);
   void pre_tick(float dt);
   // `rays` is the world that owns this, whose rays find what fast bodies swept through.
   void scan_triggers(const PhysicsWorld& rays);
   void sweep_fast_bodies(const PhysicsWorld& rays, std::vector<std::uint64_t>& now) const;
 
+  // Bullet's pools of contact manifolds and pair algorithms, past which it allocates one by one:
+  // a scene touches in a few dozen pairs, and the stock 4096 of each (4 MB) are written through
+  // at every world's start.
+  static btDefaultCollisionConstructionInfo pool_sizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+  }
+
   // Declared before the broadphase, which points at them, so they go last.
   btGhostPairCallback ghost_pairs;
   PairFilter pair_filter;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{pool_sizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

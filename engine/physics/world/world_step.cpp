@@ -207,7 +207,7 @@ void PhysicsWorld::set_pose(BodyId id, const Pose& pose) {
   }
   if (!body->in_world) return;
   w.world.updateSingleAabb(object);
-  w.ray_tree_update(*body);
+  w.ray_tree_update(*body, to_bt(pose.position - now.position));
 }
 
 void PhysicsWorld::set_shape(BodyId id, const Shape& shape) {
@@ -306,13 +306,13 @@ void PhysicsWorld::step(float dt) {
   w.world.stepSimulation(dt, 0);
   for (auto& body : w.slots) {
     if (!body || !body->in_world) continue;
+    auto moved = [&] { return body->object()->getWorldTransform().getOrigin() - body->step_start; };
     if (body->ghost) {
-      btVector3 moved = body->ghost->getWorldTransform().getOrigin() - body->step_start;
-      body->character_velocity = dt > 0 ? from_bt(moved) / dt : Vec3{};
+      body->character_velocity = dt > 0 ? from_bt(moved()) / dt : Vec3{};
       body->character_stepped = true;
-      w.ray_tree_update(*body);
+      w.ray_tree_update(*body, moved());
     } else if (body->kind == BodyKind::Dynamic && body->rigid->isActive()) {
-      w.ray_tree_update(*body);
+      w.ray_tree_update(*body, moved());
     }
   }
   w.scan_triggers(*this);

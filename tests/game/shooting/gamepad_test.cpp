@@ -80,10 +80,9 @@ TEST_F(GamepadTest, StartPausesAndResumes) {
 TEST_F(GamepadTest, TheHowToPageTellsThePadsControls) {
   hold(0.1);
   enter("Menu");
-  object("Canvas/Settings").set_active(true);
-  object("Canvas/Settings/Box/Instructions").set_active(true);
+  object("Canvas/HowTo").set_active(true);
   seconds(0.1);
-  SceneObject& text = object("Canvas/Settings/Box/Instructions/Text");
+  SceneObject& text = object("Canvas/HowTo/Text");
   EXPECT_EQ(text.get_component<LocalizationText>()->key, "menu_help_pad");
 }
 

@@ -237,7 +237,7 @@ export const menuButtons = {
   unlockAll: [0, -5],  // the unlock panel's "watch a video to unlock everything"
   privacy: [-220, -275],  // the menu's row of host buttons along the bottom
   mission1: [-475, 90],
-  start: [-140, -140],  // the mission's brief
+  start: [-140, -200],  // the mission's brief
 };
 
 // Taps a button and waits the frames its press and release take (a frame each).
