@@ -21,8 +21,8 @@ class PlayLoop {
   // One frame of `real_dt` real seconds; the world's clocks clamp a long one.
   void frame(double real_dt);
 
-  // A paused game keeps drawing and playing its sounds out but runs no game frames (a window
-  // in the background, as a phone app pauses).
+  // A paused game keeps drawing and playing its sounds out but runs no game frames (a phone
+  // held upright, waiting under the prompt to turn it).
   void set_paused(bool paused) { paused_ = paused; }
 
   // The app went to the background (a hidden page, a window without focus) or came back. On
