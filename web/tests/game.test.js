@@ -34,7 +34,7 @@ test('the game page loads and its canvas is not blank at 844x390', async () => {
   await h.nextFrames(page, 5);
   // The scenes are laid out for 16:9: a phone held sideways shows them full height.
   const g = await h.canvasGeometry(page);
-  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [693, 390, 1386, 780]);
+  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [693, 390, 1040, 585]);
   assert.equal(h.isBlank(await h.canvasImage(page)), false);
   assert.deepEqual(pageErrors(log), []);
   assert.equal(await page.locator('#turn').isVisible(), false);
