@@ -36,6 +36,8 @@ constexpr const char* kOpeningSkip = "OpeningUI/Skip";
 // The success panel's "watch the shot" and the film's skip.
 constexpr const char* kWatch = "UI/SuccessPanel/Box/Watch";
 constexpr const char* kSkip = "Replay/Skip";
+// The briefing before a mission entered by next: a tap anywhere on it goes on.
+constexpr const char* kBriefingTap = "BriefingUI/Tap";
 
 // Plays like a person: taps what is on screen, drags in the aim area, taps fire.
 class Bot {
@@ -56,10 +58,17 @@ class Bot {
     }
   }
 
-  // Skips the scene's opening on the way, as an impatient player does.
-  bool wait_for_scene(const std::string& name, double seconds) {
+  // Reads the briefing (a snapshot of it for `mission`) and skips the scene's opening on the
+  // way, as an impatient player does.
+  bool wait_for_scene(const std::string& name, double seconds, int mission = 0) {
     for (int i = 0; i < int(seconds / kFrame); ++i) {
       if (world_.active_scene() == name && !world_.load_pending()) return true;
+      if (!world_.load_pending() && shows(kBriefingTap)) {
+        frames(30);
+        snapshot(mission, "briefing");
+        tap(kBriefingTap);
+        continue;
+      }
       if (shows(kOpeningSkip)) {
         frames(30);
         tap(kOpeningSkip);
@@ -212,7 +221,7 @@ class Bot {
 
   // On to the following mission through the success panel; false when it does not get there.
   bool next_mission(const MissionPlan& plan, const std::string& scene) {
-    return tap(plan.next_button) && wait_for_scene(scene, 15);
+    return tap(plan.next_button) && wait_for_scene(scene, 15, plan.mission + 1);
   }
 
   // Back to the menu through the result panel's button.

@@ -1,5 +1,5 @@
 // veldt: the game's one executable. Commands: play (the default), autoplay, shot, sim, check,
-// help.
+// replay, help.
 
 #include <iostream>
 #include <string>
@@ -9,7 +9,9 @@
 #include "app/check.h"
 #include "app/options.h"
 #include "app/play.h"
+#include "app/replay_play.h"
 #include "app/system_language.h"
+#include "engine/prefs/prefs_store.h"
 
 int main(int argc, char** argv) {
   using namespace veldt;
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (cl.command == "sim") return run_sim(cl.sim, std::cout, std::cerr);
+    if (cl.command == "replay") return run_replay(cl, std::cout, std::cerr);
     // Checks and screenshots never touch a player's progress unless a folder is given.
     if (cl.options.data_dir.empty()) cl.shot.options.in_memory_prefs = true;
     if (cl.command == "check") {
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     cl.options.video_seconds = 5;
+    if (cl.options.replay_dir.empty())
+      cl.options.replay_dir = PrefsStore::default_folder() / "replays";
     // A player is greeted in the language of the system; a scenario or test never is.
     if (!cl.channel_given)
       cl.options.channel =

@@ -30,17 +30,21 @@ bool to_double(const std::string& s, double& out) {
 const char* usage_text() {
   return "usage:\n"
          "  veldt --help                              this text\n"
-         "  veldt [--scene NAME] [options]            play in a window\n"
+         "  veldt [--scene NAME] [--finger-mouse] [options]  play in a window (--finger-mouse:\n"
+         "                                            the left button is a finger, as on a phone)\n"
          "  veldt --stage SCENARIO.json [options]     play on from where a scenario's steps leave the game\n"
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
          "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
+         "  veldt replay FILE [--screenshots DIR] [--report FILE.json] [--explain]\n"
+         "                   plays a recorded attempt headless: 0 as recorded, 3 diverged, 2 bad file\n"
          "options: --data-dir DIR, --content DIR, --channel NAME, --age N, --rewards on|off,\n"
          "         --system-language TAG (play: without --channel, a language other than\n"
          "         Chinese plays on the channel overseas, in English; default: the locale's)\n"
          "         --test-mode on|off, --dev-reset-key (the Delete key erases all progress)\n"
+         "         --replays DIR (where attempts are recorded; default: DATA-DIR/replays)\n"
          "in the window: the left button taps and drags like a finger, the right button held\n"
          "  turns the view, the wheel zooms the scope, Shift holds the breath, R reloads,\n"
          "  Esc pauses and resumes, F11 toggles fullscreen\n";
@@ -56,7 +60,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     }
   }
   if (!args.empty() &&
-      (args[0] == "sim" || args[0] == "check" || args[0] == "shot" || args[0] == "play")) {
+      (args[0] == "sim" || args[0] == "check" || args[0] == "shot" || args[0] == "play" ||
+       args[0] == "replay")) {
     out.command = args[0];
     i = 1;
   }
@@ -120,6 +125,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
     } else if (a == "--out") {
       if (!next(v)) return "--out needs a file name";
       out.shot.out = v;
+    } else if (a == "--finger-mouse") {
+      out.finger_mouse = true;
     } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--autoplay") {
@@ -131,6 +138,11 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!to_int(a1, out.first_mission) || !to_int(b1, out.last_mission) ||
           out.first_mission < 1 || out.first_mission > out.last_mission)
         return "--missions needs A-B with 1 <= A <= B";
+    } else if (a == "--replays") {
+      if (!next(v) || v.empty()) return "--replays needs a folder";
+      out.options.replay_dir = v;
+    } else if (a == "--explain") {
+      out.explain = true;
     } else if (a == "--hold-fire") {
       out.hold_fire = true;
     } else if (a == "--report") {
@@ -141,6 +153,8 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       out.screenshots = v;
     } else if (out.command == "sim" && out.sim.scenario.empty() && !a.starts_with("--")) {
       out.sim.scenario = a;
+    } else if (out.command == "replay" && out.replay_file.empty() && !a.starts_with("--")) {
+      out.replay_file = a;
     } else {
       return "unknown argument " + a;
     }
@@ -154,10 +168,14 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
   if (!out.stage.empty() && (out.command != "play" || !out.first_scene.empty()))
     return "--stage is a start of play, without --scene: its steps load the scenes";
   if (out.command == "sim" && out.sim.scenario.empty()) return "sim needs a scenario file";
+  if (out.command == "replay" && out.replay_file.empty()) return "replay needs a replay file";
+  if (out.options.replay_dir.empty() && !out.options.data_dir.empty())
+    out.options.replay_dir = out.options.data_dir / "replays";
   if (out.command == "shot" && (out.shot.scene.empty() || out.shot.out.empty()))
     return "shot needs --scene NAME and --out FILE.png";
   out.shot.options = out.options;
   out.shot.options.boot = false;
+  out.shot.options.replay_dir.clear();
   return "";
 }
 

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/desktop_mouse.h"
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/window_gamepad.h"
 #include "app/sim.h"
 #include "engine/scene/scene_library.h"
 #include "render/audio/sound_set.h"
@@ -71,9 +73,8 @@ const char* key_name(int key) {
 struct Session {
   Runtime* runtime;
   SimulatedHost* host;
+  DesktopMouse mouse;
   bool focused = true;
-  bool finger_down = false;
-  bool looking = false;
   Vec2 last_cursor{};
   bool fullscreen = false;
   int windowed_x = 0, windowed_y = 0, windowed_w = 1280, windowed_h = 720;
@@ -116,9 +117,8 @@ void on_key(GLFWwindow* w, int key, int, int action, int) {
   if (action == GLFW_RELEASE) in.key_up(name);
 }
 
-// The left button is a finger: it presses the on-screen buttons and drags in the touch areas,
-// as on the phone. The right button held turns the view with the mouse (the desktop
-// controller's "Mouse X" and "Mouse Y").
+// The host's view (a video, a notice) takes the left button first; the rest is the desktop
+// mouse's (app/desktop_mouse.h).
 void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   Session* s = session_of(w);
   double x, y;
@@ -126,29 +126,43 @@ void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   int fw, fh;
   glfwGetFramebufferSize(w, &fw, &fh);
   Vec2 p = pixel_of(w, x, y);
-  Input& in = s->runtime->world().input();
-  if (button == GLFW_MOUSE_BUTTON_LEFT) {
+  if (button == GLFW_MOUSE_BUTTON_LEFT && !s->mouse.locked()) {
     if (action == GLFW_PRESS && s->host && host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
       return;
     if (s->host && host_view_covers(*s->host)) return;
-    s->finger_down = action == GLFW_PRESS;
-    in.touch(0, p, s->finger_down ? TouchPhase::Began : TouchPhase::Ended);
-  } else if (button == GLFW_MOUSE_BUTTON_RIGHT) {
-    s->looking = action == GLFW_PRESS;
-    glfwSetInputMode(w, GLFW_CURSOR, s->looking ? GLFW_CURSOR_DISABLED : GLFW_CURSOR_NORMAL);
-    s->last_cursor = {float(x), float(y)};
   }
+  const int index = button == GLFW_MOUSE_BUTTON_LEFT    ? 0
+                    : button == GLFW_MOUSE_BUTTON_RIGHT ? 1
+                    : button == GLFW_MOUSE_BUTTON_MIDDLE ? 2
+                                                         : -1;
+  s->mouse.button(index, action == GLFW_PRESS, p);
+  s->last_cursor = {float(x), float(y)};
 }
 
 void on_cursor(GLFWwindow* w, double x, double y) {
   Session* s = session_of(w);
-  Input& in = s->runtime->world().input();
-  if (s->finger_down) in.touch(0, pixel_of(w, x, y), TouchPhase::Moved);
-  if (s->looking) {
-    // Screen y grows downward; the view's pitch axis grows upward.
-    in.mouse_delta({float(x) - s->last_cursor.x, s->last_cursor.y - float(y)});
-    s->last_cursor = {float(x), float(y)};
+  // Screen y grows downward; the view's pitch axis grows upward.
+  Vec2 motion{float(x) - s->last_cursor.x, s->last_cursor.y - float(y)};
+  s->last_cursor = {float(x), float(y)};
+  s->mouse.moved(pixel_of(w, x, y), motion);
+}
+
+// Captures the cursor while the desktop mouse holds it, and frees it in the middle of the
+// window when the game gives it back (a pause, a panel, the menu).
+void follow_cursor_capture(GLFWwindow* w, Session& s, bool& captured) {
+  if (s.focused) s.mouse.follow(s.runtime->world());
+  else s.mouse.lost_lock();
+  if (s.mouse.captured() == captured) return;
+  captured = s.mouse.captured();
+  glfwSetInputMode(w, GLFW_CURSOR, captured ? GLFW_CURSOR_DISABLED : GLFW_CURSOR_NORMAL);
+  if (!captured) {
+    int ww, wh;
+    glfwGetWindowSize(w, &ww, &wh);
+    glfwSetCursorPos(w, ww / 2.0, wh / 2.0);
   }
+  double x, y;
+  glfwGetCursorPos(w, &x, &y);
+  s.last_cursor = {float(x), float(y)};
 }
 
 void on_scroll(GLFWwindow* w, double, double dy) {
@@ -192,7 +206,11 @@ int run_play(const CommandLine& command, std::ostream& err) {
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
 
   rt.world().input().note_mouse();  // texts that name the controls name the mouse's
-  Session session{&rt, rt.simulated_host()};
+  Session session{&rt, rt.simulated_host(),
+                  DesktopMouse(rt.world().input(),
+                               command.finger_mouse ? DesktopMouse::Mode::finger
+                                                    : DesktopMouse::Mode::marksman,
+                               /*finger_id=*/0)};
   GLFWwindow* w = window->handle();
   glfwSetWindowUserPointer(w, &session);
   glfwSetKeyCallback(w, on_key);
@@ -204,18 +222,22 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  GamepadFeed gamepad;
   if (!command.stage.empty())
     if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;
   auto last = clock::now();
   std::string shown_scene;
+  bool cursor_captured = false;
   while (!window->should_close() && !rt.world().quit_requested()) {
     window->poll_events();
     auto now = clock::now();
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A window in the background pauses the game, as a phone app does.
-    loop.set_paused(!session.focused);
+    // A window in the background pauses the mission, as a phone app does.
+    loop.set_hidden(!session.focused);
+    gamepad.deliver(sample_window_gamepad(), rt.world().input(), float(dt));
     loop.frame(dt);
+    follow_cursor_capture(w, session, cursor_captured);
     window->swap_buffers();
     // The time a player waits for each scene's first picture; scripts/bench reads the menu's.
     if (rt.world().active_scene() != shown_scene) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/replay_recorder.h"
 #include "engine/host/simulated_host.h"
 #include "engine/physics/bullet_physics.h"
 #include "engine/prefs/prefs_store.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/ui_events.h"
 #include "game/bridge/constant.h"
+#include "game/frontend/briefing.h"
 #include "game/game_types.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
@@ -64,12 +66,24 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   }
   game::Constant::build_test_mode = options.test_mode;
   game::RewardNode::developer_reset_key = options.developer_reset_key;
+  game::install_briefings(*world_);
   if (options.boot) game::install_startup_hooks(*world_);
+  if (!options.replay_dir.empty()) {
+    recorder_ = std::make_unique<ReplayRecorder>(*this, options.replay_dir);
+    world_->input().set_listener(recorder_.get());
+    if (simulated_host_)
+      simulated_host_->set_answer_listener([this](bool paid) { recorder_->answered(paid); });
+  }
 }
 
 Runtime::~Runtime() {
   // Scripts may reach the store, the host or their run state while their objects are destroyed.
   run_state_.make_current();
+  if (recorder_) {
+    recorder_->finish();
+    world_->input().set_listener(nullptr);
+    if (simulated_host_) simulated_host_->set_answer_listener({});
+  }
   world_.reset();
 }
 
@@ -81,6 +95,12 @@ void Runtime::start(const std::string& scene) {
 
 void Runtime::tick(double real_dt) {
   run_state_.make_current();
+  if (recorder_) recorder_->before_tick(real_dt);
+  frame(real_dt);
+  if (recorder_) recorder_->after_tick();
+}
+
+void Runtime::frame(double real_dt) {
   if (simulated_host_) {
     simulated_host_->update(real_dt);
     if (simulated_host_->video_pending()) return;

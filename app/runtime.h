@@ -18,6 +18,7 @@ class PrefsStore;
 class SceneLibrary;
 class HostActivity;
 class SimulatedHost;
+class ReplayRecorder;
 
 struct RuntimeOptions {
   // Content folders after the shipped one; later folders override earlier ones.
@@ -39,6 +40,8 @@ struct RuntimeOptions {
   bool developer_reset_key = false;
   // Whether the start-up hook runs after the first scene (false: scenarios inside a mission).
   bool boot = true;
+  // Where every mission attempt is recorded (docs/replay.md); empty: nothing is recorded.
+  std::filesystem::path replay_dir;
 };
 
 class Runtime {
@@ -68,6 +71,8 @@ class Runtime {
   static std::filesystem::path shipped_content();
 
  private:
+  void frame(double real_dt);
+
   // First, so it goes last: the world's scripts reach the run state while they are destroyed.
   RunState run_state_;
   RuntimeOptions options_;
@@ -77,6 +82,7 @@ class Runtime {
   SimulatedHost* simulated_host_ = nullptr;
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<ReplayRecorder> recorder_;
 };
 
 }  // namespace veldt

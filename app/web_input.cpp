@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/input.h"
+#include "web/page.h"
 
 namespace veldt {
 
@@ -68,27 +69,28 @@ constexpr int kMouseFinger = 10;
 
 EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_data) {
   auto* self = static_cast<WebMouseAndKeys*>(user_data);
-  Input& input = self->input();
-  input.note_mouse();
   const Vec2 at = pixel_of(self->selector(), event->targetX, event->targetY);
-  const bool down = event_type == EMSCRIPTEN_EVENT_MOUSEDOWN;
   if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    if (self->finger_down) input.touch(kMouseFinger, at, TouchPhase::Moved);
     // Upwards positive, as in the window.
-    if (self->looking)
-      input.mouse_delta(
-          {static_cast<float>(event->movementX), static_cast<float>(-event->movementY)});
+    self->mouse().moved(at, {static_cast<float>(event->movementX),
+                             static_cast<float>(-event->movementY)});
     return EM_TRUE;
   }
   if (event_type != EMSCRIPTEN_EVENT_MOUSEDOWN && event_type != EMSCRIPTEN_EVENT_MOUSEUP)
     return EM_FALSE;
-  // Browser buttons: 0 left, 1 middle, 2 right.
-  if (event->button == 0 && down != self->finger_down) {
-    self->finger_down = down;
-    input.touch(kMouseFinger, at, down ? TouchPhase::Began : TouchPhase::Ended);
-  } else if (event->button == 2) {
-    self->looking = down;
-  }
+  // Browser buttons: 0 left, 1 middle, 2 right; the engine's: 0 left, 1 right, 2 middle.
+  const int button = event->button == 1 ? 2 : event->button == 2 ? 1 : event->button;
+  self->mouse().button(button, event_type == EMSCRIPTEN_EVENT_MOUSEDOWN, at);
+  return EM_TRUE;
+}
+
+EM_BOOL on_pointer_lock(int, const EmscriptenPointerlockChangeEvent* event, void* user_data) {
+  auto* self = static_cast<WebMouseAndKeys*>(user_data);
+  const bool was = self->page_locked;
+  self->page_locked = event->isActive != 0;
+  // The browser let go by itself (its Esc, which the page never sees as a key) while the game
+  // still aimed: that is the player's pause.
+  if (was && !self->page_locked && self->mouse().locked()) self->input().press_key("escape");
   return EM_TRUE;
 }
 
@@ -108,13 +110,22 @@ void listen(const char* selector, void* self, bool on) {
   emscripten_set_wheel_callback(selector, self, EM_TRUE, on ? on_wheel : nullptr);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, key);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE, key);
+  emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_TRUE,
+                                            on ? on_pointer_lock : nullptr);
 }
 
 }  // namespace
 
-WebMouseAndKeys::WebMouseAndKeys(const char* selector, Input& input)
-    : selector_(selector), input_(input) {
+WebMouseAndKeys::WebMouseAndKeys(const char* selector, Input& input, DesktopMouse::Mode mode)
+    : selector_(selector), input_(input), mouse_(input, mode, kMouseFinger) {
   listen(selector_, this, true);
+}
+
+void WebMouseAndKeys::follow(World& world) {
+  const bool want = mouse_.follow(world);
+  if (want == asked_) return;
+  asked_ = want;
+  veldt_page_want_pointer_lock(want ? 1 : 0);
 }
 
 WebMouseAndKeys::~WebMouseAndKeys() {

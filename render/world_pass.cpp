@@ -1,6 +1,7 @@
 #include "render/world_pass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/ground_texture.h"
 #include "render/models/models.h"
@@ -225,9 +226,27 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
   if (camera.clear == ClearFlags::sky) {
-    sky_.clear();
-    sky_blended_.clear();
-    build_sky(frame.environment, view.basis.origin, camera.far_plane * 0.9f, sky_, sky_blended_);
+    // The dome is worked out again only when the place, its size or the eye (by metres)
+    // changes: at nine-tenths of the far plane a step of the eye does not show.
+    struct {
+      Environment env;
+      float radius;
+      int x, y, z;
+    } key{frame.environment, camera.far_plane * 0.9f, 0, 0, 0};
+    const Vec3 eye = view.basis.origin;
+    key.x = static_cast<int>(std::floor(eye.x)), key.y = static_cast<int>(std::floor(eye.y));
+    key.z = static_cast<int>(std::floor(eye.z));
+    // Hashed as bytes: every member is four bytes wide, so there is no padding to read.
+    static_assert(sizeof key == sizeof(Environment) + 4 * sizeof(float));
+    std::uint64_t h = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&key);
+    for (size_t i = 0; i < sizeof key; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    if (h != sky_key_) {
+      sky_.clear();
+      sky_blended_.clear();
+      build_sky(frame.environment, eye, key.radius, sky_, sky_blended_);
+      sky_key_ = h;
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     upload_and_draw(sky_, GL_TRIANGLES, Shading::sky, stats);

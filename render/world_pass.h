@@ -45,6 +45,7 @@ class WorldPass {
   GLsizei terrain_vertices_ = 0;
   std::uint64_t terrain_fingerprint_ = 0;  // of the terrain the buffer holds; 0 for none
   std::uint64_t map_key_ = 0;              // of the terrain and seed the ground map shows
+  std::uint64_t sky_key_ = 0;              // of the place and eye the sky was built for
   SceneryPass scenery_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;

@@ -49,6 +49,7 @@ bool parse_touch_phase(std::string_view name, TouchPhase& out) {
 }
 
 void Input::touch(int finger_id, Vec2 position, TouchPhase phase) {
+  tell({InputEvent::Kind::Touch, finger_id, phase, {position.x, position.y, 0}, {}});
   auto it = std::find_if(touches_.begin(), touches_.end(),
                          [&](const Touch& t) { return t.finger_id == finger_id; });
   if (it == touches_.end()) {
@@ -67,39 +68,90 @@ void Input::touch(int finger_id, Vec2 position, TouchPhase phase) {
   it->phase = phase;
 }
 
+void Input::apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Touch: return touch(e.id, {e.value.x, e.value.y}, e.phase);
+    case K::KeyDown: return key_down(e.key);
+    case K::KeyUp: return key_up(e.key);
+    case K::PressKey: return press_key(e.key);
+    case K::MouseMove: return mouse_move({e.value.x, e.value.y});
+    case K::MouseDelta: return mouse_delta({e.value.x, e.value.y});
+    case K::MouseButton: return mouse_button(e.id, e.phase == TouchPhase::Moved);
+    case K::Scroll: return scroll(e.value.x);
+    case K::Tilt: return set_tilt(e.value);
+    case K::Screen: return set_screen(e.id, int(e.value.x));
+    case K::AimSensitivity: return set_aim_sensitivity(e.value.x);
+    case K::NoteMouse: return note_mouse();
+    case K::SafeInsets: return set_safe_insets({e.value.x, e.value.y, e.value.z, float(e.id)});
+  }
+}
+
 void Input::claim_for_ui(int finger_id) {
   for (Touch& t : touches_)
     if (t.finger_id == finger_id) t.on_ui = true;
 }
 
 void Input::key_down(std::string_view key) {
+  tell({InputEvent::Kind::KeyDown, 0, {}, {}, std::string(key)});
+  hold(key);
+}
+
+void Input::key_up(std::string_view key) {
+  tell({InputEvent::Kind::KeyUp, 0, {}, {}, std::string(key)});
+  release(key);
+}
+
+void Input::press_key(std::string_view key) {
+  tell({InputEvent::Kind::PressKey, 0, {}, {}, std::string(key)});
+  hold(key);
+  release_next_.insert(std::string(key));
+}
+
+void Input::hold(std::string_view key) {
   std::string k(key);
   if (!held_.count(k)) down_.insert(k);
   held_.insert(k);
 }
 
-void Input::key_up(std::string_view key) {
+void Input::release(std::string_view key) {
   std::string k(key);
   if (held_.erase(k)) up_.insert(k);
 }
 
-void Input::press_key(std::string_view key) {
-  key_down(key);
-  release_next_.insert(std::string(key));
-}
-
 void Input::mouse_move(Vec2 position) {
+  tell({InputEvent::Kind::MouseMove, 0, {}, {position.x, position.y, 0}, {}});
   if (have_mouse_) pending_delta_ = pending_delta_ + (position - mouse_);
   mouse_ = position;
   have_mouse_ = mouse_present_ = true;
 }
 
 void Input::mouse_delta(Vec2 delta) {
+  tell({InputEvent::Kind::MouseDelta, 0, {}, {delta.x, delta.y, 0}, {}});
   mouse_present_ = true;
   pending_delta_ = pending_delta_ + delta;
 }
 
+void Input::look_delta(Vec2 delta) {
+  // A replay plays it back as mouse motion, which turns the view alike.
+  tell({InputEvent::Kind::MouseDelta, 0, {}, {delta.x, delta.y, 0}, {}});
+  pending_delta_ = pending_delta_ + delta;
+}
+
+void Input::set_safe_insets(Insets insets) {
+  // Whole pixels, so a replay lays the UI out exactly as the player saw it.
+  const Insets whole{std::round(insets.left), std::round(insets.right), std::round(insets.top),
+                     std::round(insets.bottom)};
+  if (whole.left == insets_.left && whole.right == insets_.right && whole.top == insets_.top &&
+      whole.bottom == insets_.bottom)
+    return;
+  insets_ = whole;
+  tell({InputEvent::Kind::SafeInsets, int(whole.bottom), {}, {whole.left, whole.right, whole.top},
+        {}});
+}
+
 void Input::mouse_button(int button, bool down) {
+  tell({InputEvent::Kind::MouseButton, button, down ? TouchPhase::Moved : TouchPhase::Began, {}, {}});
   if (down) {
     if (!mouse_held_.count(button)) mouse_down_.insert(button);
     mouse_held_.insert(button);
@@ -109,6 +161,7 @@ void Input::mouse_button(int button, bool down) {
 }
 
 void Input::scroll(float amount) {
+  tell({InputEvent::Kind::Scroll, 0, {}, {amount, 0, 0}, {}});
   pending_scroll_ += amount;
 }
 
@@ -146,9 +199,9 @@ float Input::raw_key_axis(std::string_view axis) const {
 
 float Input::get_axis_raw(std::string_view axis) const {
   const float per_pixel =
-      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity_;
+      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity();
   if (axis == "Mouse X") return mouse_frame_delta_.x * per_pixel;
-  if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel;
+  if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel * (invert_aim_ ? -1 : 1);
   if (axis == "Mouse ScrollWheel") return scroll_ * kWheelAxisScale;
   return raw_key_axis(axis);
 }
@@ -160,7 +213,8 @@ float Input::get_axis(std::string_view axis) const {
 }
 
 Vec2 Input::aim_drag(Vec2 screen_pixels) const {
-  return screen_pixels * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity_);
+  const Vec2 drag = {screen_pixels.x, invert_aim_ ? -screen_pixels.y : screen_pixels.y};
+  return drag * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity());
 }
 
 std::vector<std::string> Input::keys_for_button(std::string_view button) const {
@@ -215,7 +269,7 @@ void Input::end_frame() {
   mouse_down_.clear();
   mouse_up_.clear();
   // Keys pressed with press_key show as released in the next frame.
-  for (const auto& k : release_next_) key_up(k);
+  for (const auto& k : release_next_) release(k);
   release_next_.clear();
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -228,6 +282,16 @@ void Input::end_frame() {
       if (id == t.finger_id) t.phase = end;
   }
   pending_end_.clear();
+}
+
+Rect Input::safe_area(int width, int height) const {
+  // Insets that leave nothing (a bad report) count as none.
+  const float w = float(width) - insets_.left - insets_.right;
+  const float h = float(height) - insets_.top - insets_.bottom;
+  if (w <= 0 || h <= 0 || insets_.left < 0 || insets_.right < 0 || insets_.top < 0 ||
+      insets_.bottom < 0)
+    return {0, 0, float(width), float(height)};
+  return {insets_.left, insets_.bottom, w, h};
 }
 
 }  // namespace veldt

@@ -40,8 +40,19 @@ class World : public ObjectHost {
   void set_audio(AudioOut* a);
   void set_prefs(PrefsStore* p) { prefs_ = p; }
   void set_host(HostActivity* h) { host_ = h; }
+  // The vibration of the device in hand (a phone's motor), where the app has one.
+  void set_vibration(std::function<void(int milliseconds)> vibrate) {
+    vibrate_ = std::move(vibrate);
+  }
+  void vibrate(int milliseconds) const {
+    if (vibrate_) vibrate_(milliseconds);
+  }
   // Pointer routing to the UI, run each frame before the scripts' update.
   void set_pointer_phase(std::function<void(World&)> phase) { pointer_phase_ = std::move(phase); }
+  // The game's say on where a load leads: given the scene asked for (the old scene is still
+  // in), it names a scene to enter first, or nothing. Loads that skip the opening skip it too.
+  using EntryGate = std::function<std::string(World&, const std::string& scene)>;
+  void set_entry_gate(EntryGate gate) { entry_gate_ = std::move(gate); }
   PhysicsBackend* physics() const { return physics_; }
   SceneSource* scene_source() const { return scenes_; }
   AudioOut& audio() const { return *audio_; }
@@ -52,6 +63,7 @@ class World : public ObjectHost {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Overlay& overlay() { return overlay_; }
 
   // One frame of `real_dt` seconds.
@@ -96,6 +108,12 @@ class World : public ObjectHost {
   std::shared_ptr<AsyncLoad> load_scene_async(std::string name);
   const std::string& active_scene() const { return active_scene_; }
   bool load_pending() const { return !pending_scene_.empty(); }
+  // The scene the next frame loads ("" when none) and whether it plays its opening.
+  const std::string& pending_scene() const { return pending_scene_; }
+  Opening pending_opening() const { return pending_opening_; }
+  // Game nanoseconds not yet stepped by physics; a replay starts where its attempt found it.
+  int64_t physics_accumulator() const { return accumulator_ns_; }
+  void set_physics_accumulator(int64_t ns) { accumulator_ns_ = ns; }
   // Runs once per process, right after the first scene has loaded.
   void add_startup_hook(std::function<void(World&)> hook);
   // The error of the last scene load that failed (also logged); empty when none.
@@ -162,9 +180,11 @@ class World : public ObjectHost {
 
   PhysicsBackend* physics_ = nullptr;
   std::function<void(World&)> pointer_phase_;
+  EntryGate entry_gate_;
   SceneSource* scenes_ = nullptr;
   std::unique_ptr<AudioOut> recorded_audio_;
   AudioOut* audio_ = nullptr;
+  std::function<void(int)> vibrate_;
   PrefsStore* prefs_ = nullptr;
   HostActivity* host_ = nullptr;
 

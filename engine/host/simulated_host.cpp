@@ -120,14 +120,20 @@ float SimulatedHost::video_remaining() const {
 
 bool SimulatedHost::pay() {
   if (!video_pending_) return false;
+  if (on_answer_) on_answer_(true);
+  paid();
+  return true;
+}
+
+void SimulatedHost::paid() {
   video_pending_ = false;
   log_line("host: video paid");
   if (world_) world_->post_message(settings_.reward_object, "RewardSuccess");
-  return true;
 }
 
 bool SimulatedHost::close() {
   if (!video_pending_) return false;
+  if (on_answer_) on_answer_(false);
   video_pending_ = false;
   log_line("host: video closed");
   return true;
@@ -144,7 +150,7 @@ void SimulatedHost::update(double real_dt) {
   now_ns_ += to_ns(std::max(0.0, real_dt));
   if (video_pending_ && settings_.video_seconds > 0 &&
       now_ns_ - video_started_ns_ >= to_ns(settings_.video_seconds))
-    pay();
+    paid();
   std::erase_if(toasts_, [&](const Toast& t) { return t.until_real_ns <= now_ns_; });
 }
 

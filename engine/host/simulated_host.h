@@ -9,6 +9,7 @@
 // they go on while the game is suspended.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ class SimulatedHost : public HostActivity {
   bool pay();
   // Closed early: nothing is paid. False when none is pending.
   bool close();
+  // Told of each answer given through pay() (true) or close() (false): the replay recorder.
+  void set_answer_listener(std::function<void(bool paid)> listener) {
+    on_answer_ = std::move(listener);
+  }
 
   // Toasts on screen now, oldest first.
   std::vector<std::string> toasts() const;
@@ -80,6 +85,7 @@ class SimulatedHost : public HostActivity {
     int64_t until_real_ns;
   };
   void command(std::string_view method, std::string_view shown);
+  void paid();
 
   SimulatedHostSettings settings_;
   World* world_ = nullptr;
@@ -89,6 +95,7 @@ class SimulatedHost : public HostActivity {
   std::vector<Toast> toasts_;
   Notice notice_ = Notice::None;
   Log calls_;
+  std::function<void(bool)> on_answer_;
 };
 
 const char* notice_name(SimulatedHost::Notice notice);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_tree.h"
 
 namespace veldt {
@@ -13,7 +14,7 @@ namespace veldt {
 namespace {
 
 // Pointer ids: touches use their finger id, the mouse this one.
-constexpr int kMousePointer = -1;
+constexpr int kMousePointer = UiButton::kMousePointer;
 
 bool takes_touches(const SceneObject& o) {
   if (auto* b = o.get_component<UiButton>(); b && b->enabled()) return true;
@@ -39,6 +40,32 @@ UiButton* hit(const std::vector<UiNode>& nodes, Vec2 point) {
   return target ? owning_button(*target) : nullptr;
 }
 
+bool is_mouse_shortcut(const std::string& shortcut) {
+  return shortcut.size() == 7 && shortcut.starts_with("mouse ") && shortcut[6] >= '0' &&
+         shortcut[6] <= '2';
+}
+
+// A shortcut's key, or its mouse button while the pointer is locked, went down this frame.
+bool shortcut_down(const Input& in, const std::string& shortcut) {
+  if (shortcut.empty()) return false;
+  if (is_mouse_shortcut(shortcut))
+    return in.pointer_locked() && in.get_mouse_button_down(shortcut[6] - '0');
+  return in.get_key_down(shortcut);
+}
+
+// The button's shortcut or pad shortcut that went down this frame, if any.
+const std::string* pressed_key(const Input& in, const UiButton& b) {
+  if (shortcut_down(in, b.shortcut)) return &b.shortcut;
+  if (!b.pad_shortcut.empty() && in.get_key_down(b.pad_shortcut)) return &b.pad_shortcut;
+  return nullptr;
+}
+
+// The button a tap at the centre of its own rect reaches is itself.
+bool reachable(const std::vector<UiNode>& nodes, const UiNode& node, const UiButton& b) {
+  const Rect r = node.rect;
+  return hit(nodes, {r.x + r.w / 2, r.y + r.h / 2}) == &b;
+}
+
 class Router {
  public:
   explicit Router(World& world) : world_(world) {}
@@ -61,21 +88,28 @@ class Router {
   }
   void keys() {
     const Input& in = world_.input();
-    if (!in.any_key_down()) return;  // the common frame: no need to look at every component
+    // The common frame: no need to look at every component.
+    if (!in.any_key_down() && !(in.pointer_locked() && in.any_mouse_button_down())) return;
     std::vector<std::string> taken;
     bool any = false;
     for (UiButton* b : world_.find_components<UiButton>())
-      any = any || (!b->shortcut.empty() && in.get_key_down(b->shortcut));
+      any = any || pressed_key(in, *b);
     if (!any) return;
     const std::vector<UiNode>& order = nodes();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       auto* b = it->object->get_component<UiButton>();
-      if (!b || b->shortcut.empty() || !in.get_key_down(b->shortcut) || !b->interactable) continue;
-      if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
-      const Rect r = it->rect;
-      if (hit(order, {r.x + r.w / 2, r.y + r.h / 2}) != b) continue;
-      taken.push_back(b->shortcut);
+      const std::string* key = b && b->interactable ? pressed_key(in, *b) : nullptr;
+      if (!key || std::find(taken.begin(), taken.end(), *key) != taken.end()) continue;
+      if (!reachable(order, *it, *b)) continue;
+      taken.push_back(*key);
       b->click();
+    }
+  }
+  void hidden() {
+    const std::vector<UiNode>& order = nodes();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      auto* b = it->object->get_component<UiButton>();
+      if (b && b->click_when_hidden && b->interactable && reachable(order, *it, *b)) b->click();
     }
   }
 
@@ -116,9 +150,32 @@ void UiEvents::process(World& world) {
         break;
     }
   }
-  if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
-  if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  if (!in.pointer_locked()) {
+    if (in.get_mouse_button_down(0)) router.press(kMousePointer, in.mouse_position());
+    if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
+  }
   router.keys();
+  for (UiSlider* s : world.find_components<UiSlider>()) s->follow_pointer();
+}
+
+void UiEvents::app_hidden(World& world) {
+  Router(world).hidden();
+}
+
+bool UiEvents::wants_pointer_lock(World& world) {
+  const Input& in = world.input();
+  bool any = false;
+  for (UiButton* b : world.find_components<UiButton>())
+    any = any || (is_mouse_shortcut(b->shortcut) && b->interactable && b->enabled());
+  if (!any) return false;
+  const std::vector<UiNode> order = ui_draw_order(world, in.screen_width(), in.screen_height());
+  for (const UiNode& node : order) {
+    auto* b = node.object->get_component<UiButton>();
+    if (b && is_mouse_shortcut(b->shortcut) && b->interactable && b->is_active_and_enabled() &&
+        reachable(order, node, *b))
+      return true;
+  }
+  return false;
 }
 
 UiButton* UiEvents::button_at(World& world, Vec2 point) {

@@ -63,10 +63,14 @@ void GunHanddle::shootnew1() {
 
 void GunHanddle::ZoomToggle() {
   auto* record = GameDataManager::Instance();
-  if (CurrentGun && !record->isZoom) {
+  // The rifle's own state decides, not the flag alone: a scope dropped by something else (a
+  // mission's ChangeZoom, a pause, a reload, an advert) left the flag set, and the player's
+  // next press then did nothing visible.
+  const bool raised = CurrentGun ? CurrentGun->Zooming : record->isZoom;
+  if (CurrentGun && !raised) {
     CurrentGun->ZoomToggle();
     record->isZoom = true;
-  } else if (record->isZoom) {
+  } else if (raised) {
     if (CurrentGun) CurrentGun->Zooming = false;
     record->isZoom = false;
   }

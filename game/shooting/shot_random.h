@@ -1,6 +1,7 @@
 #pragma once
 // The random draws of the shooting scripts: one process-wide generator with a fixed seed, so
-// a headless run is the same every time.
+// a headless run is the same every time. It counts its draws, so a replay can start it where
+// the recorded attempt found it.
 
 #include <cstdint>
 #include <random>
@@ -9,8 +10,31 @@
 
 namespace veldt::game {
 
-inline std::mt19937& shot_random() {
-  static std::mt19937 generator(20240601u);
+class ShotGenerator {
+ public:
+  using result_type = std::mt19937::result_type;
+  static constexpr uint32_t kSeed = 20240601u;
+  static constexpr result_type min() { return std::mt19937::min(); }
+  static constexpr result_type max() { return std::mt19937::max(); }
+  result_type operator()() {
+    ++draws_;
+    return engine_();
+  }
+  uint64_t draws() const { return draws_; }
+  // Back to the seed and on by `draws` draws.
+  void restart_at(uint64_t draws) {
+    engine_.seed(kSeed);
+    engine_.discard(draws);
+    draws_ = draws;
+  }
+
+ private:
+  std::mt19937 engine_{kSeed};
+  uint64_t draws_ = 0;
+};
+
+inline ShotGenerator& shot_random() {
+  static ShotGenerator generator;
   return generator;
 }
 

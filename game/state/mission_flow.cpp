@@ -2,20 +2,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "game/bridge/constant.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 #include "game/state/missions.h"
+#include "game/state/store_int.h"
 
 namespace veldt::game {
 
 namespace {
-
-void store_int(World& world, const std::string& key, int value) {
-  if (world.has_prefs()) world.prefs().set_int(key, value);
-}
 
 // The next handler's unlock, through the shared record's index where the record says so.
 void unlock(World& world, const MissionRecord::Next& next) {

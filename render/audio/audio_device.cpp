@@ -38,6 +38,7 @@ struct AudioDevice::Output {
     ALuint source;
     int loop_id;   // 0 for a one-shot
     float volume;  // as asked, before its mix's gain
+    Mix mix;
   };
 
   ALCdevice* device = nullptr;
@@ -98,10 +99,10 @@ struct AudioDevice::Output {
     idle.push_back(source);
   }
 
-  void start(ALuint source, ALuint buffer, float volume, float mix, std::optional<Vec3> position,
-             int loop_id) {
+  void start(ALuint source, ALuint buffer, float volume, Mix mix, float mix_gain,
+             std::optional<Vec3> position, int loop_id) {
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(source, AL_GAIN, gain_of(volume) * mix);
+    alSourcef(source, AL_GAIN, gain_of(volume) * mix_gain);
     alSourcei(source, AL_LOOPING, loop_id != 0 ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_REFERENCE_DISTANCE, kReferenceDistance);
     alSourcef(source, AL_MAX_DISTANCE, kMaxDistance);
@@ -109,7 +110,7 @@ struct AudioDevice::Output {
     alSourcei(source, AL_SOURCE_RELATIVE, position ? AL_FALSE : AL_TRUE);
     alSourcefv(source, AL_POSITION, to_al(position.value_or(Vec3{})).v);
     alSourcePlay(source);
-    voices.push_back({source, loop_id, volume});
+    voices.push_back({source, loop_id, volume, mix});
   }
 };
 
@@ -180,23 +181,33 @@ bool AudioDevice::has_sound(std::string_view name) const {
 }
 
 void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, float volume) {
+  if (!out_ || suspended_) return;
+  std::optional<ALuint> buffer = out_->buffer(sound);
+  if (!buffer) return;
+  std::optional<ALuint> source = out_->acquire();
+  if (!source) return;
+  out_->start(*source, *buffer, volume, Mix::effects, mix_volume(Mix::effects),
+              positional ? std::optional(position) : std::nullopt, 0);
+}
+
+void AudioDevice::play_ambient(std::string_view sound, Vec3 position, float volume) {
   if (!out_) return;
   std::optional<ALuint> buffer = out_->buffer(sound);
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return;
-  out_->start(*source, *buffer, volume, mix_volume(Mix::effects),
-              positional ? std::optional(position) : std::nullopt, 0);
+  out_->start(*source, *buffer, volume, Mix::ambience, mix_volume(Mix::ambience), position, 0);
 }
 
 int AudioDevice::play_loop(std::string_view sound, float volume) {
-  if (!out_) return 0;
+  if (!out_ || suspended_) return 0;
   std::optional<ALuint> buffer = out_->buffer(sound);
   if (!buffer) return 0;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return 0;
   int id = out_->next_loop_id++;
-  out_->start(*source, *buffer, volume, mix_volume(Mix::ambience), std::nullopt, id);
+  out_->start(*source, *buffer, volume, Mix::ambience, mix_volume(Mix::ambience), std::nullopt,
+              id);
   return id;
 }
 
@@ -211,6 +222,25 @@ void AudioDevice::stop_loop(int id) {
 void AudioDevice::stop_all() {
   if (!out_) return;
   while (!out_->voices.empty()) out_->release(0);
+}
+
+void AudioDevice::set_suspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!out_) return;
+  auto& voices = out_->voices;
+  for (size_t i = 0; i < voices.size();) {
+    if (voices[i].loop_id == 0 && suspended) {
+      out_->release(static_cast<ptrdiff_t>(i));
+      continue;
+    }
+    if (suspended) {
+      alSourcePause(voices[i].source);
+    } else {
+      alSourcePlay(voices[i].source);
+    }
+    ++i;
+  }
 }
 
 void AudioDevice::set_listener(Vec3 position, Vec3 forward, Vec3 up) {
@@ -230,8 +260,7 @@ void AudioDevice::set_mix_volume(Mix mix, float volume) {
   mix_volume_[static_cast<int>(mix)] = gain_of(volume);
   if (!out_) return;
   for (const Output::Voice& voice : out_->voices) {
-    const Mix of = voice.loop_id != 0 ? Mix::ambience : Mix::effects;
-    if (of == mix) alSourcef(voice.source, AL_GAIN, gain_of(voice.volume) * mix_volume(mix));
+    if (voice.mix == mix) alSourcef(voice.source, AL_GAIN, gain_of(voice.volume) * mix_volume(mix));
   }
 }
 

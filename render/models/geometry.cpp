@@ -95,15 +95,6 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
   vertices.push_back({c, rgba, face});
 }
 
-void MeshBuilder::smooth_triangle(const Vertex& a, Vertex b, Vertex c, Vec3 inside) {
-  if (dot(cross(b.position - a.position, c.position - a.position), a.position - inside) < 0) {
-    std::swap(b, c);
-  }
-  vertices.push_back(a);
-  vertices.push_back(b);
-  vertices.push_back(c);
-}
-
 void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
   const std::uint32_t rgba = pack(colour);
   const Vec3 n = normalized(cross(b - a, c - a));
@@ -120,9 +111,14 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
                        const std::vector<Colour>& colours, float twist_deg) {
   const size_t n = rings.size();
   if (n < 2 || sides < 3) return;
-  std::vector<Vec3> pts(n * sides);
-  std::vector<Vec3> centres(n);
-  std::vector<Vec2> circle(sides);  // the unit circle, shared by every ring
+  // Scratch kept between calls: a posed model runs a few hundred lofts every frame.
+  thread_local std::vector<Vec3> pts, centres;
+  thread_local std::vector<Vec2> circle;  // the unit circle, shared by every ring
+  thread_local std::vector<std::uint32_t> normals;
+  pts.resize(n * sides);
+  centres.resize(n);
+  circle.resize(sides);
+  normals.resize(n * sides);
   for (int i = 0; i < sides; ++i) {
     float a = (2 * kPi * i) / sides + twist_deg * kDeg2Rad;
     circle[i] = {std::sin(a), std::cos(a)};
@@ -139,7 +135,6 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
   auto is_point = [&](size_t r) { return rings[r].rx == 0 && rings[r].ry == 0; };
   // Normals belong to the grid's points, shared by the quads around them, so a body reads as
   // rounded rather than faceted; a ring shrunk to a point faces along the axis.
-  std::vector<std::uint32_t> normals(n * sides);
   for (size_t r = 0; r < n; ++r) {
     const size_t before = r == 0 ? 0 : r - 1, after = r + 1 == n ? r : r + 1;
     for (int i = 0; i < sides; ++i) {
@@ -158,6 +153,20 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
       normals[r * sides + i] = pack_normal(normal);
     }
   }
+  // The triangles are counted first and written in place.
+  size_t count = 0;
+  for (size_t r = 0; r + 1 < n; ++r) count += (!is_point(r) + !is_point(r + 1)) * sides;
+  count += (!is_point(0) + !is_point(n - 1)) * (sides - 2);
+  const size_t base = vertices.size();
+  vertices.resize(base + 3 * count);
+  Vertex* out = vertices.data() + base;
+  auto emit = [&](const Vertex& a, const Vertex& b, const Vertex& c, Vec3 inside) {
+    const bool outward =
+        dot(cross(b.position - a.position, c.position - a.position), a.position - inside) >= 0;
+    *out++ = a;
+    *out++ = outward ? b : c;
+    *out++ = outward ? c : b;
+  };
   for (size_t r = 0; r + 1 < n; ++r) {
     // Each quad's own axis point stands in for the inside, so bent lofts still face out.
     Vec3 inside = (centres[r] + centres[r + 1]) * 0.5f;
@@ -168,16 +177,22 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
     for (int i = 0; i < sides; ++i) {
       int j = (i + 1) % sides;
       Vertex a = corner(r, i), b = corner(r, j), c = corner(r + 1, i), d = corner(r + 1, j);
-      if (!is_point(r)) smooth_triangle(a, b, d, inside);
-      if (!is_point(r + 1)) smooth_triangle(a, d, c, inside);
+      if (!is_point(r)) emit(a, b, d, inside);
+      if (!is_point(r + 1)) emit(a, d, c, inside);
     }
   }
+  // The ends are flat, facing along the axis.
   auto cap = [&](size_t r, Vec3 inward) {
     if (is_point(r)) return;
-    Vec3 inside = centres[r] + inward;
-    Colour col = colour_of(r == 0 ? 0 : r - 1);
+    const Vec3 inside = centres[r] + inward;
+    const std::uint32_t col = pack(colour_of(r == 0 ? 0 : r - 1));
+    const Vec3 p0 = pts[r * sides];
+    Vec3 plane = cross(pts[r * sides + 1] - p0, pts[r * sides + 2] - p0);
+    if (dot(plane, p0 - inside) < 0) plane = plane * -1.0f;
+    const std::uint32_t face = pack_normal(normalized(plane));
     for (int i = 1; i + 1 < sides; ++i) {
-      triangle(pts[r * sides], pts[r * sides + i], pts[r * sides + i + 1], inside, col);
+      emit({pts[r * sides], col, face}, {pts[r * sides + i], col, face},
+           {pts[r * sides + i + 1], col, face}, inside);
     }
   };
   cap(0, (centres[1] - centres[0]) * 0.5f);
@@ -236,6 +251,13 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
   // still shades as its surface faces.
   const Affine normal_matrix{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y), {}};
   const float flip = mirrored ? -1.0f : 1.0f;
+  // A turn with one scale on every axis (the usual placement) needs no square root per corner:
+  // its cofactors are the turn times the scale squared.
+  const float sx = dot(m.x, m.x), sy = dot(m.y, m.y), sz = dot(m.z, m.z);
+  const bool even = std::fabs(sx - sy) < 1e-4f * sx && std::fabs(sx - sz) < 1e-4f * sx &&
+                    std::fabs(dot(m.x, m.y)) < 1e-4f * sx && std::fabs(dot(m.x, m.z)) < 1e-4f * sx &&
+                    std::fabs(dot(m.y, m.z)) < 1e-4f * sx;
+  const float uniform = even && sx > 1e-12f ? flip / sx : 0.0f;
   const size_t base = vertices.size();
   vertices.resize(base + other.size());  // grows geometrically, unlike an exact reserve
   Vertex* out = vertices.data() + base;
@@ -246,9 +268,14 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
                ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
       rgba = pack(c);
     }
-    Vec3 normal = normal_matrix.vector(unpack_normal(v.normal)) * flip;
-    const float size = length(normal);
-    *out++ = {m.point(v.position), rgba, pack_normal(size > 1e-12f ? normal / size : normal)};
+    Vec3 normal = normal_matrix.vector(unpack_normal(v.normal));
+    if (uniform > 0) {
+      normal = normal * uniform;
+    } else {
+      const float size = length(normal);
+      normal = size > 1e-12f ? normal * (flip / size) : normal;
+    }
+    *out++ = {m.point(v.position), rgba, pack_normal(normal)};
   }
   if (mirrored) {
     for (size_t i = base; i + 2 < vertices.size(); i += 3)

@@ -87,8 +87,6 @@ class MeshBuilder {
 
   // One triangle, wound so its face points away from `inside`.
   void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour);
-  // A triangle with its corners' own normals, wound so it faces away from `inside`.
-  void smooth_triangle(const Vertex& a, Vertex b, Vertex c, Vec3 inside);
   // A triangle seen from both sides (grass blades, leaves).
   void two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour);
 

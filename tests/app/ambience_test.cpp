@@ -1,5 +1,5 @@
 // The savanna's bed under a scene, on OpenAL's "null" driver: a loop under outdoor scenes,
-// chosen by the hour of the place, and nothing in the menus.
+// chosen by the hour of the place, with birds calling now and then, and nothing in the menus.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 
 #include "app/ambience.h"
 #include "engine/core/world.h"
+#include "engine/view/camera.h"
 #include "engine/view/register.h"
+#include "engine/view/scenery.h"
 #include "engine/view/terrain.h"
 #include "render/audio/audio_device.h"
 #include "render/audio/sound_set.h"
@@ -41,9 +43,38 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
 
   World savanna;
   savanna.create_object("Ground")->add_component<Terrain>();
+  savanna.create_object("Eye")->add_component<Camera>();
+  savanna.find_path("Eye")->tag = "MainCamera";
   Ambience outdoors;
   for (int frame = 0; frame < 3; ++frame) outdoors.update(savanna, audio);
   EXPECT_EQ(audio.playing_count(), 1) << "one bed, started once";
+
+  // Over half a minute of game time, birds call now and then on top of the bed.
+  int calls = 0, sounding = 1;
+  for (int frame = 0; frame < 30 * 30; ++frame) {
+    savanna.tick(1.0 / 30);
+    outdoors.update(savanna, audio);
+    audio.update();
+    if (audio.playing_count() > sounding) ++calls;
+    sounding = audio.playing_count();
+  }
+  EXPECT_GE(calls, 2);
+  EXPECT_LE(calls, 8);
+
+  // At dusk the crickets' bed plays, and the birds are quiet.
+  audio.stop_all();
+  World dusk;
+  dusk.create_object("Ground")->add_component<Terrain>();
+  dusk.create_object("Place")->add_component<Scenery>()->time = "dusk";
+  dusk.create_object("Eye")->add_component<Camera>();
+  dusk.find_path("Eye")->tag = "MainCamera";
+  Ambience evening;
+  for (int frame = 0; frame < 30 * 30; ++frame) {
+    dusk.tick(1.0 / 30);
+    evening.update(dusk, audio);
+    EXPECT_EQ(audio.playing_count(), 1);
+  }
+  EXPECT_TRUE(audio.has_sound("ambience_dusk")) << "made when the dusk first needed it";
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ Samples make_ambience_dusk() {
   return looped(std::move(s), 0.5f);
 }
 
+Samples make_bird_call() {
+  // A single bird somewhere out on the plain: two phrases of quick falling whistles.
+  Samples s = chirp(3300, 3);
+  mix(s, chirp(2900, 2), 0.55f, 0.8f);
+  return s;
+}
+
 Samples make_impact_ground() {
   // Into earth: a dull thump and a spatter of grit.
   Samples s(samples_for(0.3f));

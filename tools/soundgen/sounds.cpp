@@ -22,6 +22,7 @@ std::span<const SoundRecipe> sound_recipes() {
       {"reload", make_reload, -19},
       {"scope", make_scope, -21},
       {"click", make_click, -23},
+      {"bird_call", make_bird_call, -22, Made::when_needed},
       {"ambience_day", make_ambience_day, -30, Made::when_needed},
       {"ambience_dusk", make_ambience_dusk, -31, Made::when_needed},
   };

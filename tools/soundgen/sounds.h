@@ -37,6 +37,7 @@ Samples make_goat();
 Samples make_click();
 Samples make_ambience_day();
 Samples make_ambience_dusk();
+Samples make_bird_call();
 Samples make_impact_ground();
 Samples make_impact_rock();
 Samples make_impact_wood();

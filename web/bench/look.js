@@ -10,7 +10,7 @@ const quality = process.argv[2] || 'low';
 const buttons = {
   play: [0, 90],
   settings: [-190, -125],
-  qualityHigh: [160, 110],  // the High button; its tap stores Low (and Low's stores High)
+  qualityButton: [160, 110],  // High and Low share the place; a tap stores the other
   closeSettings: [0, -190],
   mission1: [-475, 90],
   mission12: [475, -90],
@@ -49,8 +49,10 @@ try {
   await log.waitFor('log: host: video paid', {timeout: 20000});
   await tab.locator('#video').waitFor({state: 'hidden'});
   await h.tapButton(tab, 'closeUnlock');
+  // A first start chooses the picture from its first frames; one tap changes it.
+  const chosen = await log.waitFor(/log: quality: (High|Low)/);
   await tap(tab, 'settings');
-  if (quality === 'low') await tap(tab, 'qualityHigh');
+  if (!chosen.includes(quality === 'low' ? 'Low' : 'High')) await tap(tab, 'qualityButton');
   await h.saveScreenshot(tab, `look-settings-${quality}`);
   await tap(tab, 'closeSettings');
   await tab.evaluate(() => Module.veldtPersist.whenIdle());

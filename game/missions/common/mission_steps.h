@@ -13,8 +13,8 @@
 #include "engine/anim/path_mover.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/prefs/prefs_store.h"
 #include "game/bridge/constant.h"
+#include "game/state/store_int.h"
 
 namespace veldt::game {
 
@@ -38,10 +38,6 @@ inline void resume_play(World& world, SceneObject* player, SceneObject* panel,
   show(panel, false);
   show(player, true);
   show(button, true);
-}
-
-inline void store_int(World& world, const std::string& key, int value) {
-  if (world.has_prefs()) world.prefs().set_int(key, value);
 }
 
 // Sets the rig's bool parameters in the order given; a missing rig skips the step.

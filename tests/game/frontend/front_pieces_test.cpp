@@ -115,8 +115,11 @@ TEST_F(LevelButtons, AnOpenLevelLoadsItsNumberedSceneAndRemembersIt) {
   press(3);
   frames(1);
   EXPECT_EQ(prefs().get_int(keys::kCurrentLevel), 3);
-  // "3" is an alias that goes on to the mission's own scene.
+  // "3" is an alias that goes on to the mission's own scene, by its briefing.
   EXPECT_EQ(world().active_scene(), "3");
+  frames(1);
+  EXPECT_EQ(world().active_scene(), "Briefing");
+  ASSERT_TRUE(component<UiButton>("BriefingUI/Tap")->click());
   frames(1);
   EXPECT_EQ(world().active_scene(), "level3gameplay");
 }

@@ -334,7 +334,9 @@ namespace {
 // Each mission-select cell shows its mission's best stars, and the title page their total.
 TEST_F(MainMenu, CellsShowTheBestStarsAndTheTitleTheirTotal) {
   enter("Menu", {}, {{"best_stars_1", 3}, {"best_stars_3", 2}, {"Selection1", 1}});
-  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text, "★ 5 / 36");
+  // Three stars a mission, for every mission of the records.
+  EXPECT_EQ(component<UiText>("Canvas/Title/Stars")->text,
+            "★ 5 / " + std::to_string(3 * game::missions().size()));
   find("Canvas/MissionSelect")->set_active(true);  // as Play opens it
   frames(1);
   EXPECT_EQ(component<UiText>("Canvas/MissionSelect/Mission1/Stars")->text, "★★★");

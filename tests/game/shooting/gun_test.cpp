@@ -134,16 +134,19 @@ TEST_F(Rifle, ScopeToggleQuirks) {
   handdle->ZoomToggle();
   EXPECT_FALSE(gun->Zooming);
 
-  // A mission drops the scope: the flag stays, so the next press only clears it.
-  handdle->ZoomToggle();
-  handdle->ChangeZoom();
-  EXPECT_TRUE(record->isZoom);
-  handdle->ZoomToggle();
-  EXPECT_FALSE(gun->Zooming);
-  EXPECT_FALSE(record->isZoom);
-  handdle->ZoomToggle();
-  EXPECT_TRUE(gun->Zooming);
-  handdle->ZoomToggle();
+  // Something else drops the scope (a mission's ChangeZoom, a reload, an advert): the next
+  // press raises it again at once, as the player expects, and the flag follows.
+  for (auto drop : {+[](GunHanddle& h, Gun&) { h.ChangeZoom(); },
+                    +[](GunHanddle&, Gun& g) { g.Zooming = false; }}) {
+    handdle->ZoomToggle();
+    drop(*handdle, *gun);
+    ASSERT_FALSE(gun->Zooming);
+    handdle->ZoomToggle();
+    EXPECT_TRUE(gun->Zooming);
+    EXPECT_TRUE(record->isZoom);
+    handdle->ZoomToggle();
+    EXPECT_FALSE(gun->Zooming);
+  }
 
   // With two levels only every other raise works.
   gun->ZoomFOVLists = {60, 20};

@@ -217,7 +217,9 @@ TEST(Missions2To4, NextUnlocksTheFollowingMissionHoweverTheMissionWasEntered) {
   const std::string mission_select =
       R"({"click": "Canvas/Title/Play"}, {"frames": 1}, {"click": "Canvas/MissionSelect/Mission$"},
          {"frames": 1}, {"click": "Canvas/MissionSelect/MissionInfo/Box/Start"})";
-  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene");
+  // A level button's mission is briefed first: a tap on the briefing goes on.
+  const std::string level_button = call("LevelSelectBtn", "Level$", "LoadSelectScene") +
+                                   R"(, {"frames": 3}, {"click": "BriefingUI/Tap"})";
   for (const Row& row : rows) {
     for (const std::string* way : {&mission_select, &level_button}) {
       SCOPED_TRACE(
