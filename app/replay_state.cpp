@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/bit_copy.h"
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
-#include "engine/core/bit_cast.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/shooting/shot_random.h"
@@ -40,7 +40,7 @@ void hash_record(Fnv64& f) {
   auto* g = game::GameDataManager::Instance();
   for (int32_t v : {g->index, g->namber, g->value, g->killIndex}) f.value(v);
   for (bool b : {g->istrue, g->isUnlock, g->isZoom, g->isShow}) f.value(uint8_t(b));
-  f.value(bit_cast<uint32_t>(g->time));
+  f.value(bit_copy<uint32_t>(g->time));
 }
 
 bool shows(World& world, const std::string& path) {
@@ -120,7 +120,7 @@ uint64_t final_digest(Runtime& rt) {
       continue;
     Vec3 p = o->position();
     f.text(o->name);
-    for (float c : {p.x, p.y, p.z}) f.value(bit_cast<uint32_t>(c));
+    for (float c : {p.x, p.y, p.z}) f.value(bit_copy<uint32_t>(c));
   }
   for (const auto& [key, value] : rt.prefs().entries()) {
     f.text(key);
