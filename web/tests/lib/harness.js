@@ -176,6 +176,21 @@ export function nextFrames(page, count = 1) {
   }), count);
 }
 
+// The frames the page shows per second over `ms`, to a tenth.
+export function framesPerSecond(page, ms) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    let frames = 0;
+    let begin = 0;
+    const count = (now) => {
+      if (!begin) begin = now;
+      else frames++;
+      if (now - begin < span) requestAnimationFrame(count);
+      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
+    };
+    requestAnimationFrame(count);
+  }), ms);
+}
+
 // Taps the canvas at (x, y) in drawing-buffer pixels with the origin at the bottom left, the
 // frame of the engine's touch positions.
 export async function tapCanvas(page, x, y) {
