@@ -19,7 +19,8 @@ constexpr size_t kMaxPrefs = 4096;
 // Step codes: the low four bits; the high four carry a small value (a phase, a key's kind).
 enum Op : uint8_t {
   kEnd = 0, kRun, kDtMicros, kDtRaw, kCheck, kAnswer, kTouch, kKey, kMouseMove, kMouseDelta,
-  kMouseButton, kScroll, kTilt, kScreen, kAim, kNoteMouse
+  kMouseButton, kScroll, kTilt, kScreen, kAim,
+  kPointer  // high: 0 the mouse is there, 1 the pointer freed, 2 locked
 };
 
 uint32_t fnv32(const std::string& s, size_t n) {
@@ -174,7 +175,8 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.text(s.build);
   w.fixed64(s.content);
   w.text(s.scene);
-  w.byte(s.opening);
+  w.text(s.entered);
+  w.byte(s.briefed);
   w.text(s.channel);
   w.svarint(s.age);
   w.byte(s.rewards);
@@ -219,8 +221,9 @@ ReplayStart read_start(Reader& r) {
   s.build = r.text();
   s.content = r.fixed64();
   s.scene = r.text();
-  if (s.scene.empty()) throw Bad("no scene is named");
-  s.opening = flag(r);
+  s.entered = r.text();
+  if (s.scene.empty() || s.entered.empty()) throw Bad("no scene is named");
+  s.briefed = flag(r);
   s.channel = r.text();
   s.age = int(r.bounded(0, 18, "the age"));
   s.rewards = flag(r);
@@ -344,7 +347,10 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
         w.svarint(int64_t(e.value.x));
         break;
       case K::NoteMouse:
-        w.byte(kNoteMouse);
+        w.byte(kPointer);
+        break;
+      case K::PointerLock:
+        w.byte(uint8_t(kPointer | (e.id ? 2 : 1) << 4));
         break;
     }
   }
@@ -369,7 +375,8 @@ std::vector<ReplayStep> read_steps(Reader& r) {
     if (steps.size() > size_t(kMaxReplayFrames) * 4) throw Bad("too many steps");
     uint8_t code = r.byte();
     uint8_t op = code & 15, high = code >> 4;
-    if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton)
+    if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton &&
+        op != kPointer)
       throw Bad("a step of no known kind");
     switch (op) {
       case kEnd:
@@ -451,8 +458,9 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));
         break;
       }
-      case kNoteMouse:
-        feed(event(K::NoteMouse));
+      case kPointer:
+        if (high > 2) throw Bad("a pointer event of no known kind");
+        feed(high == 0 ? event(K::NoteMouse) : event(K::PointerLock, high == 2));
         break;
       default:
         throw Bad("a step of no known kind");

@@ -21,8 +21,9 @@ constexpr const char* kGameBuild = "veldt-1";
 struct ReplayStart {
   std::string build = kGameBuild;
   uint64_t content = 0;  // digest of the content folders
-  std::string scene;
-  bool opening = true;  // the scene was entered through its opening
+  std::string scene;    // the mission
+  std::string entered;  // the scene the first frame entered: the mission, its opening, a briefing
+  bool briefed = false;  // the run has shown the menu, so its missions are briefed and taught
   // The simulated host's settings.
   std::string channel = "none";
   int age = 12;

@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/replay_recorder.h"
 #include "app/replay_state.h"
 #include "app/runtime.h"
 #include "engine/host/simulated_host.h"
+#include "engine/scene/scene_library.h"
 
 namespace veldt {
 
@@ -72,7 +74,8 @@ ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base) {
   }
   v.outcome = attempt_outcome(rt);
   v.digest = final_digest(rt);
-  v.matches = v.outcome == replay.outcome && v.digest == replay.digest;
+  v.matches =
+      v.first_divergence < 0 && v.outcome == replay.outcome && v.digest == replay.digest;
   return v;
 }
 
@@ -99,6 +102,11 @@ int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err)
     if (content_digest(probe) != replay->start.content) {
       err << "replay: " << file
           << ": recorded with other game content; this build cannot play it back as it was\n";
+      return kReplayBadFile;
+    }
+    if (!probe.scenes().has(replay->start.entered) || !probe.scenes().has(replay->start.scene)) {
+      err << "replay: " << file << ": the scene \"" << replay->start.entered
+          << "\" is not in the catalogue\n";
       return kReplayBadFile;
     }
   }
@@ -128,7 +136,8 @@ int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err)
   if (command.explain) {
     if (v.first_divergence >= 0)
       err << "replay: the shared record first differs at the check after frame "
-          << v.first_divergence << " (checks every " << 60 << " frames)\n";
+          << v.first_divergence << " (checked every " << ReplayRecorder::kCheckFrames
+          << " frames)\n";
     else
       err << "replay: the shared record matched at every check; the animals or the stored "
              "progress differ at the end\n";

@@ -10,6 +10,7 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs_store.h"
+#include "game/frontend/briefing.h"
 #include "game/shooting/shot_random.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/missions.h"
@@ -50,13 +51,12 @@ bool shows(World& world, const std::string& path) {
 
 }  // namespace
 
-ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening) {
+ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   ReplayStart s;
   World& world = rt.world();
   const RuntimeOptions& o = rt.options();
   s.content = content_digest(rt);
   s.scene = scene;
-  s.opening = opening;
   s.channel = o.channel;
   s.age = o.age;
   s.rewards = o.rewards;
@@ -77,6 +77,11 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening) {
   s.aim_sensitivity = in.aim_sensitivity();
   s.has_mouse = in.has_mouse();
   return s;
+}
+
+void note_entry(Runtime& rt, ReplayStart& start) {
+  start.entered = rt.world().active_scene();
+  start.briefed = game::Briefing::front_end_run;
 }
 
 void restore_start(Runtime& rt, const ReplayStart& s) {
@@ -102,7 +107,11 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   in.set_screen(s.width, s.height);
   in.set_aim_sensitivity(s.aim_sensitivity);
   if (s.has_mouse) in.note_mouse();
-  world.load_scene(s.scene, s.opening ? World::Opening::play : World::Opening::skip);
+  // Entered as the attempt was, without asking the entry gate or the opening again: where
+  // they lead depends on the scene the attempt came from.
+  game::Briefing::front_end_run = s.briefed;
+  if (s.entered == game::kBriefingScene) game::Briefing::target = s.scene;
+  world.load_scene(s.entered, World::Opening::skip);
 }
 
 uint32_t shared_record_hash() {

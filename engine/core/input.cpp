@@ -83,6 +83,7 @@ void Input::apply(const InputEvent& e) {
     case K::Screen: return set_screen(e.id, int(e.value.x));
     case K::AimSensitivity: return set_aim_sensitivity(e.value.x);
     case K::NoteMouse: return note_mouse();
+    case K::PointerLock: return set_pointer_locked(e.id != 0);
   }
 }
 

@@ -31,7 +31,7 @@ struct Touch {
 // What was fed to the input between frames, as a replay keeps it.
 struct InputEvent {
   enum class Kind { Touch, KeyDown, KeyUp, PressKey, MouseMove, MouseDelta, MouseButton, Scroll,
-                    Tilt, Screen, AimSensitivity, NoteMouse };
+                    Tilt, Screen, AimSensitivity, NoteMouse, PointerLock };
   Kind kind = Kind::Touch;
   int id = 0;  // finger, mouse button (down: phase 1), screen width; touch phase as `phase`
   TouchPhase phase = TouchPhase::Began;
@@ -74,7 +74,10 @@ class Input {
   }
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
   // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
-  void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
+  void set_pointer_locked(bool locked) {
+    pointer_locked_ = locked;
+    tell({InputEvent::Kind::PointerLock, locked, {}, {}, {}});
+  }
   bool pointer_locked() const { return pointer_locked_; }
   // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
   void set_aim_sensitivity(float multiplier) {
