@@ -15,6 +15,7 @@ namespace {
 constexpr char kMagic[4] = {'V', 'R', 'P', 'L'};
 constexpr size_t kMaxString = 1024;
 constexpr size_t kMaxPrefs = 4096;
+constexpr size_t kMaxNumbers = 1024;
 
 // Step codes: the low four bits; the high four carry a small value (a phase, a key's kind).
 enum Op : uint8_t {
@@ -197,6 +198,8 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.byte(uint8_t(s.istrue | s.is_unlock << 1 | s.is_zoom << 2 | s.is_show << 3));
   w.real(s.record_time);
   w.varint(s.draws);
+  w.varint(s.numbers.size());
+  for (int64_t v : s.numbers) w.svarint(v);
   w.svarint(s.game_ns);
   w.svarint(s.real_ns);
   w.svarint(s.accumulator_ns);
@@ -250,6 +253,9 @@ ReplayStart read_start(Reader& r) {
   s.record_time = r.real();
   s.draws = r.varint();
   if (s.draws > (uint64_t(1) << 32)) throw Bad("the generator's draws are out of range");
+  uint64_t numbers = r.varint();
+  if (numbers > kMaxNumbers) throw Bad("too many class-wide values");
+  for (uint64_t i = 0; i < numbers; ++i) s.numbers.push_back(r.svarint());
   constexpr int64_t kYear = int64_t(3600) * 24 * 365 * kNsPerSecond;
   s.game_ns = r.bounded(0, kYear, "the game clock");
   s.real_ns = r.bounded(0, kYear, "the real clock");
@@ -491,8 +497,16 @@ std::string encode_replay(const Replay& replay) {
   write_steps(w, replay.steps);
   w.text(replay.outcome);
   w.fixed64(replay.digest);
-  w.fixed32(fnv32(w.out, w.out.size()));
+  w.fixed32(0);
+  seal_replay(w.out);
   return w.out;
+}
+
+void seal_replay(std::string& bytes) {
+  if (bytes.size() < 4) return;
+  const size_t body = bytes.size() - 4;
+  const uint32_t sum = fnv32(bytes, body);
+  for (size_t i = 0; i < 4; ++i) bytes[body + i] = char(uint8_t(sum >> (8 * i)));
 }
 
 std::optional<Replay> decode_replay(const std::string& bytes, std::string& error) {
@@ -510,11 +524,10 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
                 std::to_string(kReplayFormat));
     if (bytes.size() < 9) throw Bad("the file ends too soon (truncated?)");
     const size_t body = bytes.size() - 4;
-    Reader tail(bytes, bytes.size());
     uint32_t sum = 0;
     for (size_t i = 0; i < 4; ++i) sum |= uint32_t(uint8_t(bytes[body + i])) << (8 * i);
     if (sum != fnv32(bytes, body))
-      throw Bad("the file is damaged or was altered (its checksum does not match)");
+      throw Bad("the file is damaged, cut short or altered (its checksum does not match)");
     Reader r(bytes, body);
     for (int i = 0; i < 4; ++i) r.byte();
     r.varint();

@@ -36,6 +36,7 @@ struct ReplayStart {
   bool istrue = false, is_unlock = false, is_zoom = false, is_show = false;
   float record_time = 0;
   uint64_t draws = 0;  // of the shooting scripts' generator
+  std::vector<int64_t> numbers;  // the scripts' class-wide counters and flags (RunState::numbers)
   // The clocks and the physics accumulator.
   int64_t game_ns = 0, real_ns = 0, accumulator_ns = 0;
   uint64_t frame = 0;
@@ -71,6 +72,9 @@ constexpr size_t kMaxReplayBytes = 4 << 20;
 constexpr int kMaxReplayFrames = 60 * 60 * 30;
 
 std::string encode_replay(const Replay& replay);
+// Writes the checksum of everything before the last four bytes into them (the fuzz target
+// reaches past the checksum with it).
+void seal_replay(std::string& bytes);
 // The replay, or the problem with the bytes in `error`.
 std::optional<Replay> decode_replay(const std::string& bytes, std::string& error);
 

@@ -47,6 +47,12 @@ std::optional<Replay> load_replay(const std::string& bytes, std::string& problem
               "\": it would not play back as it was";
     return std::nullopt;
   }
+  if (replay->start.numbers.size() != RunState::numbers().size()) {
+    problem = "recorded by a game with " + std::to_string(replay->start.numbers.size()) +
+              " class-wide script values, this one has " +
+              std::to_string(RunState::numbers().size());
+    return std::nullopt;
+  }
   return replay;
 }
 

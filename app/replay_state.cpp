@@ -68,6 +68,7 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.istrue = g->istrue, s.is_unlock = g->isUnlock, s.is_zoom = g->isZoom, s.is_show = g->isShow;
   s.record_time = g->time;
   s.draws = game::shot_random().draws();
+  for (const auto& n : RunState::numbers()) s.numbers.push_back(n.get());
   const Time& t = world.time();
   s.game_ns = t.game_ns, s.real_ns = t.real_ns, s.frame = t.frame;
   s.accumulator_ns = world.physics_accumulator();
@@ -99,6 +100,8 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   g->istrue = s.istrue, g->isUnlock = s.is_unlock, g->isZoom = s.is_zoom, g->isShow = s.is_show;
   g->time = s.record_time;
   game::shot_random().restart_at(s.draws);
+  const auto& numbers = RunState::numbers();
+  for (size_t i = 0; i < numbers.size() && i < s.numbers.size(); ++i) numbers[i].set(s.numbers[i]);
   Time& t = world.time();
   t.game_ns = s.game_ns, t.real_ns = s.real_ns, t.frame = s.frame;
   t.time_scale = s.time_scale, t.fixed_delta = s.fixed_delta, t.max_delta = s.max_delta;
