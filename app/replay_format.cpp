@@ -210,7 +210,7 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.svarint(s.width);
   w.svarint(s.height);
   w.real(s.aim_sensitivity);
-  w.byte(s.has_mouse);
+  w.byte(uint8_t(s.has_mouse | s.desktop_controls << 1 | s.pointer_locked << 2));
 }
 
 bool flag(Reader& r) {
@@ -270,7 +270,9 @@ ReplayStart read_start(Reader& r) {
   s.width = int(r.bounded(1, 16384, "the screen width"));
   s.height = int(r.bounded(1, 16384, "the screen height"));
   s.aim_sensitivity = r.real();
-  s.has_mouse = flag(r);
+  uint8_t input = r.byte();
+  if (input > 7) throw Bad("the input's flags are out of range");
+  s.has_mouse = input & 1, s.desktop_controls = input & 2, s.pointer_locked = input & 4;
   return s;
 }
 

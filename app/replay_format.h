@@ -45,6 +45,8 @@ struct ReplayStart {
   int width = 1280, height = 720;
   float aim_sensitivity = 1;
   bool has_mouse = false;
+  bool desktop_controls = false;  // Runtime::set_desktop_controls: a window's or a page's game
+  bool pointer_locked = false;
 };
 
 // One step of an attempt, in order: events fed between frames, frames, checks of the shared

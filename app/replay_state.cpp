@@ -77,6 +77,8 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.width = in.screen_width(), s.height = in.screen_height();
   s.aim_sensitivity = in.aim_sensitivity();
   s.has_mouse = in.has_mouse();
+  s.desktop_controls = rt.desktop_controls();
+  s.pointer_locked = in.pointer_locked();
   return s;
 }
 
@@ -110,6 +112,8 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   in.set_screen(s.width, s.height);
   in.set_aim_sensitivity(s.aim_sensitivity);
   if (s.has_mouse) in.note_mouse();
+  rt.set_desktop_controls(s.desktop_controls);
+  in.set_pointer_locked(s.pointer_locked);
   // Entered as the attempt was, without asking the entry gate or the opening again: where
   // they lead depends on the scene the attempt came from.
   game::Briefing::front_end_run = s.briefed;

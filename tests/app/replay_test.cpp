@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/replay_format.h"
+#include "app/replay_play.h"
+#include "app/runtime.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt {
@@ -234,6 +236,50 @@ TEST_F(BotRecordings, BadFilesAreRefusedWithAClearMessage) {
   Ran missing = veldt({"replay", (t.path() / "none.veldtreplay").string()}, t.path());
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.output.find("cannot read"), std::string::npos) << missing.output;
+}
+
+// A window's attempts: mouse look, keys, the wheel and fire with the desktop controls on, frame
+// times that vary, and a restart whose second attempt starts from what the first left.
+TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
+  test_support::TempFolder t("veldt-replay-window");
+  {
+    RuntimeOptions options;
+    options.in_memory_prefs = true;
+    options.boot = false;
+    options.replay_dir = t.path();
+    Runtime rt(options);
+    rt.set_desktop_controls(true);
+    Input& in = rt.world().input();
+    in.note_mouse();
+    in.set_pointer_locked(true);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      rt.world().load_scene("LionMission1", World::Opening::skip);
+      for (int i = 0; i < 900; ++i) {
+        if (i % 7 == 0) in.mouse_delta({float(i % 23) - 11, float(i % 5) - 2});
+        if (i == 200) in.scroll(2);
+        if (i == 300) in.key_down("left shift");
+        if (i == 400) in.key_up("left shift");
+        if (i % 150 == 100) in.mouse_button(0, true);
+        if (i % 150 == 102) in.mouse_button(0, false);
+        if (i == 500) in.press_key("r");
+        rt.tick(0.0166 + 0.0001 * (i % 3));
+      }
+    }
+    rt.world().load_scene("Menu", World::Opening::skip);
+    rt.tick(0.0166);
+  }
+  auto files = replays_in(t.path(), "attempt-");
+  ASSERT_EQ(files.size(), 2u);
+  for (const fs::path& f : files) {
+    SCOPED_TRACE(f.filename().string());
+    Replay r = decoded(f);
+    EXPECT_EQ(r.frames(), 900);
+    EXPECT_TRUE(r.start.desktop_controls);
+    EXPECT_LE(fs::file_size(f), 8192u);
+    const ReplayVerdict v = play_replay(r, RuntimeOptions{});
+    EXPECT_TRUE(v.matches) << "first divergence " << v.first_divergence;
+    EXPECT_EQ(v.outcome, r.outcome);
+  }
 }
 
 }  // namespace
