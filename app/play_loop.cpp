@@ -1,6 +1,9 @@
 #include "app/play_loop.h"
 
+#include <algorithm>
+
 #include "engine/host/simulated_host.h"
+#include "engine/ui/ui_events.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -8,13 +11,26 @@ namespace veldt {
 void PlayLoop::frame(double real_dt) {
   World& world = runtime_.world();
   world.input().set_screen(screen_.width(), screen_.height());
-  if (!paused_) {
+  if (!paused_ && !hidden_) {
+    if (back_) real_dt = std::min(real_dt, kFirstFrameBack);
+    back_ = false;
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }
   ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
+}
+
+void PlayLoop::set_hidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden) {
+    UiEvents::app_hidden(runtime_.world());
+  } else {
+    back_ = true;
+  }
+  audio_.set_suspended(hidden);
 }
 
 }  // namespace veldt

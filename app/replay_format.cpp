@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/bit_copy.h"
 #include "engine/core/time.h"
 
 namespace veldt {
@@ -20,7 +21,7 @@ constexpr size_t kMaxNumbers = 1024;
 enum Op : uint8_t {
   kEnd = 0, kRun, kDtMicros, kDtRaw, kCheck, kAnswer, kTouch, kKey, kMouseMove, kMouseDelta,
   kMouseButton, kScroll, kTilt, kScreen, kAim,
-  kPointer  // high: 0 the mouse is there, 1 the pointer freed, 2 locked
+  kPointer  // high: 0 the mouse is there, 1 the pointer freed, 2 locked, 3 a gamepad is there
 };
 
 uint32_t fnv32(const std::string& s, size_t n) {
@@ -34,7 +35,7 @@ class PositionCache {
  public:
   int find(Vec2 p) const {
     for (int i = 0; i < int(seen_.size()); ++i)
-      if (same_bits<uint64_t>(seen_[i]) == same_bits<uint64_t>(p)) return i;
+      if (bit_copy<uint64_t>(seen_[i]) == bit_copy<uint64_t>(p)) return i;
     return -1;
   }
   void add(Vec2 p) {
@@ -65,7 +66,7 @@ class Writer {
     if (std::isfinite(f) && q == std::trunc(q) && std::fabs(q) < (1 << 24))
       varint(uint64_t(((int64_t(q) << 1) ^ (int64_t(q) >> 63))) << 1);
     else
-      varint((uint64_t(same_bits<uint32_t>(f)) << 1) | 1);
+      varint((uint64_t(bit_copy<uint32_t>(f)) << 1) | 1);
   }
   void fixed64(uint64_t v) {
     for (int i = 0; i < 8; ++i) byte(uint8_t(v >> (8 * i)));
@@ -131,7 +132,7 @@ class Reader {
     uint64_t v = varint();
     if (v & 1) {
       if ((v >> 1) > 0xffffffffu) throw Bad("a number is too long");
-      return same_bits<float>(uint32_t(v >> 1));
+      return bit_copy<float>(uint32_t(v >> 1));
     }
     uint64_t z = v >> 1;
     int64_t q = int64_t(z >> 1) ^ -int64_t(z & 1);
@@ -209,7 +210,9 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.svarint(s.width);
   w.svarint(s.height);
   w.real(s.aim_sensitivity);
-  w.byte(uint8_t(s.has_mouse | s.desktop_controls << 1 | s.pointer_locked << 2));
+  w.byte(uint8_t(s.has_mouse | s.desktop_controls << 1 | s.pointer_locked << 2 |
+                 s.has_gamepad << 3));
+  for (int v : s.insets) w.svarint(v);
 }
 
 bool flag(Reader& r) {
@@ -270,8 +273,10 @@ ReplayStart read_start(Reader& r) {
   s.height = int(r.bounded(1, 16384, "the screen height"));
   s.aim_sensitivity = r.real();
   uint8_t input = r.byte();
-  if (input > 7) throw Bad("the input's flags are out of range");
+  if (input > 15) throw Bad("the input's flags are out of range");
   s.has_mouse = input & 1, s.desktop_controls = input & 2, s.pointer_locked = input & 4;
+  s.has_gamepad = input & 8;
+  for (int& v : s.insets) v = int(r.bounded(0, 16384, "a safe-area inset"));
   return s;
 }
 
@@ -298,7 +303,7 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
           dt_micros = int64_t(micros);
         } else {
           w.byte(kDtRaw);
-          w.fixed64(same_bits<uint64_t>(s.real_dt));
+          w.fixed64(bit_copy<uint64_t>(s.real_dt));
         }
         dt = s.real_dt;
       }
@@ -359,6 +364,16 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
       case K::PointerLock:
         w.byte(uint8_t(kPointer | (e.id ? 2 : 1) << 4));
         break;
+      case K::NoteGamepad:
+        w.byte(uint8_t(kPointer | 3 << 4));
+        break;
+      case K::SafeInsets:  // a screen step of the second kind
+        w.byte(uint8_t(kScreen | 1 << 4));
+        w.svarint(int64_t(e.value.x));
+        w.svarint(int64_t(e.value.y));
+        w.svarint(int64_t(e.value.z));
+        w.svarint(e.id);
+        break;
     }
   }
   flush();
@@ -383,7 +398,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
     uint8_t code = r.byte();
     uint8_t op = code & 15, high = code >> 4;
     if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton &&
-        op != kPointer)
+        op != kPointer && op != kScreen)
       throw Bad("a step of no known kind");
     switch (op) {
       case kEnd:
@@ -406,7 +421,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         dt = double(dt_micros) / 1e6;
         break;
       case kDtRaw:
-        dt = same_bits<double>(r.fixed64());
+        dt = bit_copy<double>(r.fixed64());
         if (!(dt >= 0 && dt <= 10)) throw Bad("a frame time is out of range");
         break;
       case kCheck: {
@@ -460,14 +475,23 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         break;
       }
       case kScreen: {
+        if (high > 1) throw Bad("a screen step of no known kind");
+        if (high == 1) {
+          float side[4];
+          for (float& v : side) v = float(r.bounded(0, 16384, "a safe-area inset"));
+          feed(event(K::SafeInsets, int(side[3]), {}, {side[0], side[1], side[2]}));
+          break;
+        }
         int w = int(r.bounded(1, 16384, "a screen width"));
         int h = int(r.bounded(1, 16384, "a screen height"));
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));
         break;
       }
       case kPointer:
-        if (high > 2) throw Bad("a pointer event of no known kind");
-        feed(high == 0 ? event(K::NoteMouse) : event(K::PointerLock, high == 2));
+        if (high > 3) throw Bad("a pointer event of no known kind");
+        feed(high == 0   ? event(K::NoteMouse)
+             : high == 3 ? event(K::NoteGamepad)
+                         : event(K::PointerLock, high == 2));
         break;
       default:
         throw Bad("a step of no known kind");

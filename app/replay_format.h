@@ -3,7 +3,6 @@
 // what was fed to the game frame by frame, and how it ended.
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +47,8 @@ struct ReplayStart {
   bool has_mouse = false;
   bool desktop_controls = false;  // Runtime::set_desktop_controls: a window's or a page's game
   bool pointer_locked = false;
+  bool has_gamepad = false;
+  int insets[4] = {0, 0, 0, 0};  // the safe area's left, right, top, bottom
 };
 
 // One step of an attempt, in order: events fed between frames, frames, checks of the shared
@@ -73,16 +74,6 @@ struct Replay {
 // Bounds a reader holds a file to (a longer attempt is refused, not read without end).
 constexpr size_t kMaxReplayBytes = 4 << 20;
 constexpr int kMaxReplayFrames = 60 * 60 * 30;
-
-// The bits of a value as another type of the same size (the browser's library has no
-// std::bit_cast).
-template <class To, class From>
-To same_bits(const From& from) {
-  static_assert(sizeof(To) == sizeof(From));
-  To to;
-  std::memcpy(&to, &from, sizeof to);
-  return to;
-}
 
 std::string encode_replay(const Replay& replay);
 // Writes the checksum of everything before the last four bytes into them (the fuzz target

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/bit_copy.h"
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
@@ -40,7 +41,7 @@ void hash_record(Fnv64& f) {
   auto* g = game::GameDataManager::Instance();
   for (int32_t v : {g->index, g->namber, g->value, g->killIndex}) f.value(v);
   for (bool b : {g->istrue, g->isUnlock, g->isZoom, g->isShow}) f.value(uint8_t(b));
-  f.value(same_bits<uint32_t>(g->time));
+  f.value(bit_copy<uint32_t>(g->time));
 }
 
 bool shows(World& world, const std::string& path) {
@@ -78,6 +79,10 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.has_mouse = in.has_mouse();
   s.desktop_controls = rt.desktop_controls();
   s.pointer_locked = in.pointer_locked();
+  s.has_gamepad = in.has_gamepad();
+  const Rect safe = in.safe_area(s.width, s.height);
+  s.insets[0] = int(safe.x), s.insets[1] = int(float(s.width) - safe.x - safe.w);
+  s.insets[2] = int(float(s.height) - safe.y - safe.h), s.insets[3] = int(safe.y);
   return s;
 }
 
@@ -113,6 +118,9 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   if (s.has_mouse) in.note_mouse();
   rt.set_desktop_controls(s.desktop_controls);
   in.set_pointer_locked(s.pointer_locked);
+  if (s.has_gamepad) in.note_gamepad();
+  in.set_safe_insets({float(s.insets[0]), float(s.insets[1]), float(s.insets[2]),
+                      float(s.insets[3])});
   // Entered as the attempt was, without asking the entry gate or the opening again: where
   // they lead depends on the scene the attempt came from.
   game::Briefing::front_end_run = s.briefed;
@@ -135,7 +143,7 @@ uint64_t final_digest(Runtime& rt) {
       continue;
     Vec3 p = o->position();
     f.text(o->name);
-    for (float c : {p.x, p.y, p.z}) f.value(same_bits<uint32_t>(c));
+    for (float c : {p.x, p.y, p.z}) f.value(bit_copy<uint32_t>(c));
   }
   for (const auto& [key, value] : rt.prefs().entries()) {
     f.text(key);

@@ -102,7 +102,7 @@ void Runtime::tick(double real_dt) {
 }
 
 void Runtime::frame(double real_dt) {
-  if (desktop_controls_ && world_->input().has_mouse())
+  if (desktop_controls_ && (world_->input().has_mouse() || world_->input().has_gamepad()))
     for (auto* c : world_->find_components<game::FPSInputController>())
       if (!c->enabled()) c->set_enabled(true);
   if (simulated_host_) {

@@ -64,8 +64,8 @@ class Runtime {
   // app, and the game is suspended under it as on a phone: no game frame runs until the video
   // is paid or closed, and the game resumes where it was.
   void tick(double real_dt);
-  // The window and the page: once the player has a mouse, the desktop controller (keys, mouse
-  // look, the wheel's zoom) works beside the touch one, switched on every frame.
+  // The window and the page: once the player has a mouse or a gamepad, the desktop controller
+  // (keys, mouse look, the wheel's zoom) works beside the touch one, switched on every frame.
   void set_desktop_controls(bool on) { desktop_controls_ = on; }
   bool desktop_controls() const { return desktop_controls_; }
   // Frames of `frame_dt` real seconds.

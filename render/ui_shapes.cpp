@@ -95,19 +95,26 @@ void UiShapes::scope(const Rect& r, Colour tint, Vec2 eye_offset) {
   const float lens = 0.47f * std::min(r.w, r.h), px = r.w / 512;
   const Colour black{0, 0, 0, tint.a};
   const int sides = 96;
-  // The coated glass tints the view a little cool.
-  disc(cx, cy, lens, {0.55f, 0.68f, 0.72f, 0.07f * tint.a});
-  // The lens darkens toward its rim, as a real eyepiece does; the shading follows the eye, and
-  // its last band reaches past the lens so no clear crescent opens when it shifts.
+  // The lens darkens toward its rim, as a real eyepiece does, through the cool tint of its
+  // coated glass; the shading follows the eye, and its last band reaches past the lens so no
+  // clear crescent opens when it shifts. The centre stays clear and undrawn: a blended disc
+  // over the whole lens cost a software rasteriser some 3 ms a frame.
   const float shift = std::min(0.2f, std::sqrt(eye_offset.x * eye_offset.x +
                                                 eye_offset.y * eye_offset.y));
   const float vx = cx + eye_offset.x * lens, vy = cy + eye_offset.y * lens;
-  const float vignette[][2] = {
-      {0.8f - shift, 0}, {0.9f - shift, 0.08f}, {0.96f - shift, 0.3f}, {1.0f - shift * 0.5f, 0.75f},
-      {1.0f + shift + 0.02f, 0.95f}};
+  const float vignette[][2] = {{0.8f - shift, 0},
+                               {0.9f - shift, 0.1f},
+                               {0.96f - shift, 0.32f},
+                               {1.0f - shift * 0.5f, 0.75f},
+                               {1.0f + shift + 0.02f, 0.95f}};
+  auto shade_at = [&](float darkness) {
+    const Colour glass{0.3f, 0.48f, 0.52f, 1};
+    return Colour{glass.r * (1 - darkness), glass.g * (1 - darkness), glass.b * (1 - darkness),
+                  darkness * tint.a};
+  };
   for (size_t b = 0; b + 1 < std::size(vignette); ++b) {
-    band(vx, vy, lens * vignette[b][0], faded(black, vignette[b][1]), lens * vignette[b + 1][0],
-         faded(black, vignette[b + 1][1]), sides);
+    band(vx, vy, lens * vignette[b][0], shade_at(vignette[b][1]), lens * vignette[b + 1][0],
+         shade_at(vignette[b + 1][1]), sides);
   }
   band(cx, cy, lens, faded(black, 0.75f), lens + 1.5f * px, black, sides);
   // Black from the lens out to the edges of the square.

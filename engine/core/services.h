@@ -32,6 +32,20 @@ class SceneSource {
   // The scene that plays before the named one when a script loads it (the file's "opening");
   // empty when it has none or the file cannot be read (its build then reports why).
   virtual std::string opening(std::string_view name) const { return {}; }
+  // The scene a script's load of `name` enters while `active` is in: the named scene, or the
+  // opening that plays before it (docs/scene-format.md). Tools that show a scene as it is do
+  // not ask.
+  virtual std::string entered_for(std::string_view name, std::string_view active) const {
+    return std::string(name);
+  }
+};
+
+// The player's volumes, 0 to 1: one-shot effects (shots, animals, clicks), and the loops of
+// music and ambience. Each sound's own volume is multiplied by its kind's gain.
+struct AudioMix {
+  float effects = 1;
+  float music = 1;
+  friend bool operator==(AudioMix, AudioMix) = default;
 };
 
 // Sound requests by name. Headless runs record them.
@@ -42,6 +56,8 @@ class AudioOut {
   virtual void set_listener(Vec3 position, Vec3 forward, Vec3 up) = 0;
   virtual void set_listener_volume(float volume) = 0;
   virtual float listener_volume() const = 0;
+  virtual void set_mix(AudioMix mix) = 0;
+  virtual AudioMix mix() const = 0;
 };
 
 }  // namespace veldt

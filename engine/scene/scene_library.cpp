@@ -1,6 +1,7 @@
 #include "engine/scene/scene_library.h"
 
 #include "engine/core/world.h"
+#include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_builder.h"
 
@@ -55,6 +56,22 @@ std::string SceneLibrary::build(std::string_view name, World& world) {
 
 std::string SceneLibrary::opening(std::string_view name) const {
   return has(name) ? read(name).opening : std::string();
+}
+
+std::string SceneLibrary::entered_for(std::string_view name, std::string_view active) const {
+  const std::string scene(name);
+  std::string first = opening(name);
+  if (first.empty() || first == active) return scene;
+  if (!has(first)) {
+    log_line("load scene: " + scene + ": no opening scene \"" + first + "\", entering the scene");
+    return scene;
+  }
+  if (!opening(first).empty()) {
+    log_line("load scene: " + scene + ": the opening \"" + first +
+             "\" has an opening of its own, entering the scene");
+    return scene;
+  }
+  return first;
 }
 
 std::string SceneLibrary::build_file(const fs::path& file, World& world) {

@@ -28,6 +28,9 @@ class SceneLibrary : public SceneSource {
   bool has(std::string_view name) const override;
   std::string build(std::string_view name, World& world) override;
   std::string opening(std::string_view name) const override;
+  // Its opening, unless the load comes from that opening; a missing or chained opening is
+  // passed over (logged), so it does not cost the player his mission.
+  std::string entered_for(std::string_view name, std::string_view active) const override;
   std::vector<std::string> names() const;
 
   // Builds a scene file from any path into `world` (checks and tests); same rules as build().

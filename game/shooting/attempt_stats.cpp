@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "game/shooting/creature.h"
-#include "game/shooting/shot_replay.h"
+#include "game/shooting/death_watch.h"
 
 namespace veldt::game {
 
@@ -15,7 +14,8 @@ void AttemptStats::describe(Describe<AttemptStats>& d) {
 }
 
 AttemptStats* AttemptStats::of(const World& world) {
-  return current_ && &current_->world() == &world ? current_ : nullptr;
+  AttemptStats* current = current_;
+  return current && &current->world() == &world ? current : nullptr;
 }
 
 void AttemptStats::awake() {
@@ -70,25 +70,6 @@ void AttemptStats::settle(bool won, int stars, bool new_best) {
   won_ = won;
   stars_ = stars;
   new_best_ = new_best;
-}
-
-}  // namespace veldt::game
-
-namespace veldt::game {
-
-void DeathWatch::update() {
-  if (!reported_ && looks_dead(object())) report();
-}
-
-void DeathWatch::on_destroy() {
-  if (ShotReplay* replay = ShotReplay::of(world())) replay->animal_gone(object());
-  if (!reported_) report();
-}
-
-void DeathWatch::report() {
-  reported_ = true;
-  if (AttemptStats* stats = AttemptStats::of(world())) stats->creature_died(object().id());
-  if (ShotReplay* replay = ShotReplay::of(world())) replay->animal_died(object());
 }
 
 }  // namespace veldt::game

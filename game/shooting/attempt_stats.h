@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
+#include "engine/core/run_state.h"
 #include "game/shooting/body_zone.h"
 
 namespace veldt::game {
@@ -59,27 +60,12 @@ class AttemptStats : public Component {
     uint64_t id;
     bool dead;
   };
-  inline static AttemptStats* current_ = nullptr;
+  inline static RunValue<AttemptStats*> current_{nullptr};  // one per run
   std::vector<Struck> struck_;
   float started_ = 0, settled_at_ = 0;
   bool settled_ = false, won_ = false, new_best_ = false;
   int stars_ = 0;
   float last_hit_ = -1, last_kill_ = -1;
-};
-
-// Put on an animal when it is first struck: tells the keeper the moment it looks dead (its
-// rig asked to die or in its death), or its removal from the scene, whichever comes first.
-// Some deaths come in a delayed call after the strike, and some rigs leave the death pose.
-class DeathWatch : public Component {
-  VELDT_COMPONENT(DeathWatch)
- public:
-  static void describe(Describe<DeathWatch>&) {}
-  void update() override;
-  void on_destroy() override;
-
- private:
-  void report();
-  bool reported_ = false;
 };
 
 }  // namespace veldt::game

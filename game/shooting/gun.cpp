@@ -9,7 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/view/audio_source.h"
 #include "engine/view/camera.h"
+#include "game/settings/player_settings.h"
 #include "game/shooting/fps_controller.h"
+#include "game/shooting/scope_readout.h"
 #include "game/shooting/shot_random.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/text_form.h"
@@ -127,6 +129,7 @@ void Gun::Shoot() {
     if (FPSmotor) FPSmotor->stunY = KickPower;
     play_sound(SoundGunFire);
     for (int i = 0; i < BulletNum; ++i) spawn_bullet();
+    buzz(world(), kShotBuzzMs);
     boltout = false;
     if (ClipPlayer* player = clips()) {
       player->stop();
@@ -210,6 +213,7 @@ void Gun::update() {
   advance_state(*player);
   if (FPSmotor) {
     float sens = Zooming ? MouseSensitiveZoom : MouseSensitive;
+    world().input().set_aim_scoped(Zooming);  // the player's scoped setting applies
     FPSmotor->sensitivityXMult = FPSmotor->sensitivityYMult = sens;
     FPSmotor->Noise = Zooming;
   }
@@ -336,11 +340,10 @@ void Gun::on_overlay(Overlay& overlay) {
     if (CrosshairZoom.empty()) return;
     float side = 1.8f * h;
     overlay.draw_texture({(w - side) / 2, (h - side) / 2, side, side}, CrosshairZoom);
-    // In the scope's lower left quarter, clear of the reticle: beside the aim point it covered
-    // the target.
-    const float x = float(overlay.width / 2) - 0.42f * h;
-    const float y = float(overlay.height / 2) + 0.2f * h;
-    overlay.label({x, y, 200, 30}, "H " + float_text(Offset.x) + " : V " + float_text(Offset.y), 24,
+    // In the scope's readout area with the range and the wind, clear of the reticle: beside
+    // the aim point it covered the target.
+    overlay.label(ScopeReadout::line(overlay.width, overlay.height, 0),
+                  "H " + float_text(Offset.x) + " : V " + float_text(Offset.y), 24,
                   Color{0, 0, 0, 1});
   } else if (!CrosshairImg.empty()) {
     Vec2 s = CrosshairImgSize;

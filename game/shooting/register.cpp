@@ -8,11 +8,13 @@
 #include "game/shooting/attempt_stats.h"
 #include "game/shooting/crosshair.h"
 #include "game/shooting/damage_manager.h"
+#include "game/shooting/death_watch.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/fps_input_controller.h"
 #include "game/shooting/fps_input_controller_mobile.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
+#include "game/shooting/handed_layout.h"
 #include "game/shooting/hit_body.h"
 #include "game/shooting/hit_marker.h"
 #include "game/shooting/hit_head.h"
@@ -53,6 +55,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<ScopeReadout>();
   registry.add<ShotReplay>();
   registry.add<AimSensitivity>();
+  registry.add<HandedLayout>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();
   registry.add<Vz_Bullet>();

@@ -38,7 +38,12 @@ void ScopeReadout::describe(Describe<ScopeReadout>& d) {
 Rect ScopeReadout::area(int width, int height) {
   // Below and right of the aim point, between the reticle's vertical line and the lens edge.
   const float h = float(height);
-  return {float(width) / 2 + h * 0.06f, h * 0.72f, h * 0.5f, h * 0.12f};
+  return {float(width) / 2 + h * 0.06f, h * 0.66f, h * 0.5f, h * 0.18f};
+}
+
+Rect ScopeReadout::line(int width, int height, int index) {
+  const Rect r = area(width, height);
+  return {r.x, r.y + r.h * float(index) / 3, r.w, r.h / 3};
 }
 
 const char* ScopeReadout::wind_arrow(Vec3 wind, Vec3 forward) {
@@ -99,7 +104,6 @@ void ScopeReadout::measure() {
 void ScopeReadout::on_overlay(Overlay& overlay) {
   Gun* gun = scoped_gun();
   if (!gun) return;
-  const Rect r = area(overlay.width, overlay.height);
   const int size = std::max(12, int(overlay.height * 0.042f));
   const std::string range =
       range_ ? filled_text("scope_range", {{"m", number("%.0f", *range_)}})
@@ -118,8 +122,8 @@ void ScopeReadout::on_overlay(Overlay& overlay) {
                                       {"strength", number("%.1f", length(Vec3{w.x, 0, w.z}))},
                                       {"drift", number("%.0f", drift_cm)}});
   }
-  overlay.label({r.x, r.y, r.w, r.h / 2}, range, size, Color{1, 1, 1, 1});
-  overlay.label({r.x, r.y + r.h / 2, r.w, r.h / 2}, wind, size, Color{1, 1, 1, 1});
+  overlay.label(line(overlay.width, overlay.height, 1), range, size, Color{1, 1, 1, 1});
+  overlay.label(line(overlay.width, overlay.height, 2), wind, size, Color{1, 1, 1, 1});
 }
 
 }  // namespace veldt::game

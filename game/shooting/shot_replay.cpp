@@ -66,7 +66,8 @@ void ShotReplay::describe(Describe<ShotReplay>& d) {
 }
 
 ShotReplay* ShotReplay::of(const World& world) {
-  return current_ && &current_->world() == &world ? current_ : nullptr;
+  ShotReplay* current = current_;
+  return current && &current->world() == &world ? current : nullptr;
 }
 
 void ShotReplay::awake() {
@@ -117,7 +118,9 @@ void ShotReplay::animal_struck(SceneObject& bullet, SceneObject& animal, Vec3 po
   for (Film* film : {latest_.get(), kept_.get()}) {
     if (!film || film->bullet != bullet.id()) continue;
     if (std::find(film->owners.begin(), film->owners.end(), animal.id()) == film->owners.end()) {
-      for (Visual* v : animal.get_components_in_children<Visual>(true)) {
+      // The model on the struck object itself, which lives exactly as long as the animal's
+      // DeathWatch that tells of its removal.
+      if (Visual* v = animal.get_component<Visual>()) {
         film->owners.push_back(animal.id());
         film->visuals.push_back(v);
         film->looks.push_back({v->model, v->colour, v->alpha, v->shadow, v->variant,

@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
 #include "engine/view/visual.h"
+#include "engine/core/run_state.h"
 
 namespace veldt {
 class Canvas;
@@ -104,7 +105,7 @@ class ShotReplay : public Component {
   // "Box/..." of the panel, or "Replay/..." of the film's own view.
   SceneObject* part(const char* path) const;
 
-  inline static ShotReplay* current_ = nullptr;
+  inline static RunValue<ShotReplay*> current_{nullptr};  // one per run
   SceneObject* replay_ = nullptr;  // the panel's "Replay", moved to the root at start
   // The latest shot, and the best one before it: the latest that killed, else that struck.
   std::unique_ptr<Film> latest_, kept_;

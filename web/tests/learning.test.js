@@ -1,6 +1,6 @@
 // Learning the hunt in the browser: the first-time hints, the HUD and the scope as a new player
 // sees them, a second finger firing while the first aims, the how-to page on a phone, and the
-// briefing before a mission entered by a level button. The screenshots go to the artefacts at 1280x720 and
+// briefing before a mission entered by next or by a level button. The screenshots go to the artefacts at 1280x720 and
 // 844x390 (the same moment, the page resized).
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
@@ -95,6 +95,21 @@ test('a new player is taught in mission 1, and a level button briefs him before 
   from = log.lines.length;
   await tap(page, [0, 0]);
   await log.waitFor('veldt: scene LionMission1Intro', {from});
+  await context.close();
+});
+
+test('the next button of a mission won leads to the following mission\'s briefing', async () => {
+  const {page, log, context} = await h.openPage(
+      env.browser, env.server.url('index.html?stage=stage_mission1_won_from_menu'), desktop);
+  await log.waitFor('veldt: staged', {timeout: 30000});
+  await h.nextFrames(page, 10);
+  let from = log.lines.length;
+  await tap(page, [0, -22]);  // next (prefabs/success_panel.json)
+  await log.waitFor('veldt: scene Briefing', {from});
+  await shootBothSizes(page, 'briefing-by-next');
+  from = log.lines.length;
+  await tap(page, [0, 0]);
+  await log.waitFor('veldt: scene level2opening', {from});
   await context.close();
 });
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/overlay.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/scope_readout.h"
@@ -29,12 +31,17 @@ TEST(WindArrow, IsSeenFromTheShooter) {
 
 struct Scope : ::testing::Test, ShippedMission {
   void SetUp() override { enter("LionMission1"); }
-  // The overlay's texts drawn in the readout area in the last frame.
+  // The overlay's texts drawn in the readout area in the last frame, line by line: the
+  // rifle's offset, the range, the wind.
   std::vector<std::string> readout() {
     Rect area = ScopeReadout::area(world.overlay().width, world.overlay().height);
-    std::vector<std::string> out;
+    std::vector<std::pair<float, std::string>> lines;
     for (const auto& c : world.overlay().commands())
-      if (c.kind == Overlay::Command::Kind::Label && c.rect.x == area.x) out.push_back(c.text);
+      if (c.kind == Overlay::Command::Kind::Label && c.rect.x == area.x)
+        lines.push_back({c.rect.y, c.text});
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(l.second);
     return out;
   }
 };
@@ -46,17 +53,18 @@ TEST_F(Scope, ReadsTheRangeToTheLionAndTheWindThatDriftsTheBullet) {
   click("Player/HUD/Scope");
   object("Player").get_component<FPSController>()->aim_at(object("LION"));
   seconds(0.5);
-  ASSERT_EQ(readout().size(), 2u);
+  ASSERT_EQ(readout().size(), 3u);
+  EXPECT_EQ(readout()[0], "H 0 : V 0");
   const float lion = distance(object("Player/ViewCamera").position(), object("LION").position());
-  const std::string range = readout()[0];
+  const std::string range = readout()[1];
   EXPECT_EQ(range.rfind("距离 ", 0), 0u) << range;
   EXPECT_NEAR(std::stof(range.substr(std::string("距离 ").size())), lion - 0.6f, 1.5f) << range;
   // 2 m/s² across a 58 m flight at 790 m/s: half of 2 × 0.0735² s², about half a centimetre.
-  EXPECT_EQ(readout()[1], "风 → 2.0  此距偏移 1 厘米");
+  EXPECT_EQ(readout()[2], "风 → 2.0  此距偏移 1 厘米");
   // Aimed at the sky: no range.
   object("Player").get_component<FPSController>()->aim_at(Vec3{0, 40, 20});
   seconds(0.5);
-  EXPECT_EQ(readout()[0], "距离 —");
+  EXPECT_EQ(readout()[1], "距离 —");
 }
 
 }  // namespace
