@@ -238,8 +238,9 @@ TEST_F(BotRecordings, BadFilesAreRefusedWithAClearMessage) {
   EXPECT_NE(missing.output.find("cannot read"), std::string::npos) << missing.output;
 }
 
-// A window's attempts: mouse look, keys, the wheel and fire with the desktop controls on, frame
-// times that vary, and a restart whose second attempt starts from what the first left.
+// A window's attempts: mouse look, keys, the wheel and fire with the desktop controls on, a
+// gamepad and a safe area, frame times that vary, and a restart whose second attempt starts
+// from what the first left.
 TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
   test_support::TempFolder t("veldt-replay-window");
   {
@@ -252,6 +253,8 @@ TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
     Input& in = rt.world().input();
     in.note_mouse();
     in.set_pointer_locked(true);
+    in.note_gamepad();
+    in.set_safe_insets({40, 40, 0, 20});  // a notch: the second attempt starts with it
     for (int attempt = 0; attempt < 2; ++attempt) {
       rt.world().load_scene("LionMission1", World::Opening::skip);
       for (int i = 0; i < 900; ++i) {
@@ -275,6 +278,7 @@ TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
     Replay r = decoded(f);
     EXPECT_EQ(r.frames(), 900);
     EXPECT_TRUE(r.start.desktop_controls);
+    if (f == files.back()) EXPECT_EQ(r.start.insets[3], 20);
     EXPECT_LE(fs::file_size(f), 8192u);
     const ReplayVerdict v = play_replay(r, RuntimeOptions{});
     EXPECT_TRUE(v.matches) << "first divergence " << v.first_divergence;
