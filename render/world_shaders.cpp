@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "render/models/geometry.h"
 
@@ -30,10 +32,14 @@ float fog_at(vec3 p) {
 }
 )";
 
-const char* kWorldVertex = R"(
+// A mesh vertex's attributes, at the locations bind_vertex_layout gives them.
+const char* kMeshAttributes = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec4 a_normal;
+)";
+
+const char* kWorldVertex = R"(
 out vec4 v_colour;
 out float v_fog;
 void main() {
@@ -54,9 +60,6 @@ void main() {
 )";
 
 const char* kGroundVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_colour;
-layout(location = 2) in vec4 a_normal;
 uniform vec2 u_map_origin;
 uniform vec2 u_map_size;
 out vec4 v_colour;
@@ -118,10 +121,14 @@ void main() {
 }
 )";
 
-bool build(GlApi api, GlProgram& program, const char* vertex, const char* fragment,
+bool build(GlApi api, GlProgram& program, std::string_view vertex, const char* fragment,
            std::string* error, const char* defines = "") {
-  const std::string v = std::string(kLight) + vertex, f = std::string(defines) + fragment;
+  const std::string v = std::string(kLight).append(vertex), f = std::string(defines) + fragment;
   return program.build(api, v.c_str(), f.c_str(), error);
+}
+
+std::string mesh_vertex(const char* body) {
+  return std::string(kMeshAttributes) + body;
 }
 
 }  // namespace
@@ -168,11 +175,11 @@ void LightUniforms::set(const GlProgram& p, const Environment& env, const Camera
 }
 
 bool build_world_program(GlApi api, GlProgram& program, std::string* error) {
-  return build(api, program, kWorldVertex, kWorldFragment, error);
+  return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error);
 }
 
 bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error) {
-  return build(api, program, kGroundVertex, kGroundFragment, error,
+  return build(api, program, mesh_vertex(kGroundVertex), kGroundFragment, error,
                with_map ? "#define WITH_MAP\n" : "");
 }
 

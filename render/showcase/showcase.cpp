@@ -47,6 +47,17 @@ Camera eye(Vec3 position, Vec3 target, float fov) {
   return c;
 }
 
+// A slab of sand for a showcase cell that has no terrain to stand on, `width` by `depth` metres.
+Model sand_slab(float x, float width, float depth) {
+  Model ground;
+  ground.name = "box";
+  ground.position = {x, -0.05f, 0};
+  ground.scale = {width, 0.1f, depth};
+  ground.tint = {0.78f, 0.68f, 0.42f, 1};
+  ground.shadow = false;
+  return ground;
+}
+
 // The first-person rifle, drawn by its own camera over the world.
 void add_view_rifle(Frame& frame, const Camera& view, const std::string& clip, float clip_time) {
   Camera gun = view;
@@ -209,13 +220,7 @@ Frame gallery_frame(int width, int height) {
   for (int i = 0; i < static_cast<int>(std::size(cells)); ++i) {
     const Cell& cell = cells[i];
     const float x = i * 40.0f;
-    Model ground;
-    ground.name = "box";
-    ground.position = {x, -0.05f, 0};
-    ground.scale = {12, 0.1f, 12};
-    ground.tint = {0.78f, 0.68f, 0.42f, 1};
-    ground.shadow = false;
-    f.models.push_back(ground);
+    f.models.push_back(sand_slab(x, 12, 12));
     Model m;
     m.name = cell.name;
     m.position = {x, 0, 0};
@@ -269,12 +274,7 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
       const float step = rows[r].speed != 0 ? 0.06f : 0.16f;
       const float x = cell * 40.0f, time = col * step;
       const float travelled = rows[r].speed * time;
-      Model ground;
-      ground.name = "box";
-      ground.position = {x, -0.05f, 0};
-      ground.scale = {20, 0.1f, 4};
-      ground.tint = {0.78f, 0.68f, 0.42f, 1};
-      ground.shadow = false;
+      const Model ground = sand_slab(x, 20, 4);
       f.models.push_back(ground);
       // Dark marks every half metre along the way, so a foot that slides shows against them.
       for (int mark = -18; mark <= 18; ++mark) {

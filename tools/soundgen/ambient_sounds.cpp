@@ -31,18 +31,9 @@ Samples wind(uint32_t seed, float seconds, float strength) {
 
 // Cicadas and the like: a high band of noise trembling at a few tens of hertz.
 Samples insects(uint32_t seed, float seconds, float freq) {
-  Samples s(samples_for(seconds));
-  Noise noise(seed);
-  Biquad band;
-  band.set_bandpass(freq, 6);
-  Sine tremble;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const float t = time_of(i);
-    const float buzz = 0.5f + 0.5f * tremble.next(33);
-    const float chorus = 0.6f + 0.4f * std::sin(kTwoPi * t / seconds * 3);
-    s[i] = band.process(noise.next()) * buzz * chorus;
-  }
-  return s;
+  return trembling_noise(seed, seconds, freq, 6, 33, 0.5f, [seconds](float t) {
+    return 0.6f + 0.4f * std::sin(kTwoPi * t / seconds * 3);  // the chorus swelling
+  });
 }
 
 // A bird's call: a few quick whistles gliding down.

@@ -19,17 +19,8 @@ Samples metal_click(uint32_t seed, float pitch, float weight) {
 
 // Metal sliding along metal: band-passed noise with a scraping ripple.
 Samples slide(uint32_t seed, float length, float freq) {
-  Samples s(samples_for(length));
-  Noise noise(seed);
-  Biquad band;
-  band.set_bandpass(freq, 1.5f);
-  Sine ripple;
-  for (size_t i = 0; i < s.size(); ++i) {
-    float t = time_of(i);
-    float scrape = 0.7f + 0.3f * ripple.next(37);
-    s[i] = band.process(noise.next()) * scrape * swell(t, length, 0.03f, 0.05f);
-  }
-  return s;
+  return trembling_noise(seed, length, freq, 1.5f, 37, 0.3f,
+                         [length](float t) { return swell(t, length, 0.03f, 0.05f); });
 }
 
 }  // namespace

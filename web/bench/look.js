@@ -16,20 +16,6 @@ const buttons = {
   mission12: [475, -90],
 };
 
-function framesPerSecond(tab, ms = 2000) {
-  return tab.evaluate((span) => new Promise((resolve) => {
-    let frames = 0;
-    let begin = 0;
-    const count = (now) => {
-      if (!begin) begin = now;
-      else frames++;
-      if (now - begin < span) requestAnimationFrame(count);
-      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
-    };
-    requestAnimationFrame(count);
-  }), ms);
-}
-
 async function tap(tab, name) {
   await h.tapUi(tab, ...buttons[name]);
   await h.nextFrames(tab, 3);
@@ -75,7 +61,7 @@ try {
     await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
     const windows = [];
-    for (let i = 0; i < 12; ++i) windows.push(await framesPerSecond(tab));
+    for (let i = 0; i < 12; ++i) windows.push(await h.framesPerSecond(tab, 2000));
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
     await h.saveScreenshot(tab, `look-mission${mission}-${quality}-844x390`);
     result[`mission${mission}_fps`] = windows;

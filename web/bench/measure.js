@@ -8,21 +8,7 @@ import * as h from '../tests/lib/harness.js';
 const page = process.argv[2] || 'index.html';
 const marker = process.argv[3] || 'veldt: scene Menu';
 const budget = {bytes: 8 * 1024 * 1024, ms: 3000};
-
-// Frames the page shows per second over `ms`.
-function framesPerSecond(tab, ms = 3000) {
-  return tab.evaluate((span) => new Promise((resolve) => {
-    let frames = 0;
-    let begin = 0;
-    const count = (now) => {
-      if (!begin) begin = now;
-      else frames++;
-      if (now - begin < span) requestAnimationFrame(count);
-      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
-    };
-    requestAnimationFrame(count);
-  }), ms);
-}
+const fpsWindowMs = 3000;  // each frame rate is counted over this long
 
 const server = await h.serve();
 const browser = await h.launch();
@@ -43,15 +29,16 @@ try {
     bytes[name] = sizes.responseBodySize + sizes.responseHeadersSize;
   }
   const total = Object.values(bytes).reduce((a, b) => a + b, 0);
-  const result = {page, marker, bytes: total, files: bytes, ms, fps: await framesPerSecond(tab)};
+  const fps = await h.framesPerSecond(tab, fpsWindowMs);
+  const result = {page, marker, bytes: total, files: bytes, ms, fps};
   if (page.startsWith('index.html')) {
     await h.tapToMission1(tab, log);
     await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
-    result.mission1_fps = await framesPerSecond(tab);
+    result.mission1_fps = await h.framesPerSecond(tab, fpsWindowMs);
     // Turned to landscape the canvas fills the screen: four times the pixels of portrait.
     await tab.setViewportSize({width: 844, height: 390});
     await h.nextFrames(tab, 30);
-    result.mission1_landscape_fps = await framesPerSecond(tab);
+    result.mission1_landscape_fps = await h.framesPerSecond(tab, fpsWindowMs);
   }
   result.within_budget = total <= budget.bytes && ms <= budget.ms;
   console.log(JSON.stringify(result));

@@ -67,8 +67,8 @@ test('a browser in another language than Chinese starts the game in English', as
 });
 
 test('a window of 1280x720 shows the menu, mission 1 and the scope', async () => {
-  const desktop = {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'};
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'), desktop);
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.desktop);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
   await h.saveScreenshot(page, 'menu-1280x720');
@@ -125,12 +125,7 @@ test('taps lead from the health screen to the menu and on to mission select', as
 });
 
 test('a finger on the fire button shoots in mission 1', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
-                                                h.phoneSideways);
-  await log.waitFor('veldt: scene Menu');
-  await h.nextFrames(page, 3);
-  await h.tapToMission1(page, log);
-  await h.nextFrames(page, 30);
+  const {page, log, context} = await h.openMission1(env.browser, env.server.url('index.html'));
   const from = log.lines.length;
   // The HUD's fire button, 150 units in from the bottom right corner (prefabs/player_rig.json).
   const g = await h.canvasGeometry(page);
@@ -172,12 +167,8 @@ function sceneShift(a, b, [from, to] = [0.4, 0.6]) {
 }
 
 test('a finger turns the view on the aim area by about its own length, scope up or not', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
-                                                h.phoneSideways);
-  await log.waitFor('veldt: scene Menu');
-  await h.nextFrames(page, 3);
-  await h.tapToMission1(page, log);
-  await h.nextFrames(page, 60);
+  const {page, log, context} = await h.openMission1(env.browser, env.server.url('index.html'));
+  await h.nextFrames(page, 30);  // the view settled before the drags
   const g = await h.canvasGeometry(page);
   const cssPerPixel = g.cssWidth / g.width;
   const before = await h.canvasImage(page);

@@ -8,7 +8,6 @@ import {after, before, test} from 'node:test';
 import * as h from './lib/harness.js';
 
 const env = h.sharedBrowser(before, after);
-const desktop = {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'};
 
 // The HUD's buttons in tapUi's units (prefabs/player_rig.json, prefabs/mission_ui.json).
 const hud = {
@@ -59,7 +58,8 @@ async function touches(page, steps) {
 }
 
 test('a new player is taught in mission 1, and a level button briefs him before it', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'), desktop);
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.desktop);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
   await h.tapToMission1(page, log);
@@ -100,7 +100,7 @@ test('a new player is taught in mission 1, and a level button briefs him before 
 
 test('the next button of a mission won leads to the following mission\'s briefing', async () => {
   const {page, log, context} = await h.openPage(
-      env.browser, env.server.url('index.html?stage=stage_mission1_won_from_menu'), desktop);
+      env.browser, env.server.url('index.html?stage=stage_mission1_won_from_menu'), h.desktop);
   await log.waitFor('veldt: staged', {timeout: 30000});
   await h.nextFrames(page, 10);
   let from = log.lines.length;
@@ -114,12 +114,7 @@ test('the next button of a mission won leads to the following mission\'s briefin
 });
 
 test('a second finger fires while the first one aims', async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
-                                                h.phoneSideways);
-  await log.waitFor('veldt: scene Menu');
-  await h.nextFrames(page, 3);
-  await h.tapToMission1(page, log);
-  await h.nextFrames(page, 30);
+  const {page, log, context} = await h.openMission1(env.browser, env.server.url('index.html'));
   const from = log.lines.length;
   const aim = (dx) => ({id: 1, at: [hud.aim[0] + dx, hud.aim[1]]});
   await touches(page, [
@@ -169,7 +164,8 @@ test('the how-to page opens from the title page, its text at least 12 CSS px hig
 
 test('each mission\'s HUD shows what counts toward its win, and mission 5 names the animal to spare',
      async () => {
-  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'), desktop);
+  const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
+                                                h.desktop);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 3);
   await h.tapButton(page, 'unlockAll');

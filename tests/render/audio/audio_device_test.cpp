@@ -110,47 +110,6 @@ Loudness loudness(const WavData& wav) {
   return l;
 }
 
-TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
-  test_support::TempFolder folder("veldt-wave-driver");
-  const fs::path& dir = folder.path();
-  const fs::path recording = dir / "out.wav";
-  std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers=wave\nchannels=stereo\n"
-                                        "sample-type=int16\nfrequency=44100\ndither=false\n"
-                                        "[wave]\nfile="
-                                     << recording.string() << "\n";
-  setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
-
-  struct Case {
-    float listener_volume;
-    bool heard;
-  };
-  for (Case c : {Case{1, true}, Case{0, false}}) {
-    SCOPED_TRACE(c.listener_volume);
-    {
-      AudioDevice audio;
-      ASSERT_TRUE(audio.is_open());
-      ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
-      audio.set_listener_volume(c.listener_volume);
-      audio.set_listener({0, 1.7f, 0}, {0, 0, 1}, {0, 1, 0});
-      audio.play("shot", {20, 1.7f, 0}, true, 1);
-      wait_for_one_shots(audio);
-      EXPECT_EQ(audio.playing_count(), 0);
-    }  // closing the device finishes the file
-
-    WavData wav;
-    ASSERT_EQ(read_wav(recording, wav), "");
-    ASSERT_EQ(wav.channels, 2);
-    EXPECT_GT(wav.seconds(), 1.0);
-    Loudness l = loudness(wav);
-    if (c.heard) {
-      EXPECT_GT(std::sqrt((l.left + l.right) / wav.samples.size()), 300) << "audible";
-      EXPECT_GT(l.right, 2 * l.left) << "a shot on the right sounds in the right ear";
-    } else {
-      EXPECT_EQ(l.left + l.right, 0) << "the sound switch is off";
-    }
-  }
-}
-
 // Records what the device mixes while `play` runs, into `recording` (a fresh device each time:
 // closing it finishes the file).
 template <typename Play>
@@ -171,6 +130,34 @@ WavData record(const fs::path& dir, Play play) {
   WavData wav;
   EXPECT_EQ(read_wav(recording, wav), "");
   return wav;
+}
+
+TEST(AudioDevice, WaveDriverRecordsAShotFromTheListenersRight) {
+  test_support::TempFolder folder("veldt-wave-driver");
+  const fs::path& dir = folder.path();
+
+  struct Case {
+    float listener_volume;
+    bool heard;
+  };
+  for (Case c : {Case{1, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.listener_volume);
+    const WavData wav = record(dir, [&](AudioDevice& audio) {
+      audio.set_listener_volume(c.listener_volume);
+      audio.play("shot", {20, 1.7f, 0}, true, 1);
+      wait_for_one_shots(audio);
+      EXPECT_EQ(audio.playing_count(), 0);
+    });
+    ASSERT_EQ(wav.channels, 2);
+    EXPECT_GT(wav.seconds(), 1.0);
+    Loudness l = loudness(wav);
+    if (c.heard) {
+      EXPECT_GT(std::sqrt((l.left + l.right) / wav.samples.size()), 300) << "audible";
+      EXPECT_GT(l.right, 2 * l.left) << "a shot on the right sounds in the right ear";
+    } else {
+      EXPECT_EQ(l.left + l.right, 0) << "the sound switch is off";
+    }
+  }
 }
 
 // As the ear takes it: the RMS of the loudest 100 ms of both channels, in dBFS.

@@ -31,6 +31,8 @@ export const phone = {
   locale: 'zh-CN',
 };
 export const phoneSideways = {...phone, viewport: {width: 844, height: 390}};
+// A desktop window of the size the scenes are laid out in, with a touch screen.
+export const desktop = {viewport: {width: 1280, height: 720}, hasTouch: true, locale: 'zh-CN'};
 
 function chromiumPath() {
   if (process.env.VELDT_CHROMIUM) return process.env.VELDT_CHROMIUM;
@@ -176,6 +178,21 @@ export function nextFrames(page, count = 1) {
   }), count);
 }
 
+// The frames the page shows per second over `ms`, to a tenth.
+export function framesPerSecond(page, ms) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    let frames = 0;
+    let begin = 0;
+    const count = (now) => {
+      if (!begin) begin = now;
+      else frames++;
+      if (now - begin < span) requestAnimationFrame(count);
+      else resolve(Math.round(frames * 10000 / (now - begin)) / 10);
+    };
+    requestAnimationFrame(count);
+  }), ms);
+}
+
 // Taps the canvas at (x, y) in drawing-buffer pixels with the origin at the bottom left, the
 // frame of the engine's touch positions.
 export async function tapCanvas(page, x, y) {
@@ -271,6 +288,17 @@ export async function tapToMission1(page, log) {
   from = log.lines.length;
   await tapOpeningSkip(page);
   await log.waitFor(/veldt: scene LionMission1\s*$/, {from});
+}
+
+// Opens the game at `url` on `device` and taps on to mission 1, past its first frames (which
+// build the meshes); resolves with what openPage does.
+export async function openMission1(browserOrContext, url, device = phoneSideways) {
+  const opened = await openPage(browserOrContext, url, device);
+  await opened.log.waitFor('veldt: scene Menu');
+  await nextFrames(opened.page, 3);
+  await tapToMission1(opened.page, opened.log);
+  await nextFrames(opened.page, 30);
+  return opened;
 }
 
 // What the canvas shows, as decoded pixels of a screenshot (CSS pixels).
