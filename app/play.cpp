@@ -8,6 +8,7 @@
 #include "app/desktop_mouse.h"
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/window_gamepad.h"
 #include "app/sim.h"
 #include "engine/scene/scene_library.h"
 #include "render/audio/sound_set.h"
@@ -221,6 +222,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                         World::Opening::skip);
+  GamepadFeed gamepad;
   if (!command.stage.empty())
     if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;
   auto last = clock::now();
@@ -231,8 +233,9 @@ int run_play(const CommandLine& command, std::ostream& err) {
     auto now = clock::now();
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A window in the background pauses the game, as a phone app does.
-    loop.set_paused(!session.focused);
+    // A window in the background pauses the mission, as a phone app does.
+    loop.set_hidden(!session.focused);
+    gamepad.deliver(sample_window_gamepad(), rt.world().input(), float(dt));
     loop.frame(dt);
     follow_cursor_capture(w, session, cursor_captured);
     window->swap_buffers();

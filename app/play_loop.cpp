@@ -1,6 +1,9 @@
 #include "app/play_loop.h"
 
+#include <algorithm>
+
 #include "engine/host/simulated_host.h"
+#include "engine/ui/ui_events.h"
 #include "game/shooting/fps_input_controller.h"
 #include "render/audio/audio_device.h"
 
@@ -8,8 +11,8 @@ namespace veldt {
 
 namespace {
 
-// With a mouse and keys, the desktop controller (keys, mouse look, the wheel's zoom) works
-// beside the touch one.
+// With a mouse and keys or a gamepad, the desktop controller (keys, mouse look, the wheel's
+// zoom) works beside the touch one.
 void enable_desktop_controls(World& world) {
   for (auto* c : world.find_components<game::FPSInputController>())
     if (!c->enabled()) c->set_enabled(true);
@@ -20,14 +23,27 @@ void enable_desktop_controls(World& world) {
 void PlayLoop::frame(double real_dt) {
   World& world = runtime_.world();
   world.input().set_screen(screen_.width(), screen_.height());
-  if (!paused_) {
-    if (world.input().has_mouse()) enable_desktop_controls(world);
+  if (!paused_ && !hidden_) {
+    if (back_) real_dt = std::min(real_dt, kFirstFrameBack);
+    back_ = false;
+    if (world.input().has_mouse() || world.input().has_gamepad()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }
   ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
+}
+
+void PlayLoop::set_hidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  if (hidden) {
+    UiEvents::app_hidden(runtime_.world());
+  } else {
+    back_ = true;
+  }
+  audio_.set_suspended(hidden);
 }
 
 }  // namespace veldt

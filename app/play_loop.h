@@ -25,12 +25,23 @@ class PlayLoop {
   // in the background, as a phone app pauses).
   void set_paused(bool paused) { paused_ = paused; }
 
+  // The app went to the background (a hidden page, a window without focus) or came back. On
+  // hiding, the mission's own pause runs (its pause button is pressed, as Esc does) and sound
+  // is suspended; while hidden no game frame runs; the first frame back counts as one short
+  // frame, so the time away passes no game time even where nothing paused.
+  void set_hidden(bool hidden);
+
+  // The longest frame after coming back.
+  static constexpr double kFirstFrameBack = 1.0 / 60;
+
  private:
   Runtime& runtime_;
   Screen& screen_;
   AudioDevice& audio_;
   bool host_view_;
   bool paused_ = false;
+  bool hidden_ = false;
+  bool back_ = false;  // the next frame is the first after the background
   Ambience ambience_;
   QualityChoice quality_;
 };

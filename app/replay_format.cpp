@@ -346,6 +346,13 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
       case K::NoteMouse:
         w.byte(kNoteMouse);
         break;
+      case K::SafeInsets:  // a screen step of the second kind
+        w.byte(uint8_t(kScreen | 1 << 4));
+        w.svarint(int64_t(e.value.x));
+        w.svarint(int64_t(e.value.y));
+        w.svarint(int64_t(e.value.z));
+        w.svarint(e.id);
+        break;
     }
   }
   flush();
@@ -369,7 +376,8 @@ std::vector<ReplayStep> read_steps(Reader& r) {
     if (steps.size() > size_t(kMaxReplayFrames) * 4) throw Bad("too many steps");
     uint8_t code = r.byte();
     uint8_t op = code & 15, high = code >> 4;
-    if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton)
+    if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton &&
+        op != kScreen)
       throw Bad("a step of no known kind");
     switch (op) {
       case kEnd:
@@ -446,6 +454,13 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         break;
       }
       case kScreen: {
+        if (high > 1) throw Bad("a screen step of no known kind");
+        if (high == 1) {
+          float side[4];
+          for (float& v : side) v = float(r.bounded(0, 16384, "a safe-area inset"));
+          feed(event(K::SafeInsets, int(side[3]), {}, {side[0], side[1], side[2]}));
+          break;
+        }
         int w = int(r.bounded(1, 16384, "a screen width"));
         int h = int(r.bounded(1, 16384, "a screen height"));
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));

@@ -16,8 +16,11 @@
 #include "render/audio/sound_set.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
+#include "app/web_gamepad.h"
 #include "app/web_host.h"
 #include "app/web_input.h"
+#include "app/web_state.h"
+#include "engine/core/gamepad.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
@@ -55,6 +58,7 @@ class WebGame {
     game->audio_ = std::make_unique<AudioDevice>();
     load_sound_set(*game->audio_, kSounds);
     world.set_audio(game->audio_.get());
+    world.set_vibration([](int ms) { veldt_page_vibrate(ms); });
     if (SimulatedHost* host = game->runtime_->simulated_host())
       game->host_page_ = std::make_unique<WebHostPage>(*host);
     game->loop_ = std::make_unique<PlayLoop>(*game->runtime_, *game->screen_, *game->audio_,
@@ -63,14 +67,22 @@ class WebGame {
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(
         WebCanvas::kSelector, world.input(),
         command.finger_mouse ? DesktopMouse::Mode::finger : DesktopMouse::Mode::marksman);
-    // The scenes are laid out for 1280x720: the page letterboxes the canvas to that shape.
-    veldt_page_set_aspect(16, 9);
+    // The scenes are laid out for 1280x720, and their canvases stretch to any landscape shape.
+    veldt_page_set_landscape(1);
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
                      World::Opening::skip);
     game->last_ms_ = emscripten_get_now();
+    playing = game.get();
+    veldt_page_on_hidden([](int hidden) {
+      if (playing) playing->loop_->set_hidden(hidden != 0);
+    });
     return game;
   }
 
+  // The game the page plays (one a page), for the page's callbacks and its tests.
+  static inline WebGame* playing = nullptr;
+
+  World& world() { return runtime_->world(); }
   // Runs a scenario's steps on the game before the player takes over (?stage=NAME).
   int stage(const std::filesystem::path& scenario) {
     const int code = run_stage(*runtime_, scenario, std::cout, std::cerr);
@@ -86,6 +98,10 @@ class WebGame {
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
     touches_->deliver(world.input());
+    gamepad_.deliver(sample_page_gamepad(), world.input(), float(dt));
+    float insets[4];
+    veldt_page_safe_insets(insets);
+    world.input().set_safe_insets({insets[0], insets[1], insets[2], insets[3]});
     // A phone held upright shows the page's prompt to turn it; the game waits under it.
     loop_->set_paused(veldt_page_upright() != 0);
     const bool loading = world.load_pending();
@@ -93,8 +109,10 @@ class WebGame {
     mouse_and_keys_->follow(world);
     // A scene entered (or entered again) this frame; a failed load leaves its error, and a
     // paused game leaves the load pending.
-    if (loading && !world.load_pending() && world.last_load_error().empty())
+    if (loading && !world.load_pending() && world.last_load_error().empty()) {
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
+      veldt_page_entered_scene(world.active_scene().c_str());
+    }
     if (host_page_) host_page_->update();
     return !world.quit_requested();
   }
@@ -110,6 +128,7 @@ class WebGame {
   std::unique_ptr<WebHostPage> host_page_;
   std::unique_ptr<TouchFeed> touches_;
   std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
+  GamepadFeed gamepad_;
   double last_ms_ = 0;
 };
 
@@ -168,6 +187,14 @@ int run(const CommandLine& command) {
 }  // namespace
 
 }  // namespace veldt
+
+// What the page's tests read (Module.veldtState()); "{}" before the game plays.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* veldt_page_state() {
+  static std::string state;
+  veldt::WebGame* game = veldt::WebGame::playing;
+  state = game ? veldt::page_state_json(game->world()) : "{}";
+  return state.c_str();
+}
 
 int main(int argc, char** argv) {
   using namespace veldt;

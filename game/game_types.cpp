@@ -14,6 +14,7 @@ void register_host_types(Registry&);
 void register_i18n_types(Registry&);
 void register_frontend_types(Registry&);
 void register_panels_types(Registry&);
+void register_settings_types(Registry&);
 void register_shooting_types(Registry&);
 void register_missions_common_types(Registry&);
 void register_missions_early_types(Registry&);
@@ -45,6 +46,7 @@ void register_all_types() {
   register_i18n_types(r);
   register_frontend_types(r);
   register_panels_types(r);
+  register_settings_types(r);
   register_shooting_types(r);
   register_missions_common_types(r);
   register_missions_early_types(r);

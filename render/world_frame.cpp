@@ -250,7 +250,8 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
       t.rect = rr;
       t.text = txt->text;
       // Font sizes are in canvas units, like the rects.
-      t.size = float(txt->font_size) * node.canvas->scale_factor(width, height);
+      const veldt::Rect area = world.input().safe_area(width, height);
+      t.size = float(txt->font_size) * node.canvas->scale_factor(int(area.w), int(area.h));
       t.colour = colour_of(txt->rgba());
       t.align = align_of(*txt);
       t.wrap = txt->wrap;

@@ -27,11 +27,26 @@ void veldt_page_notice(const char* title, const char* body, const char* address)
 void veldt_page_speak(const char* language, const char* video_title, const char* video_note,
                       const char* close);
 
-// The aspect (width:height) the scenes are laid out for; 0, 0 fills the screen.
-void veldt_page_set_aspect(int width, int height);
+// Vibrates the phone for `milliseconds` where the browser can (navigator.vibrate).
+void veldt_page_vibrate(int milliseconds);
+
+// A scene was entered: at the menu, the page may switch to a new build it has installed.
+void veldt_page_entered_scene(const char* name);
+
+// The game plays sideways: a phone held upright is asked to turn, and fullscreen locks the
+// screen in landscape where the browser allows. The canvas fills the screen at any shape.
+void veldt_page_set_landscape(int on);
+
+// The screen's edges under notches and rounded corners (CSS safe-area insets), in
+// drawing-buffer pixels: left, right, top, bottom.
+void veldt_page_safe_insets(float out[4]);
 
 // 1 while the page asks for a phone held upright to be turned sideways (the game waits).
 int veldt_page_upright(void);
+
+// `changed(1)` when the page is hidden or its window loses focus, `changed(0)` when it is back;
+// called between frames (a hidden page gets no frames).
+void veldt_page_on_hidden(void (*changed)(int hidden));
 
 // Pointer lock on (granted at the next click or key press) or off.
 void veldt_page_want_pointer_lock(int on);

@@ -83,6 +83,7 @@ void Input::apply(const InputEvent& e) {
     case K::Screen: return set_screen(e.id, int(e.value.x));
     case K::AimSensitivity: return set_aim_sensitivity(e.value.x);
     case K::NoteMouse: return note_mouse();
+    case K::SafeInsets: return set_safe_insets({e.value.x, e.value.y, e.value.z, float(e.id)});
   }
 }
 
@@ -129,6 +130,24 @@ void Input::mouse_delta(Vec2 delta) {
   tell({InputEvent::Kind::MouseDelta, 0, {}, {delta.x, delta.y, 0}, {}});
   mouse_present_ = true;
   pending_delta_ = pending_delta_ + delta;
+}
+
+void Input::look_delta(Vec2 delta) {
+  // A replay plays it back as mouse motion, which turns the view alike.
+  tell({InputEvent::Kind::MouseDelta, 0, {}, {delta.x, delta.y, 0}, {}});
+  pending_delta_ = pending_delta_ + delta;
+}
+
+void Input::set_safe_insets(Insets insets) {
+  // Whole pixels, so a replay lays the UI out exactly as the player saw it.
+  const Insets whole{std::round(insets.left), std::round(insets.right), std::round(insets.top),
+                     std::round(insets.bottom)};
+  if (whole.left == insets_.left && whole.right == insets_.right && whole.top == insets_.top &&
+      whole.bottom == insets_.bottom)
+    return;
+  insets_ = whole;
+  tell({InputEvent::Kind::SafeInsets, int(whole.bottom), {}, {whole.left, whole.right, whole.top},
+        {}});
 }
 
 void Input::mouse_button(int button, bool down) {
@@ -180,9 +199,9 @@ float Input::raw_key_axis(std::string_view axis) const {
 
 float Input::get_axis_raw(std::string_view axis) const {
   const float per_pixel =
-      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity_;
+      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity();
   if (axis == "Mouse X") return mouse_frame_delta_.x * per_pixel;
-  if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel;
+  if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel * (invert_aim_ ? -1 : 1);
   if (axis == "Mouse ScrollWheel") return scroll_ * kWheelAxisScale;
   return raw_key_axis(axis);
 }
@@ -194,7 +213,8 @@ float Input::get_axis(std::string_view axis) const {
 }
 
 Vec2 Input::aim_drag(Vec2 screen_pixels) const {
-  return screen_pixels * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity_);
+  const Vec2 drag = {screen_pixels.x, invert_aim_ ? -screen_pixels.y : screen_pixels.y};
+  return drag * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity());
 }
 
 std::vector<std::string> Input::keys_for_button(std::string_view button) const {
@@ -262,6 +282,16 @@ void Input::end_frame() {
       if (id == t.finger_id) t.phase = end;
   }
   pending_end_.clear();
+}
+
+Rect Input::safe_area(int width, int height) const {
+  // Insets that leave nothing (a bad report) count as none.
+  const float w = float(width) - insets_.left - insets_.right;
+  const float h = float(height) - insets_.top - insets_.bottom;
+  if (w <= 0 || h <= 0 || insets_.left < 0 || insets_.right < 0 || insets_.top < 0 ||
+      insets_.bottom < 0)
+    return {0, 0, float(width), float(height)};
+  return {insets_.left, insets_.bottom, w, h};
 }
 
 }  // namespace veldt

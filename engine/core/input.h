@@ -31,11 +31,12 @@ struct Touch {
 // What was fed to the input between frames, as a replay keeps it.
 struct InputEvent {
   enum class Kind { Touch, KeyDown, KeyUp, PressKey, MouseMove, MouseDelta, MouseButton, Scroll,
-                    Tilt, Screen, AimSensitivity, NoteMouse };
+                    Tilt, Screen, AimSensitivity, NoteMouse, SafeInsets };
   Kind kind = Kind::Touch;
   int id = 0;  // finger, mouse button (down: phase 1), screen width; touch phase as `phase`
   TouchPhase phase = TouchPhase::Began;
-  Vec3 value{};  // position, delta, amount, tilt, screen height in x
+  Vec3 value{};  // position, delta, amount, tilt, screen height in x; insets left, right, top
+                 // (bottom as `id`)
   std::string key;
 };
 
@@ -59,6 +60,7 @@ class Input {
   void press_key(std::string_view key);  // down for one frame, released at the next
   void mouse_move(Vec2 position);        // absolute; the delta feeds "Mouse X"/"Mouse Y"
   void mouse_delta(Vec2 delta);          // relative motion (pointer locked)
+  void look_delta(Vec2 delta);           // the same from a gamepad's stick (no mouse implied)
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) {
@@ -72,6 +74,14 @@ class Input {
     height_ = height;
     tell({InputEvent::Kind::Screen, width, {}, {float(height), 0, 0}, {}});
   }
+  // The screen's edges that notches and rounded corners cover, in whole pixels; the UI lays
+  // out inside them (a browser page reports them, other screens have none).
+  struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+  };
+  void set_safe_insets(Insets insets);
+  // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
+  Rect safe_area(int width, int height) const;
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
   // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
   void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
@@ -81,6 +91,10 @@ class Input {
     aim_sensitivity_ = multiplier;
     tell({InputEvent::Kind::AimSensitivity, 0, {}, {multiplier, 0, 0}, {}});
   }
+  void set_scoped_sensitivity(float multiplier) { scoped_sensitivity_ = multiplier; }
+  void set_invert_aim(bool invert) { invert_aim_ = invert; }
+  // The rifle's scope is up (the rifle says so every frame): the scoped multiplier applies.
+  void set_aim_scoped(bool scoped) { aim_scoped_ = scoped; }
 
   // Queries.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -105,16 +119,21 @@ class Input {
   bool get_button_down(std::string_view button) const;
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
-  float aim_sensitivity() const { return aim_sensitivity_; }
+  // The multiplier in force: the scoped one while the scope is up.
+  float aim_sensitivity() const { return aim_scoped_ ? scoped_sensitivity_ : aim_sensitivity_; }
+  bool invert_aim() const { return invert_aim_; }
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }
   void note_mouse() {
     mouse_present_ = true;
     tell({InputEvent::Kind::NoteMouse, 0, {}, {}, {}});
   }
+  // The player holds a gamepad (web/app feed it through GamepadFeed).
+  bool has_gamepad() const { return gamepad_present_; }
+  void note_gamepad() { gamepad_present_ = true; }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
-  // tall, times the player's setting, so a thumb turns the view alike on every screen and
-  // density.
+  // tall, times the player's setting (its y turned over when the aim is inverted), so a thumb
+  // turns the view alike on every screen and density. "Mouse Y" follows the same settings.
   Vec2 aim_drag(Vec2 screen_pixels) const;
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }
@@ -137,11 +156,16 @@ class Input {
   Vec2 mouse_{}, mouse_frame_delta_{}, pending_delta_{};
   bool have_mouse_ = false;  // a position to take the next absolute move's delta from
   bool mouse_present_ = false;
+  bool gamepad_present_ = false;
   bool pointer_locked_ = false;
   float scroll_ = 0, pending_scroll_ = 0;
   Vec3 tilt_{0, 0, -1};
   int width_ = 1280, height_ = 720;
+  Insets insets_;
   float aim_sensitivity_ = 1;
+  float scoped_sensitivity_ = 1;
+  bool invert_aim_ = false;
+  bool aim_scoped_ = false;
   std::map<std::string, float, std::less<>> smoothed_;
   InputListener* listener_ = nullptr;
   void tell(InputEvent event) {

@@ -22,11 +22,14 @@ class RecordingAudio : public AudioOut {
   void set_listener(Vec3, Vec3, Vec3) override {}
   void set_listener_volume(float v) override { volume_ = v; }
   float listener_volume() const override { return volume_; }
+  void set_mix(AudioMix mix) override { mix_ = mix; }
+  AudioMix mix() const override { return mix_; }
 
   std::vector<Played> played;
 
  private:
   float volume_ = 1;
+  AudioMix mix_;
 };
 
 }  // namespace veldt

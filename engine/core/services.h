@@ -40,6 +40,14 @@ class SceneSource {
   }
 };
 
+// The player's volumes, 0 to 1: one-shot effects (shots, animals, clicks), and the loops of
+// music and ambience. Each sound's own volume is multiplied by its kind's gain.
+struct AudioMix {
+  float effects = 1;
+  float music = 1;
+  friend bool operator==(AudioMix, AudioMix) = default;
+};
+
 // Sound requests by name. Headless runs record them.
 class AudioOut {
  public:
@@ -48,6 +56,8 @@ class AudioOut {
   virtual void set_listener(Vec3 position, Vec3 forward, Vec3 up) = 0;
   virtual void set_listener_volume(float volume) = 0;
   virtual float listener_volume() const = 0;
+  virtual void set_mix(AudioMix mix) = 0;
+  virtual AudioMix mix() const = 0;
 };
 
 }  // namespace veldt

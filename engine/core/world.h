@@ -40,6 +40,13 @@ class World : public ObjectHost {
   void set_audio(AudioOut* a);
   void set_prefs(PrefsStore* p) { prefs_ = p; }
   void set_host(HostActivity* h) { host_ = h; }
+  // The vibration of the device in hand (a phone's motor), where the app has one.
+  void set_vibration(std::function<void(int milliseconds)> vibrate) {
+    vibrate_ = std::move(vibrate);
+  }
+  void vibrate(int milliseconds) const {
+    if (vibrate_) vibrate_(milliseconds);
+  }
   // Pointer routing to the UI, run each frame before the scripts' update.
   void set_pointer_phase(std::function<void(World&)> phase) { pointer_phase_ = std::move(phase); }
   // The game's say on where a load leads: given the scene asked for (the old scene is still
@@ -56,6 +63,7 @@ class World : public ObjectHost {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Overlay& overlay() { return overlay_; }
 
   // One frame of `real_dt` seconds.
@@ -176,6 +184,7 @@ class World : public ObjectHost {
   SceneSource* scenes_ = nullptr;
   std::unique_ptr<AudioOut> recorded_audio_;
   AudioOut* audio_ = nullptr;
+  std::function<void(int)> vibrate_;
   PrefsStore* prefs_ = nullptr;
   HostActivity* host_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 
 namespace veldt {
@@ -15,6 +16,7 @@ void register_ui_types(Registry& registry) {
   registry.add<UiButton>();
   registry.add<UiText>();
   registry.add<UiImage>();
+  registry.add<UiSlider>();
 }
 
 }  // namespace veldt

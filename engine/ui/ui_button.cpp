@@ -9,6 +9,8 @@ void UiButton::describe(Describe<UiButton>& d) {
       .field("interactable", &UiButton::interactable)
       .field("click_sound", &UiButton::click_sound)
       .field("shortcut", &UiButton::shortcut)
+      .field("pad_shortcut", &UiButton::pad_shortcut)
+      .field("click_when_hidden", &UiButton::click_when_hidden)
       .method("click", &UiButton::click);
 }
 

@@ -17,6 +17,11 @@ class UiButton : public Component {
   // A key that clicks the button as a tap on it would (e.g. "escape" on a pause button); empty
   // for none. UiEvents gives each press to one button.
   std::string shortcut;
+  // A gamepad's key that clicks it as well (e.g. "gamepad fire", engine/core/gamepad.h).
+  std::string pad_shortcut;
+  // Clicked when the app goes to the background (a hidden page, a window that lost focus), as
+  // a pause button is, so a player who comes back finds the game paused.
+  bool click_when_hidden = false;
 
   static void describe(Describe<UiButton>& d);
 
@@ -30,6 +35,9 @@ class UiButton : public Component {
   void pointer_up(int pointer, bool over);
   void pointer_cancel(int pointer);
   bool pressed_by(int pointer) const { return pointer_ == pointer && pressed(); }
+  // The pointer holding the button: a finger id, or kMousePointer for the mouse.
+  int pointer() const { return pointer_; }
+  static constexpr int kMousePointer = -1;
 
   void on_disable() override { pointer_ = kNoPointer; }
 

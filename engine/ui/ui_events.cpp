@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_tree.h"
 
 namespace veldt {
@@ -13,7 +14,7 @@ namespace veldt {
 namespace {
 
 // Pointer ids: touches use their finger id, the mouse this one.
-constexpr int kMousePointer = -1;
+constexpr int kMousePointer = UiButton::kMousePointer;
 
 bool takes_touches(const SceneObject& o) {
   if (auto* b = o.get_component<UiButton>(); b && b->enabled()) return true;
@@ -52,6 +53,13 @@ bool shortcut_down(const Input& in, const std::string& shortcut) {
   return in.get_key_down(shortcut);
 }
 
+// The button's shortcut or pad shortcut that went down this frame, if any.
+const std::string* pressed_key(const Input& in, const UiButton& b) {
+  if (shortcut_down(in, b.shortcut)) return &b.shortcut;
+  if (!b.pad_shortcut.empty() && in.get_key_down(b.pad_shortcut)) return &b.pad_shortcut;
+  return nullptr;
+}
+
 // The button a tap at the centre of its own rect reaches is itself.
 bool reachable(const std::vector<UiNode>& nodes, const UiNode& node, const UiButton& b) {
   const Rect r = node.rect;
@@ -85,16 +93,23 @@ class Router {
     std::vector<std::string> taken;
     bool any = false;
     for (UiButton* b : world_.find_components<UiButton>())
-      any = any || shortcut_down(in, b->shortcut);
+      any = any || pressed_key(in, *b);
     if (!any) return;
     const std::vector<UiNode>& order = nodes();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       auto* b = it->object->get_component<UiButton>();
-      if (!b || !shortcut_down(in, b->shortcut) || !b->interactable) continue;
-      if (std::find(taken.begin(), taken.end(), b->shortcut) != taken.end()) continue;
+      const std::string* key = b && b->interactable ? pressed_key(in, *b) : nullptr;
+      if (!key || std::find(taken.begin(), taken.end(), *key) != taken.end()) continue;
       if (!reachable(order, *it, *b)) continue;
-      taken.push_back(b->shortcut);
+      taken.push_back(*key);
       b->click();
+    }
+  }
+  void hidden() {
+    const std::vector<UiNode>& order = nodes();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      auto* b = it->object->get_component<UiButton>();
+      if (b && b->click_when_hidden && b->interactable && reachable(order, *it, *b)) b->click();
     }
   }
 
@@ -140,6 +155,11 @@ void UiEvents::process(World& world) {
     if (in.get_mouse_button_up(0)) router.release(kMousePointer, in.mouse_position());
   }
   router.keys();
+  for (UiSlider* s : world.find_components<UiSlider>()) s->follow_pointer();
+}
+
+void UiEvents::app_hidden(World& world) {
+  Router(world).hidden();
 }
 
 bool UiEvents::wants_pointer_lock(World& world) {

@@ -9,7 +9,8 @@
 // A key pressed this frame clicks the top-most button that carries it and that a tap at its
 // centre would reach, so a panel over a button also keeps its key away, and one press is one
 // click. While the pointer is locked for mouse look, the mouse points at nothing and its
-// buttons act as keys ("mouse 0" is the left button).
+// buttons act as keys ("mouse 0" is the left button). Then the sliders follow the pointers
+// that hold them.
 
 #include "engine/core/math.h"
 
@@ -25,6 +26,9 @@ class UiEvents {
   // The button a press at `point` (bottom-left pixels) reaches on the world's screen, or null
   // when nothing or a plain image is on top there.
   static UiButton* button_at(World& world, Vec2 point);
+  // The app went to the background: clicks each button marked click_when_hidden that a tap at
+  // its centre would reach (a pause button under its own pause panel is not). Between frames.
+  static void app_hidden(World& world);
   // A button that takes a mouse button as its shortcut is on screen and uncovered: the view
   // wants the pointer locked (the window and the page lock it, and free it otherwise).
   static bool wants_pointer_lock(World& world);

@@ -25,9 +25,9 @@ Rect UiPlacement::screen() const {
   return r;
 }
 
-UiPlacement place_canvas(const Canvas& canvas, int width, int height) {
-  float s = canvas.scale_factor(width, height);
-  return {{0, 0}, {s, s}, {0, 0, float(width) / s, float(height) / s}};
+UiPlacement place_canvas(const Canvas& canvas, Rect area) {
+  float s = canvas.scale_factor(int(area.w), int(area.h));
+  return {{area.x, area.y}, {s, s}, {0, 0, area.w / s, area.h / s}};
 }
 
 UiPlacement place_child(const UiPlacement& parent, const SceneObject& child) {
@@ -64,7 +64,7 @@ Rect UiRect::screen_rect(int width, int height) const {
     if (canvas && &canvas->object() == o) break;
     chain.push_back(o);
   }
-  UiPlacement at = canvas ? place_canvas(*canvas, width, height)
+  UiPlacement at = canvas ? place_canvas(*canvas, world().input().safe_area(width, height))
                           : UiPlacement{{0, 0}, {1, 1}, {0, 0, float(width), float(height)}};
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) at = place_child(at, **it);
   return at.screen();

@@ -39,8 +39,8 @@ struct UiPlacement {
   Rect screen() const;
 };
 
-// The root of a tree: the whole screen in canvas units.
-UiPlacement place_canvas(const Canvas& canvas, int width, int height);
+// The root of a tree: `area` of the screen (its safe area, pixels) in canvas units.
+UiPlacement place_canvas(const Canvas& canvas, Rect area);
 // `child` inside its parent's placement; an object without UiRect fills its parent.
 UiPlacement place_child(const UiPlacement& parent, const SceneObject& child);
 // The canvas a UI object lays out in: the top-most Canvas among it and its parents.

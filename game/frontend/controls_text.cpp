@@ -6,7 +6,9 @@
 namespace veldt::game {
 
 void ControlsText::describe(Describe<ControlsText>& d) {
-  d.field("touchKey", &ControlsText::touchKey).field("mouseKey", &ControlsText::mouseKey);
+  d.field("touchKey", &ControlsText::touchKey)
+      .field("mouseKey", &ControlsText::mouseKey)
+      .field("padKey", &ControlsText::padKey);
 }
 
 void ControlsText::awake() {
@@ -15,7 +17,13 @@ void ControlsText::awake() {
 }
 
 void ControlsText::update() {
-  if (label_) label_->key = world().input().has_mouse() ? mouseKey : touchKey;
+  if (!label_) return;
+  const Input& in = world().input();
+  if (in.has_gamepad() && !padKey.empty()) {
+    label_->key = padKey;
+  } else {
+    label_->key = in.has_mouse() ? mouseKey : touchKey;
+  }
 }
 
 }  // namespace veldt::game

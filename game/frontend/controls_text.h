@@ -1,7 +1,8 @@
 #pragma once
 // A label that tells the controls of the device in hand: on the label's LocalizationText it
-// sets `mouseKey` where the player has a mouse and keys (a window, a desktop browser) and
-// `touchKey` on a touch screen, every frame, so a mouse that shows up later switches it.
+// sets `padKey` once a gamepad is in use, else `mouseKey` where the player has a mouse and keys
+// (a window, a desktop browser) and `touchKey` on a touch screen, every frame, so a device that
+// shows up later switches it.
 
 #include <string>
 
@@ -16,6 +17,7 @@ class ControlsText : public Component {
  public:
   std::string touchKey;
   std::string mouseKey;
+  std::string padKey;  // empty: a gamepad changes nothing
 
   static void describe(Describe<ControlsText>& d);
   void awake() override;

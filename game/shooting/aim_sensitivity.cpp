@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/settings/player_settings.h"
 #include "game/state/keys.h"
 
 namespace veldt::game {
@@ -24,15 +25,17 @@ void AimSensitivity::describe(Describe<AimSensitivity>& d) {
       .range(1, kMostPercent)
       .field("maximum", &AimSensitivity::maximum)
       .range(1, kMostPercent)
+      .field("scoped", &AimSensitivity::scoped)
       .method("Slower", &AimSensitivity::Slower)
       .method("Faster", &AimSensitivity::Faster);
 }
 
+const char* AimSensitivity::key() const {
+  return scoped ? keys::kScopeSensitivity : keys::kAimSensitivity;
+}
+
 int AimSensitivity::percent() const {
-  if (!world().has_prefs()) return kCalibrated;
-  int stored = world().prefs().get_int(keys::kAimSensitivity, kCalibrated);
-  // A value out of bounds (an edited or damaged store) counts as never set.
-  return stored >= minimum && stored <= maximum ? stored : kCalibrated;
+  return stored_percent(world(), key(), minimum, maximum);
 }
 
 void AimSensitivity::awake() {
@@ -42,12 +45,16 @@ void AimSensitivity::awake() {
 void AimSensitivity::change(int by) {
   // Not std::clamp: a scene may give bounds the wrong way round.
   const int next = std::min(std::max(percent() + by, minimum), maximum);
-  if (world().has_prefs()) world().prefs().set_int(keys::kAimSensitivity, next);
+  if (world().has_prefs()) world().prefs().set_int(key(), next);
   apply(next);
 }
 
 void AimSensitivity::apply(int value) {
-  world().input().set_aim_sensitivity(float(value) / kCalibrated);
+  if (scoped) {
+    world().input().set_scoped_sensitivity(float(value) / kCalibrated);
+  } else {
+    world().input().set_aim_sensitivity(float(value) / kCalibrated);
+  }
   if (valueText) valueText->text = std::to_string(value) + "%";
 }
 

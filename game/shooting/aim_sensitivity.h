@@ -1,7 +1,8 @@
 #pragma once
 // The player's aim setting: the stored per cent of the calibrated turn per pixel of mouse or
-// drag, given to the input layer whenever a scene with it starts (the player rig carries one),
-// and stepped by the settings page's buttons, whose label shows it.
+// drag, unscoped or (`scoped`) with the scope up, given to the input layer whenever a scene
+// with it starts (the player rig carries both), and stepped by the settings page's buttons,
+// whose label shows it.
 
 #include "engine/core/component.h"
 
@@ -18,6 +19,7 @@ class AimSensitivity : public Component {
   int step = 25;                // per cent per press
   int minimum = 25;
   int maximum = 300;
+  bool scoped = false;  // the setting for the scope up
 
   static void describe(Describe<AimSensitivity>& d);
   void awake() override;
@@ -28,6 +30,7 @@ class AimSensitivity : public Component {
   int percent() const;
 
  private:
+  const char* key() const;
   void change(int by);
   void apply(int percent);
 };

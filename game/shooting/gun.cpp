@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/view/audio_source.h"
 #include "engine/view/camera.h"
+#include "game/settings/player_settings.h"
 #include "game/shooting/fps_controller.h"
 #include "game/shooting/scope_readout.h"
 #include "game/shooting/shot_random.h"
@@ -128,6 +129,7 @@ void Gun::Shoot() {
     if (FPSmotor) FPSmotor->stunY = KickPower;
     play_sound(SoundGunFire);
     for (int i = 0; i < BulletNum; ++i) spawn_bullet();
+    buzz(world(), kShotBuzzMs);
     boltout = false;
     if (ClipPlayer* player = clips()) {
       player->stop();
@@ -211,6 +213,7 @@ void Gun::update() {
   advance_state(*player);
   if (FPSmotor) {
     float sens = Zooming ? MouseSensitiveZoom : MouseSensitive;
+    world().input().set_aim_scoped(Zooming);  // the player's scoped setting applies
     FPSmotor->sensitivityXMult = FPSmotor->sensitivityYMult = sens;
     FPSmotor->Noise = Zooming;
   }

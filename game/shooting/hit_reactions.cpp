@@ -4,6 +4,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/scene_object.h"
 #include "engine/res/log.h"
+#include "game/settings/player_settings.h"
 
 namespace veldt::game {
 
@@ -18,6 +19,7 @@ void HitReaction::call(SceneObject& struck) const {
     return;
   }
   c->call_method(method);
+  buzz(struck.world(), kHitBuzzMs);
 }
 
 std::string check_hit_reaction(const Registry& registry, const HitReaction& row) {

@@ -14,6 +14,7 @@
 #include "game/shooting/fps_input_controller_mobile.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
+#include "game/shooting/handed_layout.h"
 #include "game/shooting/hit_body.h"
 #include "game/shooting/hit_marker.h"
 #include "game/shooting/hit_head.h"
@@ -54,6 +55,7 @@ void register_shooting_types(Registry& registry) {
   registry.add<ScopeReadout>();
   registry.add<ShotReplay>();
   registry.add<AimSensitivity>();
+  registry.add<HandedLayout>();
   registry.add<Crosshair>();
   registry.add<WeaponZoom>();
   registry.add<Vz_Bullet>();

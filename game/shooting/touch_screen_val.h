@@ -43,6 +43,7 @@ class TouchScreenVal : public Component {
 
   // The area configured from code, then Initial().
   void set_area(Rect buttonArea, TouchPosition position);
+  Rect button_area() const;
   void Initial();
   bool OnTouchPress();
   bool OnTouchRelease();
@@ -53,7 +54,6 @@ class TouchScreenVal : public Component {
   void awake() override { Initial(); }
 
  private:
-  Rect button_area() const;
   bool inside(Vec2 touch_position) const;
   void refresh();
   // The shared loop of the joystick and the swipe: returns the last inside finger's delta.

@@ -20,6 +20,14 @@ constexpr const char* kUnlockLevel = "UnlockLevel";
 constexpr const char* kCurrentLevel = "Current_Level";
 // Ours: the player's aim sensitivity in per cent of the calibrated turn (absent: 100).
 constexpr const char* kAimSensitivity = "aim_sensitivity";
+// Ours: the player's other settings (game/settings). Volumes and the scoped aim in per cent
+// (absent: 100); switches 0 or 1 (absent: the default of each, in game/settings).
+constexpr const char* kScopeSensitivity = "scope_sensitivity";
+constexpr const char* kEffectsVolume = "effects_volume";
+constexpr const char* kMusicVolume = "music_volume";
+constexpr const char* kInvertAim = "invert_aim";
+constexpr const char* kLeftHanded = "left_handed";
+constexpr const char* kVibration = "vibration";
 // Ours: a first-time hint the player has acted on ("hint_aim", "hint_scope", ...): 1 once done.
 inline std::string Hint(const std::string& name) {
   return "hint_" + name;

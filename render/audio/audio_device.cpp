@@ -181,7 +181,7 @@ bool AudioDevice::has_sound(std::string_view name) const {
 }
 
 void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, float volume) {
-  if (!out_) return;
+  if (!out_ || suspended_) return;
   std::optional<ALuint> buffer = out_->buffer(sound);
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
@@ -200,7 +200,7 @@ void AudioDevice::play_ambient(std::string_view sound, Vec3 position, float volu
 }
 
 int AudioDevice::play_loop(std::string_view sound, float volume) {
-  if (!out_) return 0;
+  if (!out_ || suspended_) return 0;
   std::optional<ALuint> buffer = out_->buffer(sound);
   if (!buffer) return 0;
   std::optional<ALuint> source = out_->acquire();
@@ -222,6 +222,25 @@ void AudioDevice::stop_loop(int id) {
 void AudioDevice::stop_all() {
   if (!out_) return;
   while (!out_->voices.empty()) out_->release(0);
+}
+
+void AudioDevice::set_suspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!out_) return;
+  auto& voices = out_->voices;
+  for (size_t i = 0; i < voices.size();) {
+    if (voices[i].loop_id == 0 && suspended) {
+      out_->release(static_cast<ptrdiff_t>(i));
+      continue;
+    }
+    if (suspended) {
+      alSourcePause(voices[i].source);
+    } else {
+      alSourcePlay(voices[i].source);
+    }
+    ++i;
+  }
 }
 
 void AudioDevice::set_listener(Vec3 position, Vec3 forward, Vec3 up) {

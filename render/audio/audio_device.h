@@ -54,6 +54,10 @@ class AudioDevice : public AudioOut {
   // Scales everything heard: the sound switch sets 0 or 1.
   void set_listener_volume(float volume) override;
   float listener_volume() const override { return listener_volume_; }
+  // A game sent to the background is silent: one-shots stop, loops wait and go on when the
+  // game comes back. Sounds asked for meanwhile are dropped.
+  void set_suspended(bool suspended);
+  bool suspended() const { return suspended_; }
 
   // Two mixes under the listener's volume, each with its own gain (a player's sliders): the
   // effects (the one-shots) and the ambience (the loops and play_ambient). Sounding sources
@@ -61,6 +65,12 @@ class AudioDevice : public AudioOut {
   enum class Mix { effects, ambience };
   void set_mix_volume(Mix mix, float volume);
   float mix_volume(Mix mix) const { return mix_volume_[static_cast<int>(mix)]; }
+  // The same for the game's settings: their music volume is the ambience's.
+  void set_mix(AudioMix mix) override {
+    set_mix_volume(Mix::effects, mix.effects);
+    set_mix_volume(Mix::ambience, mix.music);
+  }
+  AudioMix mix() const override { return {mix_volume(Mix::effects), mix_volume(Mix::ambience)}; }
 
   // Returns the sources of finished one-shots to the pool; call once a frame.
   void update();
@@ -72,6 +82,7 @@ class AudioDevice : public AudioOut {
   std::unique_ptr<Output> out_;  // null when no device opened
   float listener_volume_ = 1;
   float mix_volume_[2] = {1, 1};
+  bool suspended_ = false;
 };
 
 }  // namespace veldt

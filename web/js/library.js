@@ -48,8 +48,30 @@ mergeInto(LibraryManager.library, {
     return typeof veldtPage === 'object' && veldtPage.upright() ? 1 : 0;
   },
 
-  veldt_page_set_aspect: function (width, height) {
-    if (typeof veldtPage === 'object') veldtPage.setAspect(width, height);
+  veldt_page_vibrate: function (milliseconds) {
+    if (typeof navigator === 'object' && navigator.vibrate) navigator.vibrate(milliseconds);
+  },
+
+  veldt_page_entered_scene: function (name) {
+    if (typeof veldtPage === 'object') veldtPage.enteredScene(UTF8ToString(name));
+  },
+
+  veldt_page_set_landscape: function (on) {
+    if (typeof veldtPage === 'object') veldtPage.setLandscape(on !== 0);
+  },
+
+  veldt_page_safe_insets: function (out) {
+    const insets = typeof veldtPage === 'object' ? veldtPage.safeInsets() : null;
+    const sides = ['left', 'right', 'top', 'bottom'];
+    for (let i = 0; i < 4; i++) HEAPF32[(out >> 2) + i] = insets ? insets[sides[i]] : 0;
+  },
+
+  veldt_page_on_hidden__deps: ['$callUserCallback'],
+  veldt_page_on_hidden: function (changed) {
+    if (typeof veldtPage !== 'object') return;
+    veldtPage.onHidden(function (hidden) {
+      callUserCallback(function () { wasmTable.get(changed)(hidden ? 1 : 0); });
+    });
   },
 
   veldt_page_want_pointer_lock: function (on) {

@@ -74,5 +74,10 @@ Module.veldtPersist = (function () {
   };
 })();
 
+// What the page's tests read of the running game (app/web_state.h), as an object.
+Module.veldtState = function () {
+  return JSON.parse(UTF8ToString(Module._veldt_page_state()));
+};
+
 Module.preRun = [].concat(Module.preRun || [], function () { Module.veldtPersist.mount(); });
 

@@ -1,5 +1,6 @@
 // The page around the module: its arguments from the address, a canvas that fills the screen
-// through resizes and rotations, fullscreen and pointer lock on a user gesture, and the
+// at any shape through resizes and rotations, fullscreen (and a control to leave it), the
+// background (a hidden page pauses the game), pointer lock on a user gesture, and the
 // simulated host's overlay (toasts, the rewarded video stand-in, notice pages).
 'use strict';
 
@@ -59,18 +60,16 @@
     return args;
   }
 
-  // Layout: the canvas takes the largest box of the wanted aspect (0: any) inside the stage,
-  // and its drawing buffer follows its size on screen. Checked every frame, because the module's
-  // window code may set the buffer size itself and rotations do not always send a resize.
-  let aspect = 0;
+  // Layout: the canvas fills the screen at any shape (the UI spreads to its edges and the view
+  // widens), and its drawing buffer follows its size on screen. Checked every frame, because the
+  // module's window code may set the buffer size itself and rotations do not always send a
+  // resize. The safe area's insets (notches, rounded corners) are read from CSS, in buffer pixels.
+  const safe = document.getElementById('safe');
+  const insets = {left: 0, right: 0, top: 0, bottom: 0};
 
   function fit() {
-    let width = stage.clientWidth;
-    let height = stage.clientHeight;
-    if (aspect > 0 && width > 0 && height > 0) {
-      if (width / height > aspect) width = Math.round(height * aspect);
-      else height = Math.round(width / aspect);
-    }
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
     const cssWidth = width + 'px';
     const cssHeight = height + 'px';
     if (canvas.style.width !== cssWidth) canvas.style.width = cssWidth;
@@ -80,6 +79,11 @@
     const pixelHeight = Math.max(1, Math.round(height * ratio));
     if (canvas.width !== pixelWidth) canvas.width = pixelWidth;
     if (canvas.height !== pixelHeight) canvas.height = pixelHeight;
+    const style = getComputedStyle(safe);
+    for (const side of ['left', 'right', 'top', 'bottom']) {
+      insets[side] = (parseFloat(style['padding-' + side]) || 0) * pixelWidth / Math.max(1, width);
+    }
+    windowed.hidden = !document.fullscreenElement;
     requestAnimationFrame(fit);
   }
 
@@ -95,6 +99,7 @@
   // Fullscreen and pointer lock need a user gesture: the wishes are kept and granted at the next
   // tap, click or key press.
   let wantFullscreen = params.get('fullscreen') !== 'off';
+  let landscape = false;  // the game plays sideways
   let wantPointerLock = false;
 
   // The events that count as a user gesture, as browsers define them.
@@ -118,8 +123,113 @@
   }
 
   function lockOrientation() {
-    if (aspect <= 0 || !screen.orientation || !screen.orientation.lock) return;
-    screen.orientation.lock(aspect > 1 ? 'landscape' : 'portrait').catch(function () {});
+    if (!landscape || !screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock('landscape').catch(function () {});
+  }
+
+  // The control that leaves fullscreen, shown while in it; it keeps the page from asking again.
+  const windowed = document.getElementById('windowed');
+  windowed.addEventListener('click', function (event) {
+    event.stopPropagation();
+    wantFullscreen = false;
+    if (document.fullscreenElement) document.exitFullscreen();
+  });
+
+  // A page hidden (another app or tab in front) or a window without focus sends the game to the
+  // background: it pauses its mission and falls silent until the page is back.
+  let hidden = false;
+  let blurred = false;
+  let hiddenListener = null;
+
+  function updateHidden() {
+    const now = document.hidden || blurred;
+    if (now === hidden) return;
+    hidden = now;
+    console.log('veldt-page: ' + (hidden ? 'hidden' : 'shown'));
+    if (hiddenListener) hiddenListener(hidden);
+  }
+  document.addEventListener('visibilitychange', updateHidden);
+  window.addEventListener('blur', function () { blurred = true; updateHidden(); });
+  window.addEventListener('focus', function () { blurred = false; updateHidden(); });
+
+  // Installable and offline: worker.js caches the whole game on the first visit and serves it
+  // from then on. At the menu, a safe moment, the page looks for a new build (version.txt as
+  // cached beside the one served); when there is one, the game holds still while the new
+  // build's worker caches it, that worker takes over, and the page loads again on the new build:
+  // one switch, never a mix. (A browser's own check finds a new build at any time; its worker
+  // then waits for the menu the same way.)
+  let registration = null;
+  let update = null;       // a new build's worker, installed and waiting
+  let atMenu = false;
+  let looked = false;      // this page has looked for a new build
+  let switching = false;
+
+  function takeOverAtMenu() {
+    if (!update || !atMenu || switching) return;
+    switching = true;
+    console.log('veldt-page: a new version is in, loading it at the menu');
+    update.postMessage('take-over');
+  }
+
+  function lookForNewBuild() {
+    if (looked || !registration || !navigator.serviceWorker.controller) return;
+    looked = true;
+    const version = function (address, options) {
+      return fetch(address, options).then(function (response) {
+        return response.ok ? response.text() : null;
+      }, function () { return null; });  // no network: play on
+    };
+    Promise.all([version('version.txt'), version('version.txt?served', {cache: 'no-store'})])
+        .then(function ([running, served]) {
+          if (!running || !served || running === served || switching) return;
+          console.log('veldt-page: a new version is served, loading it');
+          status.textContent = 'Updating…';
+          // The game's frames would keep the browser from starting the new worker.
+          if (Module.pauseMainLoop) Module.pauseMainLoop();
+          return registration.update();
+        }).catch(function (error) {
+          console.warn('veldt-page: the new version did not load: ' + error.message);
+          status.textContent = '';
+          if (Module.resumeMainLoop) Module.resumeMainLoop();
+        });
+  }
+
+  function enteredScene(name) {
+    atMenu = name === 'Menu';
+    if (atMenu) lookForNewBuild();
+    takeOverAtMenu();
+  }
+
+  if ('serviceWorker' in navigator && params.get('worker') !== 'off') {
+    const waitFor = function (worker) {
+      // A worker installed while an older one runs the page is a new build.
+      const ready = function () {
+        if (worker.state !== 'installed' || !navigator.serviceWorker.controller) return false;
+        update = worker;
+        takeOverAtMenu();
+        return true;
+      };
+      if (!ready()) worker.addEventListener('statechange', ready);
+    };
+    const watch = function (found) {
+      registration = found;
+      if (found.waiting) waitFor(found.waiting);
+      if (found.installing) waitFor(found.installing);
+      found.addEventListener('updatefound', function () {
+        if (found.installing) waitFor(found.installing);
+      });
+      if (atMenu) lookForNewBuild();
+    };
+    // Registering again while a worker runs the page can stall in the browser: a page it runs
+    // takes the registration there is.
+    navigator.serviceWorker.getRegistration().then(function (found) {
+      return found ? watch(found) : navigator.serviceWorker.register('worker.js').then(watch);
+    }).catch(function (error) {
+      console.warn('veldt-page: no offline play: ' + error.message);
+    });
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (switching) location.reload();
+    });
   }
 
   // The simulated host's overlay. Texts are set as text, never as markup.
@@ -216,11 +326,14 @@
     toast: toast,
     rewardedVideo: rewardedVideo,
     notice: showNotice,
-    setAspect: function (width, height) {
-      aspect = width > 0 && height > 0 ? width / height : 0;
-      document.body.classList.toggle('landscape', aspect > 1);
+    setLandscape: function (on) {
+      landscape = on;
+      document.body.classList.toggle('landscape', on);
     },
+    safeInsets: function () { return insets; },
     wantFullscreen: function (on) { wantFullscreen = on; },
+    onHidden: function (listener) { hiddenListener = listener; },
+    enteredScene: enteredScene,
     wantPointerLock: function (on) {
       wantPointerLock = on;
       if (!on && document.pointerLockElement) document.exitPointerLock();

@@ -180,19 +180,17 @@ test('toasts and notice pages show the host\'s texts as text', async () => {
   await context.close();
 });
 
-test('the canvas follows a rotation, and a wanted aspect letterboxes it', async () => {
+test('the canvas follows a rotation and fills the screen at either shape', async () => {
   const {page, log, context} = await openCheck(env.browser);
   await log.waitFor('web-check: frame');
   await page.setViewportSize({width: 844, height: 390});
   await page.waitForFunction(() => document.getElementById('canvas').width === 1688);
   assert.deepEqual(await h.canvasGeometry(page),
                    {left: 0, top: 0, cssWidth: 844, cssHeight: 390, width: 1688, height: 780});
-  await page.evaluate(() => veldtPage.setAspect(16, 9));
-  await page.waitForFunction(() => document.getElementById('canvas').width === 1386);
-  const boxed = await h.canvasGeometry(page);
-  assert.deepEqual([boxed.cssWidth, boxed.cssHeight, boxed.height], [693, 390, 780]);
-  assert.equal(boxed.left, (844 - 693) / 2);
-  await h.saveScreenshot(page, 'check-landscape-16x9');
+  await page.setViewportSize({width: 390, height: 844});
+  await page.waitForFunction(() => document.getElementById('canvas').width === 780);
+  assert.deepEqual(await h.canvasGeometry(page),
+                   {left: 0, top: 0, cssWidth: 390, cssHeight: 844, width: 780, height: 1688});
   await context.close();
 });
 

@@ -32,9 +32,9 @@ test('the game page loads and its canvas is not blank at 844x390', async () => {
                                                 h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
-  // The scenes are laid out for 16:9: a phone held sideways shows them full height.
+  // The game fills the phone held sideways, at two buffer pixels per CSS pixel.
   const g = await h.canvasGeometry(page);
-  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [693, 390, 1386, 780]);
+  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [844, 390, 1688, 780]);
   assert.equal(h.isBlank(await h.canvasImage(page)), false);
   assert.deepEqual(pageErrors(log), []);
   assert.equal(await page.locator('#turn').isVisible(), false);
@@ -88,7 +88,7 @@ test('a window of 1280x720 shows the menu, mission 1 and the scope', async () =>
   const shift = Math.abs(sceneShift(still, await h.canvasImage(page)));
   console.log(`aim: a 60 px mouse move moved the scene ${shift} px, unscoped`);
   assert.ok(shift >= 25 && shift <= 120, `the scene moved ${shift} px for a 60 px mouse move`);
-  await h.tapCanvas(page, g.width - 330 * g.width / 1280, 110 * g.width / 1280);
+  await h.tapCanvas(page, g.width - 330 * h.uiUnit(g), 110 * h.uiUnit(g));
   await h.nextFrames(page, 40);
   await h.saveScreenshot(page, 'mission1-scope-1280x720');
   assert.deepEqual(pageErrors(log), []);
@@ -134,7 +134,7 @@ test('a finger on the fire button shoots in mission 1', async () => {
   const from = log.lines.length;
   // The HUD's fire button, 150 units in from the bottom right corner (prefabs/player_rig.json).
   const g = await h.canvasGeometry(page);
-  const unit = g.width / 1280;
+  const unit = h.uiUnit(g);
   await h.tapCanvas(page, g.width - 150 * unit, 150 * unit);
   // The bullet flies from the starting view into the ground ahead, which names what it struck.
   await log.waitFor('log: Terrain', {from});
@@ -183,11 +183,12 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   const before = await h.canvasImage(page);
   await h.nextFrames(page, 20);
   const still = await h.canvasImage(page);
-  // The right part of the screen is the aim area (prefabs/player_rig.json): a drag to the
-  // right of 40 CSS pixels.
+  // The right part of the screen is the aim area (prefabs/player_rig.json: 640 pixels wide
+  // from the right edge): a drag to the right of 40 CSS pixels inside it.
   const drag = 40 / cssPerPixel;
   const y = g.height * 0.55;
-  await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
+  const x = g.width - 560;
+  await h.dragCanvas(page, [x, y], [x + drag, y]);
   await h.nextFrames(page, 40);
   const turned = await h.canvasImage(page);
 
@@ -197,14 +198,14 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   console.log(`aim: a 40 px drag moved the scene ${shift} px, unscoped`);
   assert.ok(shift >= 30 && shift <= 100, `the scene moved ${shift} px for a 40 px drag`);
 
-  const unit = g.width / 1280;
+  const unit = h.uiUnit(g);
   await h.tapCanvas(page, g.width - 330 * unit, 110 * unit);
   await h.nextFrames(page, 40);
   const zoomed = await h.canvasImage(page);
   const zoom = h.imageDifference(turned, zoomed);
   assert.ok(zoom > 3 * idle, `the scope did not zoom in (${zoom}; idle ${idle})`);
   await h.saveScreenshot(page, 'mission1-scope-844x390');
-  await h.dragCanvas(page, [g.width * 0.62, y], [g.width * 0.62 + drag, y]);
+  await h.dragCanvas(page, [x, y], [x + drag, y]);
   await h.nextFrames(page, 40);
   const scoped = await h.canvasImage(page);
   const scopedShift = Math.abs(sceneShift(zoomed, scoped, [0.36, 0.48]));

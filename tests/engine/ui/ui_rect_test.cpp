@@ -40,20 +40,31 @@ class UiRectTest : public ::testing::Test {
   UiRect* button;
 };
 
-TEST_F(UiRectTest, AnchorsStretchWithTheScreen) {
+TEST_F(UiRectTest, AnchorsStretchWithTheScreenInsideItsSafeArea) {
   struct Case {
     int width, height;
     float match;
     Rect panel, button;
+    bool expand = false;
+    Input::Insets insets{};
   };
   std::vector<Case> cases = {
       {1280, 720, 0, {10, 10, 1260, 700}, {1160, 20, 100, 50}},
       {2560, 1440, 0, {20, 20, 2520, 1400}, {2320, 40, 200, 100}},  // twice the reference
       {1920, 720, 1, {10, 10, 1900, 700}, {1800, 20, 100, 50}},     // wider, matched on height
       {1920, 720, 0, {15, 15, 1890, 690}, {1740, 30, 150, 75}},     // wider, matched on width
+      // Expanded, a 20:9 phone scales by its height and a 4:3 tablet by its width; the
+      // corner button keeps to the corner.
+      {2400, 1080, 0, {15, 15, 2370, 1050}, {2220, 30, 150, 75}, true},
+      {1024, 768, 1, {8, 8, 1008, 752}, {928, 16, 80, 40}, true},
+      // Notches at the sides and a bar at the bottom: the canvas fills what they leave.
+      {1280, 720, 0, {49.375f, 29.375f, 1181.25f, 681.25f}, {1127.5f, 38.75f, 93.75f, 46.875f},
+       true, {40, 40, 0, 20}},
   };
   for (const auto& c : cases) {
     canvas->match_width_or_height = c.match;
+    canvas->expand = c.expand;
+    world.input().set_safe_insets(c.insets);
     std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
     expect_near(panel->screen_rect(c.width, c.height), c.panel, "panel " + what);
     expect_near(button->screen_rect(c.width, c.height), c.button, "button " + what);

@@ -214,12 +214,17 @@ export function imageDifference(a, b) {
   return sum / (a.rgba.length / 4 * 3);
 }
 
-// Taps a point of the game's UI, given in the units the scenes are laid out in (1280x720, as
-// their canvases scale it: by the geometric mean of the width and height ratios) from the
-// canvas centre, y up.
+// Drawing-buffer pixels per unit of the game's UI: the scenes are laid out in 1280x720 units,
+// and their canvases scale so that the whole of it fits (the rest of a wider or taller screen
+// widens the layout toward its edges).
+export function uiUnit(g) {
+  return Math.min(g.width / 1280, g.height / 720);
+}
+
+// Taps a point of the game's UI, given in UI units from the canvas centre, y up.
 export async function tapUi(page, x, y) {
   const g = await canvasGeometry(page);
-  const scale = Math.sqrt((g.width / 1280) * (g.height / 720));
+  const scale = uiUnit(g);
   await tapCanvas(page, g.width / 2 + x * scale, g.height / 2 + y * scale);
 }
 
@@ -242,10 +247,10 @@ export async function tapButton(page, name) {
 }
 
 // The Skip button of an opening sequence (prefabs/opening_ui.json): 190x76 units, 28 in from
-// the bottom right corner, on a canvas that scales by the width.
+// the bottom right corner.
 export async function tapOpeningSkip(page) {
   const g = await canvasGeometry(page);
-  const unit = g.width / 1280;
+  const unit = uiUnit(g);
   await tapCanvas(page, g.width - (28 + 95) * unit, (28 + 38) * unit);
   await nextFrames(page, 3);
 }
