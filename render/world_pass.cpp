@@ -213,11 +213,14 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   // High casts through the sun's shadow map where this GPU affords one, else flattens every
   // caster along the sun; Low keeps the blobs under the models.
   const bool high = terrain_seen && frame.quality == Quality::high;
+  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::sky;
   GLint framebuffer = 0, viewport[4] = {};
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const bool mapped = high && shadow_maps_ && camera.clear == ClearFlags::sky &&
-                      shadow_map_.begin(frame.environment, frame.terrain, view);
+  if (mappable) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+  }
+  const bool mapped =
+      mappable && shadow_map_.begin(frame.environment, frame.terrain, view);
   const Colour shade = shadow_colour(frame.environment);
   opaque_.clear();
   casters_.clear();
