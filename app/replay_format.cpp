@@ -1,11 +1,11 @@
 #include "app/replay_format.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
+#include "app/bit_copy.h"
 #include "engine/core/time.h"
 
 namespace veldt {
@@ -33,7 +33,7 @@ class PositionCache {
  public:
   int find(Vec2 p) const {
     for (int i = 0; i < int(seen_.size()); ++i)
-      if (std::bit_cast<uint64_t>(seen_[i]) == std::bit_cast<uint64_t>(p)) return i;
+      if (bit_copy<uint64_t>(seen_[i]) == bit_copy<uint64_t>(p)) return i;
     return -1;
   }
   void add(Vec2 p) {
@@ -64,7 +64,7 @@ class Writer {
     if (std::isfinite(f) && q == std::trunc(q) && std::fabs(q) < (1 << 24))
       varint(uint64_t(((int64_t(q) << 1) ^ (int64_t(q) >> 63))) << 1);
     else
-      varint((uint64_t(std::bit_cast<uint32_t>(f)) << 1) | 1);
+      varint((uint64_t(bit_copy<uint32_t>(f)) << 1) | 1);
   }
   void fixed64(uint64_t v) {
     for (int i = 0; i < 8; ++i) byte(uint8_t(v >> (8 * i)));
@@ -130,7 +130,7 @@ class Reader {
     uint64_t v = varint();
     if (v & 1) {
       if ((v >> 1) > 0xffffffffu) throw Bad("a number is too long");
-      return std::bit_cast<float>(uint32_t(v >> 1));
+      return bit_copy<float>(uint32_t(v >> 1));
     }
     uint64_t z = v >> 1;
     int64_t q = int64_t(z >> 1) ^ -int64_t(z & 1);
@@ -288,7 +288,7 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
           dt_micros = int64_t(micros);
         } else {
           w.byte(kDtRaw);
-          w.fixed64(std::bit_cast<uint64_t>(s.real_dt));
+          w.fixed64(bit_copy<uint64_t>(s.real_dt));
         }
         dt = s.real_dt;
       }
@@ -400,7 +400,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         dt = double(dt_micros) / 1e6;
         break;
       case kDtRaw:
-        dt = std::bit_cast<double>(r.fixed64());
+        dt = bit_copy<double>(r.fixed64());
         if (!(dt >= 0 && dt <= 10)) throw Bad("a frame time is out of range");
         break;
       case kCheck: {

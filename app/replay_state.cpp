@@ -1,11 +1,11 @@
 #include "app/replay_state.h"
 
 #include <algorithm>
-#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "app/bit_copy.h"
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
@@ -40,7 +40,7 @@ void hash_record(Fnv64& f) {
   auto* g = game::GameDataManager::Instance();
   for (int32_t v : {g->index, g->namber, g->value, g->killIndex}) f.value(v);
   for (bool b : {g->istrue, g->isUnlock, g->isZoom, g->isShow}) f.value(uint8_t(b));
-  f.value(std::bit_cast<uint32_t>(g->time));
+  f.value(bit_copy<uint32_t>(g->time));
 }
 
 bool shows(World& world, const std::string& path) {
@@ -120,7 +120,7 @@ uint64_t final_digest(Runtime& rt) {
       continue;
     Vec3 p = o->position();
     f.text(o->name);
-    for (float c : {p.x, p.y, p.z}) f.value(std::bit_cast<uint32_t>(c));
+    for (float c : {p.x, p.y, p.z}) f.value(bit_copy<uint32_t>(c));
   }
   for (const auto& [key, value] : rt.prefs().entries()) {
     f.text(key);

@@ -51,11 +51,7 @@ void Physics::raycast_path(World& world, std::span<const Vec3> points, float max
   BulletPhysics* p = BulletPhysics::of(world);
   if (!p || max_distance <= 0 || points.size() < 2) return;
   p->sync_if_stale(world);
-  std::vector<physics::Ray> rays;
-  rays.reserve(points.size() - 1);
-  for (size_t i = 0; i + 1 < points.size(); ++i)
-    rays.push_back(make_ray(points[i], points[i + 1] - points[i], max_distance, layers));
-  p->bodies().raycast_path(rays, [&](size_t i, const physics::RayHit& h) {
+  p->bodies().raycast_path(points, max_distance, layers, [&](size_t i, const physics::RayHit& h) {
     return visit(i, to_hit(h));
   });
 }

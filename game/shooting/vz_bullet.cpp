@@ -286,8 +286,9 @@ void Vz_Bullet::predict_trajectory() {
   int steps = int(DetectorLength);
   if (steps < 1) return;
   // The flight's points one step apart, then every one-unit ray between them in one query.
-  std::vector<Vec3> points{initialPosition};
+  std::vector<Vec3> points;
   points.reserve(size_t(steps) + 1);
+  points.push_back(initialPosition);
   Vec3 p = initialPosition, v = initialVelocity;
   for (int i = 1; i <= steps; ++i) {
     p = p + v * dt + g * (0.5f * dt * dt);

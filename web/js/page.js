@@ -9,8 +9,10 @@
   const stage = document.getElementById('stage');
   const status = document.getElementById('status');
   const params = new URLSearchParams(location.search);
-  // Phones report up to 3 device pixels per CSS pixel; 2 looks as sharp and halves the fill.
-  const maxPixelRatio = 2;
+  // Phones report up to 3 device pixels per CSS pixel. Their GPUs fill 1.5 per CSS pixel at
+  // 60 fps where 2 (nearly twice the pixels) drops frames in the busiest missions, and the
+  // picture stays sharp.
+  const maxPixelRatio = 1.5;
 
   // URL parameters become the program's arguments. Each value is checked here so nothing odd
   // reaches the command line; a rejected one is reported, never passed on.

@@ -37,10 +37,10 @@ test('every check passes in the browser', async () => {
   await context.close();
 });
 
-test('the canvas fills a phone screen at twice its CSS size and is not blank', async () => {
+test('the canvas fills a phone screen at 1.5 times its CSS size and is not blank', async () => {
   const {page, log, context} = await openCheck(env.browser);
   const frame = JSON.parse((await log.waitFor('web-check: frame')).split('frame ')[1]);
-  assert.deepEqual(frame, {width: 780, height: 1688});
+  assert.deepEqual(frame, {width: 585, height: 1266});
   const geometry = await h.canvasGeometry(page);
   assert.deepEqual([geometry.cssWidth, geometry.cssHeight], [390, 844]);
   const image = await h.canvasImage(page);
@@ -52,12 +52,12 @@ test('the canvas fills a phone screen at twice its CSS size and is not blank', a
 test('a tap reaches the engine\'s input at the canvas pixel it was aimed at', async () => {
   const {page, log, context} = await openCheck(env.browser);
   await log.waitFor('web-check: frame');
-  for (const [x, y] of [[100, 200], [700, 1600], [390, 844]]) {
+  for (const [x, y] of [[100, 200], [520, 1200], [292, 633]]) {
     const from = log.lines.length;
     await h.tapCanvas(page, x, y);
     const began = JSON.parse((await log.waitFor('"phase":"began"', {from})).split('touch ')[1]);
     const ended = JSON.parse((await log.waitFor('"phase":"ended"', {from})).split('touch ')[1]);
-    // The browser reports whole CSS pixels: two buffer pixels at this density.
+    // The browser reports whole CSS pixels: 1.5 buffer pixels at this density.
     for (const touch of [began, ended]) {
       assert.ok(Math.abs(touch.x - x) <= 2 && Math.abs(touch.y - y) <= 2,
                 `tapped (${x}, ${y}), the engine saw (${touch.x}, ${touch.y})`);
@@ -69,7 +69,7 @@ test('a tap reaches the engine\'s input at the canvas pixel it was aimed at', as
   // The check marks the last touch in red: a player sees it where the finger was.
   await h.nextFrames(page, 2);  // the frame that draws the marker
   const image = await h.canvasImage(page);
-  const at = (195 + 422 * image.width) * 4;  // (390, 844) in buffer pixels is CSS (195, 422)
+  const at = (195 + 422 * image.width) * 4;  // (292, 633) in buffer pixels is CSS (195, 422)
   assert.ok(image.rgba[at] > 180 && image.rgba[at + 1] < 60, 'no red marker under the tap');
   await h.saveScreenshot(page, 'check-after-taps');
   await context.close();
@@ -184,13 +184,13 @@ test('the canvas follows a rotation and fills the screen at either shape', async
   const {page, log, context} = await openCheck(env.browser);
   await log.waitFor('web-check: frame');
   await page.setViewportSize({width: 844, height: 390});
-  await page.waitForFunction(() => document.getElementById('canvas').width === 1688);
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1266);
   assert.deepEqual(await h.canvasGeometry(page),
-                   {left: 0, top: 0, cssWidth: 844, cssHeight: 390, width: 1688, height: 780});
+                   {left: 0, top: 0, cssWidth: 844, cssHeight: 390, width: 1266, height: 585});
   await page.setViewportSize({width: 390, height: 844});
-  await page.waitForFunction(() => document.getElementById('canvas').width === 780);
+  await page.waitForFunction(() => document.getElementById('canvas').width === 585);
   assert.deepEqual(await h.canvasGeometry(page),
-                   {left: 0, top: 0, cssWidth: 390, cssHeight: 844, width: 780, height: 1688});
+                   {left: 0, top: 0, cssWidth: 390, cssHeight: 844, width: 585, height: 1266});
   await context.close();
 });
 

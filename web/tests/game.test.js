@@ -32,9 +32,9 @@ test('the game page loads and its canvas is not blank at 844x390', async () => {
                                                 h.phoneSideways);
   await log.waitFor('veldt: scene Menu');
   await h.nextFrames(page, 5);
-  // The game fills the phone held sideways, at two buffer pixels per CSS pixel.
+  // The game fills the phone held sideways, at 1.5 buffer pixels per CSS pixel.
   const g = await h.canvasGeometry(page);
-  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [844, 390, 1688, 780]);
+  assert.deepEqual([g.cssWidth, g.cssHeight, g.width, g.height], [844, 390, 1266, 585]);
   assert.equal(h.isBlank(await h.canvasImage(page)), false);
   assert.deepEqual(pageErrors(log), []);
   assert.equal(await page.locator('#turn').isVisible(), false);

@@ -108,6 +108,7 @@ void BM_PathOfPredictionRays(benchmark::State& state) {
   Vec3 g = Physics::gravity(s.world);
   for (auto _ : state) {
     std::vector<Vec3> points;
+    points.reserve(2001);  // as the bullet does
     fly_prediction(g, [&](Vec3 from, Vec3 dir) {
       if (points.empty()) points.push_back(from);
       points.push_back(from + dir);

@@ -79,10 +79,11 @@ class PhysicsWorld {
   // are hit from either side. All hits come nearest first, one per body.
   std::optional<RayHit> raycast(const Ray& ray) const;
   std::vector<RayHit> raycast_all(const Ray& ray) const;
-  // raycast_all of each ray in turn, the hits handed to `visit` with the ray's index, nearest
+  // raycast_all of each ray from one of `points` toward the next, `max_distance` long, on
+  // `layers` (triggers too), in turn: the hits handed to `visit` with the ray's index, nearest
   // first, until it returns false. For a path of short consecutive rays (a trajectory): a run
-  // of them shares one query of the bounding tree.
-  void raycast_path(std::span<const Ray> rays,
+  // of them shares one query of the bounding tree, and a run with nothing near is passed by.
+  void raycast_path(std::span<const Vec3> points, float max_distance, LayerMask layers,
                     const std::function<bool(size_t, const RayHit&)>& visit) const;
   // The same query through Bullet's own per-shape ray tests: slower and less exact (its convex
   // cast stops within 0.01 of a surface and now and then reports a box the ray misses); kept

@@ -221,37 +221,53 @@ bool plane_may_cross(const Body& body, const btVector3& lo, const btVector3& hi)
   return !above && !below;
 }
 
+// Grows a box to hold the segment a ray from `from` along `d` reaches within `length`, without
+// the square root of its normalisation: its end lies on the way to from + d * (length / m), m
+// being d's largest component, since |d| >= m.
+void hold_ray(const Vec3& from, const Vec3& d, float length, btVector3& lo, btVector3& hi) {
+  const float m = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+  if (!std::isfinite(m) || !std::isfinite(from.x + from.y + from.z)) return;  // no segment
+  const btVector3 a = to_bt(from);
+  const btVector3 b = m > 0 ? to_bt(from + d * (length / m)) : a;
+  lo.setMin(a);
+  lo.setMin(b);
+  hi.setMax(a);
+  hi.setMax(b);
+}
+
 }  // namespace
 
-void PhysicsWorld::raycast_path(std::span<const Ray> rays,
+void PhysicsWorld::raycast_path(std::span<const Vec3> points, float max_distance, LayerMask layers,
                                 const std::function<bool(size_t, const RayHit&)>& visit) const {
+  const float length = std::min(max_distance, kMaxRayDistance);
+  if (!(length > 0) || points.size() < 2) return;
+  const size_t rays = points.size() - 1;
   Gather near;
   std::vector<const Body*> unbounded;
-  for (size_t start = 0; start < rays.size(); start += kPathRun) {
-    const size_t end = std::min(rays.size(), start + kPathRun);
-    std::optional<Segment> segments[kPathRun];
-    for (size_t i = start; i < end; ++i) segments[i - start] = segment_of(rays[i]);
+  for (size_t start = 0; start < rays; start += kPathRun) {
+    const size_t end = std::min(rays, start + kPathRun);
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-    for (const std::optional<Segment>& s : segments) {
-      if (!s) continue;
-      for (const btVector3& p : {s->from, s->to()}) {
-        lo.setMin(p);
-        hi.setMax(p);
-      }
-    }
+    for (size_t i = start; i < end; ++i)
+      hold_ray(points[i], points[i + 1] - points[i], length, lo, hi);
     if (!(lo.x() <= hi.x())) continue;  // no ray of the run has a length
     near.found.clear();
-    if (impl_->ray_tree.m_root)
-      impl_->ray_tree.collideTV(impl_->ray_tree.m_root, btDbvtVolume::FromMM(lo, hi), near);
+    // On the rays' own stack: Bullet's collideTV allocates one at each call.
+    impl_->ray_tree.collideTVNoStackAlloc(impl_->ray_tree.m_root, btDbvtVolume::FromMM(lo, hi),
+                                          impl_->ray_stack, near);
     unbounded.clear();
     for (const Body* body : impl_->unbounded)
       if (plane_may_cross(*body, lo, hi)) unbounded.push_back(body);
     if (near.found.empty() && unbounded.empty()) continue;  // open sky: nothing to test
     for (size_t i = start; i < end; ++i) {
-      const std::optional<Segment>& s = segments[i - start];
+      Ray ray;
+      ray.origin = points[i];
+      ray.direction = points[i + 1] - points[i];
+      ray.max_distance = max_distance;
+      ray.layers = layers;
+      const std::optional<Segment> s = segment_of(ray);
       if (!s) continue;
       // The bodies raycast_all would reach, tested the same way: the same hits, in its order.
-      FastRayCallback callback(rays[i], *s, false);
+      FastRayCallback callback(ray, *s, false);
       for (const Body* body : unbounded) callback.test(*body);
       for (const btDbvtNode* leaf : near.found)
         if (may_meet(*s, *leaf)) callback.test(*static_cast<const Body*>(leaf->data));

@@ -42,6 +42,9 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& settings) {
   world.setGravity(to_bt(settings.gravity));
   // Static bodies only move through set_pose, which refreshes their bounds itself.
   world.setForceUpdateAllAabbs(false);
+  // Pairs are found once per step, tree against tree, rather than by a search of the trees for
+  // each body that moves: a walking herd moves every body at every step.
+  broadphase.m_deferedcollide = true;
   world.setInternalTickCallback(pre_tick_callback, this, true);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghost_pairs);

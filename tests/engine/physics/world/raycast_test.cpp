@@ -284,21 +284,21 @@ TEST(Raycast, APathOfRaysFindsWhatEachRayFinds) {
     if (i % 2) def.shape = SphereShape{size(rng)};
     world.add_body(def);
   }
-  std::vector<Ray> rays;
-  Vec3 p{-10, 1.5f, -10}, v{0.7f, 0.02f, 0.7f};
+  std::vector<Vec3> points{{-10, 1.5f, -10}};
+  Vec3 v{0.7f, 0.02f, 0.7f};
   for (int i = 0; i < 100; ++i) {
-    Ray r;
-    r.origin = p;
-    r.direction = v;
-    r.max_distance = 1;
-    rays.push_back(r);
-    p = p + v;
+    points.push_back(points.back() + v);
     v.y -= 0.002f;
   }
   std::vector<std::pair<size_t, RayHit>> each, path;
-  for (size_t i = 0; i < rays.size(); ++i)
-    for (const RayHit& h : world.raycast_all(rays[i])) each.push_back({i, h});
-  world.raycast_path(rays, [&](size_t i, const RayHit& h) {
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    Ray r;
+    r.origin = points[i];
+    r.direction = points[i + 1] - points[i];
+    r.max_distance = 1;
+    for (const RayHit& h : world.raycast_all(r)) each.push_back({i, h});
+  }
+  world.raycast_path(points, 1, kAllLayers, [&](size_t i, const RayHit& h) {
     path.push_back({i, h});
     return true;
   });
@@ -311,7 +311,7 @@ TEST(Raycast, APathOfRaysFindsWhatEachRayFinds) {
     EXPECT_EQ(path[k].second.point, each[k].second.point);
   }
   size_t visited = 0;
-  world.raycast_path(rays, [&](size_t, const RayHit&) { return ++visited < 3; });
+  world.raycast_path(points, 1, kAllLayers, [&](size_t, const RayHit&) { return ++visited < 3; });
   EXPECT_EQ(visited, 3u);
 }
 

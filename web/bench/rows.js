@@ -1,0 +1,116 @@
+// The page's figures for scripts/bench --web, as a phone held sideways (844x390, device scale
+// 3) opens and plays it: the transfer of every file the first menu needs (raw, gzip, brotli,
+// from the build's own copies), the time of a first visit from the request to the menu with the
+// CPU as it is and slowed four times (median of three), and in missions 1 and 12 (the survival lions charging) the frame rate and
+// the frame time (median and 90th percentile of the intervals between frames), at x1 and x4.
+// Prints one JSON line.
+//   node bench/rows.js          (VELDT_WEB_OUT names the served build)
+import fs from 'node:fs';
+import path from 'node:path';
+import * as h from '../tests/lib/harness.js';
+
+const menuFiles = ['index.html', 'page.js', 'veldt.js', 'veldt.wasm', 'veldt.data'];
+const buttons = {play: [0, 90], mission1: [-475, 90], mission12: [475, -90]};
+
+function transfer(folder) {
+  const size = (f) => fs.statSync(f, {throwIfNoEntry: false})?.size;
+  const files = {};
+  for (const name of menuFiles) {
+    const file = path.join(folder, name);
+    const raw = size(file);
+    if (raw === undefined) continue;
+    files[name] = {raw, gzip: size(file + '.gz') ?? raw, brotli: size(file + '.br') ?? raw};
+  }
+  return files;
+}
+
+// Intervals between the frames the page shows over `ms`: frames per second, median and p90 ms.
+function frames(tab, ms = 3000) {
+  return tab.evaluate((span) => new Promise((resolve) => {
+    const gaps = [];
+    let begin = 0;
+    let last = 0;
+    const count = (now) => {
+      if (!begin) begin = now;
+      else gaps.push(now - last);
+      last = now;
+      if (now - begin < span) return requestAnimationFrame(count);
+      gaps.sort((a, b) => a - b);
+      const at = (q) => Math.round(gaps[Math.floor(q * (gaps.length - 1))] * 10) / 10;
+      resolve({fps: Math.round(gaps.length * 10000 / (now - begin)) / 10,
+               median_ms: at(0.5), p90_ms: at(0.9)});
+    };
+    requestAnimationFrame(count);
+  }), ms);
+}
+
+async function tap(tab, name) {
+  await h.tapUi(tab, ...buttons[name]);
+  await h.nextFrames(tab, 3);
+}
+
+async function toMenu(tab, log, cdp, rate) {
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+  const start = performance.now();
+  const from = log.lines.length;
+  await tab.goto(tab.veldtServer.url('index.html'));
+  await log.waitFor('veldt: scene Menu', {from, timeout: 60000});
+  const ms = Math.round(performance.now() - start);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  return ms;
+}
+
+// A first visit's time to the menu: a browser context of its own, so nothing is cached.
+async function firstVisit(browser, server, rate) {
+  const context = await browser.newContext(h.phoneSideways);
+  const tab = await context.newPage();
+  tab.veldtServer = server;
+  const ms = await toMenu(tab, new h.ConsoleLog(tab), await context.newCDPSession(tab), rate);
+  await context.close();
+  return ms;
+}
+
+const server = await h.serve();
+const browser = await h.launch();
+try {
+  const result = {files: transfer(h.webOut)};
+  const context = await browser.newContext(h.phoneSideways);
+  const tab = await context.newPage();
+  tab.veldtServer = server;
+  const log = new h.ConsoleLog(tab);
+  const cdp = await context.newCDPSession(tab);
+  await toMenu(tab, log, cdp, 1);  // a first visit: the store made, nothing timed
+  await h.nextFrames(tab, 3);
+  await h.tapButton(tab, 'unlockAll');  // every mission open, kept in the page's store
+  await log.waitFor('log: host: video paid', {timeout: 20000});
+  await tab.locator('#video').waitFor({state: 'hidden'});
+  await tab.evaluate(() => Module.veldtPersist.whenIdle());
+  for (const rate of [1, 4]) {
+    const times = [];
+    for (let i = 0; i < 3; ++i) times.push(await firstVisit(browser, server, rate));
+    result[`menu_ms_x${rate}`] = times.sort((a, b) => a - b)[1];
+  }
+  for (const mission of [1, 12]) {
+    await toMenu(tab, log, cdp, 1);
+    await h.nextFrames(tab, 3);
+    await tap(tab, 'play');
+    await tap(tab, `mission${mission}`);
+    let from = log.lines.length;
+    await h.tapButton(tab, 'start');
+    await log.waitFor(/veldt: scene (LionMission1Intro|level12opening)/, {from});
+    await h.nextFrames(tab, 3);
+    from = log.lines.length;
+    await h.tapOpeningSkip(tab);
+    await log.waitFor(/veldt: scene (LionMission1|level12gameplay)\s*$/, {from});
+    await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
+    for (const rate of [1, 4]) {
+      await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+      result[`mission${mission}_x${rate}`] = await frames(tab);
+    }
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  }
+  console.log(JSON.stringify(result));
+} finally {
+  await browser.close();
+  await server.close();
+}
