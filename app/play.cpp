@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include "app/desktop_mouse.h"
@@ -231,7 +232,9 @@ int run_play(const CommandLine& command, std::ostream& err) {
   while (!window->should_close() && !rt.world().quit_requested()) {
     window->poll_events();
     auto now = clock::now();
-    const double dt = std::chrono::duration<double>(now - last).count();
+    // To a tenth of a millisecond: finer is the clock's noise, and a replay keeps such a frame
+    // time in a byte or two.
+    const double dt = std::round(std::chrono::duration<double>(now - last).count() * 1e4) / 1e4;
     last = now;
     // A window in the background pauses the mission, as a phone app does.
     loop.set_hidden(!session.focused);

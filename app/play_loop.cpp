@@ -4,21 +4,9 @@
 
 #include "engine/host/simulated_host.h"
 #include "engine/ui/ui_events.h"
-#include "game/shooting/fps_input_controller.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
-
-namespace {
-
-// With a mouse and keys or a gamepad, the desktop controller (keys, mouse look, the wheel's
-// zoom) works beside the touch one.
-void enable_desktop_controls(World& world) {
-  for (auto* c : world.find_components<game::FPSInputController>())
-    if (!c->enabled()) c->set_enabled(true);
-}
-
-}  // namespace
 
 void PlayLoop::frame(double real_dt) {
   World& world = runtime_.world();
@@ -26,7 +14,6 @@ void PlayLoop::frame(double real_dt) {
   if (!paused_ && !hidden_) {
     if (back_) real_dt = std::min(real_dt, kFirstFrameBack);
     back_ = false;
-    if (world.input().has_mouse() || world.input().has_gamepad()) enable_desktop_controls(world);
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
   }

@@ -16,7 +16,9 @@ class PlayLoop {
  public:
   // `host_view`: the simulated host's parts are drawn over the game (the page shows its own).
   PlayLoop(Runtime& runtime, Screen& screen, AudioDevice& audio, bool host_view)
-      : runtime_(runtime), screen_(screen), audio_(audio), host_view_(host_view) {}
+      : runtime_(runtime), screen_(screen), audio_(audio), host_view_(host_view) {
+    runtime.set_desktop_controls(true);
+  }
 
   // One frame of `real_dt` real seconds; the world's clocks clamp a long one.
   void frame(double real_dt);

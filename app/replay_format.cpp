@@ -15,11 +15,13 @@ namespace {
 constexpr char kMagic[4] = {'V', 'R', 'P', 'L'};
 constexpr size_t kMaxString = 1024;
 constexpr size_t kMaxPrefs = 4096;
+constexpr size_t kMaxNumbers = 1024;
 
 // Step codes: the low four bits; the high four carry a small value (a phase, a key's kind).
 enum Op : uint8_t {
   kEnd = 0, kRun, kDtMicros, kDtRaw, kCheck, kAnswer, kTouch, kKey, kMouseMove, kMouseDelta,
-  kMouseButton, kScroll, kTilt, kScreen, kAim, kNoteMouse
+  kMouseButton, kScroll, kTilt, kScreen, kAim,
+  kPointer  // high: 0 the mouse is there, 1 the pointer freed, 2 locked, 3 a gamepad is there
 };
 
 uint32_t fnv32(const std::string& s, size_t n) {
@@ -174,7 +176,8 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.text(s.build);
   w.fixed64(s.content);
   w.text(s.scene);
-  w.byte(s.opening);
+  w.text(s.entered);
+  w.byte(s.briefed);
   w.text(s.channel);
   w.svarint(s.age);
   w.byte(s.rewards);
@@ -195,6 +198,8 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.byte(uint8_t(s.istrue | s.is_unlock << 1 | s.is_zoom << 2 | s.is_show << 3));
   w.real(s.record_time);
   w.varint(s.draws);
+  w.varint(s.numbers.size());
+  for (int64_t v : s.numbers) w.svarint(v);
   w.svarint(s.game_ns);
   w.svarint(s.real_ns);
   w.svarint(s.accumulator_ns);
@@ -205,7 +210,9 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.svarint(s.width);
   w.svarint(s.height);
   w.real(s.aim_sensitivity);
-  w.byte(s.has_mouse);
+  w.byte(uint8_t(s.has_mouse | s.desktop_controls << 1 | s.pointer_locked << 2 |
+                 s.has_gamepad << 3));
+  for (int v : s.insets) w.svarint(v);
 }
 
 bool flag(Reader& r) {
@@ -219,8 +226,9 @@ ReplayStart read_start(Reader& r) {
   s.build = r.text();
   s.content = r.fixed64();
   s.scene = r.text();
-  if (s.scene.empty()) throw Bad("no scene is named");
-  s.opening = flag(r);
+  s.entered = r.text();
+  if (s.scene.empty() || s.entered.empty()) throw Bad("no scene is named");
+  s.briefed = flag(r);
   s.channel = r.text();
   s.age = int(r.bounded(0, 18, "the age"));
   s.rewards = flag(r);
@@ -247,6 +255,9 @@ ReplayStart read_start(Reader& r) {
   s.record_time = r.real();
   s.draws = r.varint();
   if (s.draws > (uint64_t(1) << 32)) throw Bad("the generator's draws are out of range");
+  uint64_t numbers = r.varint();
+  if (numbers > kMaxNumbers) throw Bad("too many class-wide values");
+  for (uint64_t i = 0; i < numbers; ++i) s.numbers.push_back(r.svarint());
   constexpr int64_t kYear = int64_t(3600) * 24 * 365 * kNsPerSecond;
   s.game_ns = r.bounded(0, kYear, "the game clock");
   s.real_ns = r.bounded(0, kYear, "the real clock");
@@ -261,7 +272,11 @@ ReplayStart read_start(Reader& r) {
   s.width = int(r.bounded(1, 16384, "the screen width"));
   s.height = int(r.bounded(1, 16384, "the screen height"));
   s.aim_sensitivity = r.real();
-  s.has_mouse = flag(r);
+  uint8_t input = r.byte();
+  if (input > 15) throw Bad("the input's flags are out of range");
+  s.has_mouse = input & 1, s.desktop_controls = input & 2, s.pointer_locked = input & 4;
+  s.has_gamepad = input & 8;
+  for (int& v : s.insets) v = int(r.bounded(0, 16384, "a safe-area inset"));
   return s;
 }
 
@@ -344,7 +359,13 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
         w.svarint(int64_t(e.value.x));
         break;
       case K::NoteMouse:
-        w.byte(kNoteMouse);
+        w.byte(kPointer);
+        break;
+      case K::PointerLock:
+        w.byte(uint8_t(kPointer | (e.id ? 2 : 1) << 4));
+        break;
+      case K::NoteGamepad:
+        w.byte(uint8_t(kPointer | 3 << 4));
         break;
       case K::SafeInsets:  // a screen step of the second kind
         w.byte(uint8_t(kScreen | 1 << 4));
@@ -377,7 +398,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
     uint8_t code = r.byte();
     uint8_t op = code & 15, high = code >> 4;
     if (high && op != kTouch && op != kKey && op != kAnswer && op != kMouseButton &&
-        op != kScreen)
+        op != kPointer && op != kScreen)
       throw Bad("a step of no known kind");
     switch (op) {
       case kEnd:
@@ -466,8 +487,11 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));
         break;
       }
-      case kNoteMouse:
-        feed(event(K::NoteMouse));
+      case kPointer:
+        if (high > 3) throw Bad("a pointer event of no known kind");
+        feed(high == 0   ? event(K::NoteMouse)
+             : high == 3 ? event(K::NoteGamepad)
+                         : event(K::PointerLock, high == 2));
         break;
       default:
         throw Bad("a step of no known kind");
@@ -498,8 +522,16 @@ std::string encode_replay(const Replay& replay) {
   write_steps(w, replay.steps);
   w.text(replay.outcome);
   w.fixed64(replay.digest);
-  w.fixed32(fnv32(w.out, w.out.size()));
+  w.fixed32(0);
+  seal_replay(w.out);
   return w.out;
+}
+
+void seal_replay(std::string& bytes) {
+  if (bytes.size() < 4) return;
+  const size_t body = bytes.size() - 4;
+  const uint32_t sum = fnv32(bytes, body);
+  for (size_t i = 0; i < 4; ++i) bytes[body + i] = char(uint8_t(sum >> (8 * i)));
 }
 
 std::optional<Replay> decode_replay(const std::string& bytes, std::string& error) {
@@ -517,11 +549,10 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
                 std::to_string(kReplayFormat));
     if (bytes.size() < 9) throw Bad("the file ends too soon (truncated?)");
     const size_t body = bytes.size() - 4;
-    Reader tail(bytes, bytes.size());
     uint32_t sum = 0;
     for (size_t i = 0; i < 4; ++i) sum |= uint32_t(uint8_t(bytes[body + i])) << (8 * i);
     if (sum != fnv32(bytes, body))
-      throw Bad("the file is damaged or was altered (its checksum does not match)");
+      throw Bad("the file is damaged, cut short or altered (its checksum does not match)");
     Reader r(bytes, body);
     for (int i = 0; i < 4; ++i) r.byte();
     r.varint();

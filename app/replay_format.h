@@ -21,8 +21,9 @@ constexpr const char* kGameBuild = "veldt-1";
 struct ReplayStart {
   std::string build = kGameBuild;
   uint64_t content = 0;  // digest of the content folders
-  std::string scene;
-  bool opening = true;  // the scene was entered through its opening
+  std::string scene;    // the mission
+  std::string entered;  // the scene the first frame entered: the mission, its opening, a briefing
+  bool briefed = false;  // the run has shown the menu, so its missions are briefed and taught
   // The simulated host's settings.
   std::string channel = "none";
   int age = 12;
@@ -35,6 +36,7 @@ struct ReplayStart {
   bool istrue = false, is_unlock = false, is_zoom = false, is_show = false;
   float record_time = 0;
   uint64_t draws = 0;  // of the shooting scripts' generator
+  std::vector<int64_t> numbers;  // the scripts' class-wide counters and flags (RunState::numbers)
   // The clocks and the physics accumulator.
   int64_t game_ns = 0, real_ns = 0, accumulator_ns = 0;
   uint64_t frame = 0;
@@ -43,6 +45,10 @@ struct ReplayStart {
   int width = 1280, height = 720;
   float aim_sensitivity = 1;
   bool has_mouse = false;
+  bool desktop_controls = false;  // Runtime::set_desktop_controls: a window's or a page's game
+  bool pointer_locked = false;
+  bool has_gamepad = false;
+  int insets[4] = {0, 0, 0, 0};  // the safe area's left, right, top, bottom
 };
 
 // One step of an attempt, in order: events fed between frames, frames, checks of the shared
@@ -70,6 +76,9 @@ constexpr size_t kMaxReplayBytes = 4 << 20;
 constexpr int kMaxReplayFrames = 60 * 60 * 30;
 
 std::string encode_replay(const Replay& replay);
+// Writes the checksum of everything before the last four bytes into them (the fuzz target
+// reaches past the checksum with it).
+void seal_replay(std::string& bytes);
 // The replay, or the problem with the bytes in `error`.
 std::optional<Replay> decode_replay(const std::string& bytes, std::string& error);
 

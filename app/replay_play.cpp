@@ -1,27 +1,12 @@
 #include "app/replay_play.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "app/replay_state.h"
 #include "app/runtime.h"
 #include "engine/host/simulated_host.h"
 
 namespace veldt {
 
-namespace {
-
-std::string hex(uint64_t v) {
-  std::ostringstream s;
-  s << std::hex << v;
-  return s.str();
-}
-
-RuntimeOptions options_for(const ReplayStart& start, RuntimeOptions base) {
+RuntimeOptions replay_options(const ReplayStart& start, RuntimeOptions base) {
   base.in_memory_prefs = true;  // the live store is never written by a replay
   base.data_dir.clear();
   base.replay_dir.clear();
@@ -35,8 +20,6 @@ RuntimeOptions options_for(const ReplayStart& start, RuntimeOptions base) {
   return base;
 }
 
-}  // namespace
-
 std::optional<Replay> load_replay(const std::string& bytes, std::string& problem) {
   auto replay = decode_replay(bytes, problem);
   if (!replay) return std::nullopt;
@@ -45,11 +28,18 @@ std::optional<Replay> load_replay(const std::string& bytes, std::string& problem
               "\": it would not play back as it was";
     return std::nullopt;
   }
+  if (replay->start.numbers.size() != RunState::numbers().size()) {
+    problem = "recorded by a game with " + std::to_string(replay->start.numbers.size()) +
+              " class-wide script values, this one has " +
+              std::to_string(RunState::numbers().size());
+    return std::nullopt;
+  }
   return replay;
 }
 
-ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base) {
-  Runtime rt(options_for(replay.start, base));
+ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base,
+                          const std::function<void(Runtime&, int frame)>& each_frame) {
+  Runtime rt(replay_options(replay.start, base));
   restore_start(rt, replay.start);
   ReplayVerdict v;
   for (const ReplayStep& s : replay.steps) {
@@ -63,6 +53,7 @@ ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base) {
       case ReplayStep::Kind::Frame:
         rt.tick(s.real_dt);
         ++v.frames;
+        if (each_frame) each_frame(rt, v.frames);
         break;
       case ReplayStep::Kind::Check:
         if (v.first_divergence < 0 && shared_record_hash() != s.record)
@@ -72,68 +63,9 @@ ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base) {
   }
   v.outcome = attempt_outcome(rt);
   v.digest = final_digest(rt);
-  v.matches = v.outcome == replay.outcome && v.digest == replay.digest;
+  v.matches =
+      v.first_divergence < 0 && v.outcome == replay.outcome && v.digest == replay.digest;
   return v;
-}
-
-int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err) {
-  const std::string& file = command.replay_file;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "replay: cannot read " << file << "\n";
-    return kReplayBadFile;
-  }
-  // Never more than a replay can hold, whatever the file's size.
-  std::string bytes(kMaxReplayBytes + 1, '\0');
-  in.read(bytes.data(), std::streamsize(bytes.size()));
-  bytes.resize(size_t(in.gcount()));
-  std::string problem;
-  auto replay = load_replay(bytes, problem);
-  if (!replay) {
-    err << "replay: " << file << ": " << problem << "\n";
-    return kReplayBadFile;
-  }
-  RuntimeOptions base = command.options;
-  {
-    Runtime probe(options_for(replay->start, base));
-    if (content_digest(probe) != replay->start.content) {
-      err << "replay: " << file
-          << ": recorded with other game content; this build cannot play it back as it was\n";
-      return kReplayBadFile;
-    }
-  }
-  const ReplayVerdict v = play_replay(*replay, base);
-  if (!command.report.empty()) {
-    nlohmann::ordered_json report = {{"scene", replay->start.scene},
-                                     {"frames", v.frames},
-                                     {"seconds", replay->seconds()},
-                                     {"recorded_outcome", replay->outcome},
-                                     {"outcome", v.outcome},
-                                     {"recorded_digest", hex(replay->digest)},
-                                     {"digest", hex(v.digest)},
-                                     {"matches", v.matches}};
-    if (v.first_divergence >= 0) report["first_divergence"] = v.first_divergence;
-    std::ofstream f(command.report);
-    f << report.dump(2) << "\n";
-    if (!f) err << "replay: cannot write " << command.report << "\n";
-  }
-  if (v.matches) {
-    out << "replay: " << replay->start.scene << ": " << v.outcome << " after " << v.frames
-        << " frames, as recorded\n";
-    return kReplayMatches;
-  }
-  err << "replay: " << replay->start.scene << ": diverged: recorded " << replay->outcome
-      << " (digest " << hex(replay->digest) << "), played " << v.outcome << " (digest "
-      << hex(v.digest) << ")\n";
-  if (command.explain) {
-    if (v.first_divergence >= 0)
-      err << "replay: the shared record first differs at the check after frame "
-          << v.first_divergence << " (checks every " << 60 << " frames)\n";
-    else
-      err << "replay: the shared record matched at every check; the animals or the stored "
-             "progress differ at the end\n";
-  }
-  return kReplayDiverged;
 }
 
 }  // namespace veldt

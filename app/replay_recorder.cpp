@@ -100,16 +100,14 @@ void ReplayRecorder::before_tick(double real_dt) {
   World& world = rt_.world();
   if (world.load_pending()) {
     const std::string& next = world.pending_scene();
-    // A mission entered through its opening: the opening hands over to the mission.
-    bool onward = attempt_ && next == attempt_->start.scene &&
-                  rt_.scenes().opening(next) == world.active_scene();
+    // On the way into the mission (through its briefing or its opening) it is one attempt.
+    bool onward = attempt_ && next == attempt_->start.scene && world.active_scene() != next;
     if (!onward) {
       finish();
       if (game::missions().by_scene(next)) {
         if (!content_) content_ = content_digest(rt_);
         attempt_.emplace();
-        attempt_->start =
-            capture_start(rt_, next, world.pending_opening() == World::Opening::play);
+        attempt_->start = capture_start(rt_, next);
         attempt_->start.content = *content_;
         frames_ = 0;
         // The safe area the attempt starts in, as the first thing fed (none: nothing fed).
@@ -138,7 +136,8 @@ void ReplayRecorder::before_tick(double real_dt) {
 void ReplayRecorder::after_tick() {
   in_tick_ = false;
   if (!attempt_) return;
-  if (++frames_ % kCheckFrames == 0) {
+  if (++frames_ == 1) note_entry(rt_, attempt_->start);
+  if (frames_ % kCheckFrames == 0) {
     ReplayStep check;
     check.kind = ReplayStep::Kind::Check;
     check.record = shared_record_hash();

@@ -10,6 +10,7 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs_store.h"
+#include "game/frontend/briefing.h"
 #include "game/shooting/shot_random.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/missions.h"
@@ -50,13 +51,12 @@ bool shows(World& world, const std::string& path) {
 
 }  // namespace
 
-ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening) {
+ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   ReplayStart s;
   World& world = rt.world();
   const RuntimeOptions& o = rt.options();
   s.content = content_digest(rt);
   s.scene = scene;
-  s.opening = opening;
   s.channel = o.channel;
   s.age = o.age;
   s.rewards = o.rewards;
@@ -68,6 +68,7 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening) {
   s.istrue = g->istrue, s.is_unlock = g->isUnlock, s.is_zoom = g->isZoom, s.is_show = g->isShow;
   s.record_time = g->time;
   s.draws = game::shot_random().draws();
+  for (const auto& n : RunState::numbers()) s.numbers.push_back(n.get());
   const Time& t = world.time();
   s.game_ns = t.game_ns, s.real_ns = t.real_ns, s.frame = t.frame;
   s.accumulator_ns = world.physics_accumulator();
@@ -76,7 +77,18 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening) {
   s.width = in.screen_width(), s.height = in.screen_height();
   s.aim_sensitivity = in.aim_sensitivity();
   s.has_mouse = in.has_mouse();
+  s.desktop_controls = rt.desktop_controls();
+  s.pointer_locked = in.pointer_locked();
+  s.has_gamepad = in.has_gamepad();
+  const Rect safe = in.safe_area(s.width, s.height);
+  s.insets[0] = int(safe.x), s.insets[1] = int(float(s.width) - safe.x - safe.w);
+  s.insets[2] = int(float(s.height) - safe.y - safe.h), s.insets[3] = int(safe.y);
   return s;
+}
+
+void note_entry(Runtime& rt, ReplayStart& start) {
+  start.entered = rt.world().active_scene();
+  start.briefed = game::Briefing::front_end_run;
 }
 
 void restore_start(Runtime& rt, const ReplayStart& s) {
@@ -94,6 +106,8 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   g->istrue = s.istrue, g->isUnlock = s.is_unlock, g->isZoom = s.is_zoom, g->isShow = s.is_show;
   g->time = s.record_time;
   game::shot_random().restart_at(s.draws);
+  const auto& numbers = RunState::numbers();
+  for (size_t i = 0; i < numbers.size() && i < s.numbers.size(); ++i) numbers[i].set(s.numbers[i]);
   Time& t = world.time();
   t.game_ns = s.game_ns, t.real_ns = s.real_ns, t.frame = s.frame;
   t.time_scale = s.time_scale, t.fixed_delta = s.fixed_delta, t.max_delta = s.max_delta;
@@ -102,7 +116,16 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   in.set_screen(s.width, s.height);
   in.set_aim_sensitivity(s.aim_sensitivity);
   if (s.has_mouse) in.note_mouse();
-  world.load_scene(s.scene, s.opening ? World::Opening::play : World::Opening::skip);
+  rt.set_desktop_controls(s.desktop_controls);
+  in.set_pointer_locked(s.pointer_locked);
+  if (s.has_gamepad) in.note_gamepad();
+  in.set_safe_insets({float(s.insets[0]), float(s.insets[1]), float(s.insets[2]),
+                      float(s.insets[3])});
+  // Entered as the attempt was, without asking the entry gate or the opening again: where
+  // they lead depends on the scene the attempt came from.
+  game::Briefing::front_end_run = s.briefed;
+  if (s.entered == game::kBriefingScene) game::Briefing::target = s.scene;
+  world.load_scene(s.entered, World::Opening::skip);
 }
 
 uint32_t shared_record_hash() {

@@ -11,10 +11,12 @@ namespace veldt {
 
 class Runtime;
 
-// The start as the game stands before the frame that loads `scene`.
-ReplayStart capture_start(Runtime& rt, const std::string& scene, bool opening);
+// The start as the game stands before the frame that loads the mission `scene`; what that frame
+// decided about the way in is taken after it (note_entry).
+ReplayStart capture_start(Runtime& rt, const std::string& scene);
+void note_entry(Runtime& rt, ReplayStart& start);
 // Puts a fresh runtime where `start` was (preferences, shared record, clocks, generator,
-// input) and asks for the scene.
+// input) and asks for the scene the attempt entered first.
 void restore_start(Runtime& rt, const ReplayStart& start);
 uint32_t shared_record_hash();
 // The shared record, every animal's position and the stored progress.

@@ -14,6 +14,7 @@
 #include "game/bridge/constant.h"
 #include "game/frontend/briefing.h"
 #include "game/game_types.h"
+#include "game/shooting/fps_input_controller.h"
 #include "game/host/reward_node.h"
 #include "game/state/health.h"
 #include "game/state/missions.h"
@@ -101,6 +102,9 @@ void Runtime::tick(double real_dt) {
 }
 
 void Runtime::frame(double real_dt) {
+  if (desktop_controls_ && (world_->input().has_mouse() || world_->input().has_gamepad()))
+    for (auto* c : world_->find_components<game::FPSInputController>())
+      if (!c->enabled()) c->set_enabled(true);
   if (simulated_host_) {
     simulated_host_->update(real_dt);
     if (simulated_host_->video_pending()) return;

@@ -59,11 +59,15 @@ class Runtime {
 
   // Requests `scene` and runs one frame so it is in.
   void start(const std::string& scene);
-  // One frame of the app: the simulated host's frame, then the game's, unless the host is
-  // playing a rewarded video. The video covers the app, and the game is suspended under it as
-  // on a phone: no game frame runs until the video is paid or closed, and the game resumes
-  // where it was.
+  // One frame of the app: the desktop controls switched on (see below); the simulated host's
+  // frame, then the game's, unless the host is playing a rewarded video. The video covers the
+  // app, and the game is suspended under it as on a phone: no game frame runs until the video
+  // is paid or closed, and the game resumes where it was.
   void tick(double real_dt);
+  // The window and the page: once the player has a mouse or a gamepad, the desktop controller
+  // (keys, mouse look, the wheel's zoom) works beside the touch one, switched on every frame.
+  void set_desktop_controls(bool on) { desktop_controls_ = on; }
+  bool desktop_controls() const { return desktop_controls_; }
   // Frames of `frame_dt` real seconds.
   void run_frames(int frames, double frame_dt = 1.0 / 60);
 
@@ -83,6 +87,7 @@ class Runtime {
   std::unique_ptr<PhysicsBackend> physics_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ReplayRecorder> recorder_;
+  bool desktop_controls_ = false;
 };
 
 }  // namespace veldt

@@ -83,6 +83,8 @@ void Input::apply(const InputEvent& e) {
     case K::Screen: return set_screen(e.id, int(e.value.x));
     case K::AimSensitivity: return set_aim_sensitivity(e.value.x);
     case K::NoteMouse: return note_mouse();
+    case K::PointerLock: return set_pointer_locked(e.id != 0);
+    case K::NoteGamepad: return note_gamepad();
     case K::SafeInsets: return set_safe_insets({e.value.x, e.value.y, e.value.z, float(e.id)});
   }
 }

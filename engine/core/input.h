@@ -31,7 +31,8 @@ struct Touch {
 // What was fed to the input between frames, as a replay keeps it.
 struct InputEvent {
   enum class Kind { Touch, KeyDown, KeyUp, PressKey, MouseMove, MouseDelta, MouseButton, Scroll,
-                    Tilt, Screen, AimSensitivity, NoteMouse, SafeInsets };
+                    Tilt, Screen, AimSensitivity, NoteMouse, PointerLock, SafeInsets,
+                    NoteGamepad };
   Kind kind = Kind::Touch;
   int id = 0;  // finger, mouse button (down: phase 1), screen width; touch phase as `phase`
   TouchPhase phase = TouchPhase::Began;
@@ -85,7 +86,10 @@ class Input {
   Rect safe_area(int width, int height) const;
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
   // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
-  void set_pointer_locked(bool locked) { pointer_locked_ = locked; }
+  void set_pointer_locked(bool locked) {
+    pointer_locked_ = locked;
+    tell({InputEvent::Kind::PointerLock, locked, {}, {}, {}});
+  }
   bool pointer_locked() const { return pointer_locked_; }
   // The player's aim setting: a multiplier of the turn per pixel (1: as calibrated below).
   void set_aim_sensitivity(float multiplier) {
@@ -132,7 +136,10 @@ class Input {
   }
   // The player holds a gamepad (web/app feed it through GamepadFeed).
   bool has_gamepad() const { return gamepad_present_; }
-  void note_gamepad() { gamepad_present_ = true; }
+  void note_gamepad() {
+    gamepad_present_ = true;
+    tell({InputEvent::Kind::NoteGamepad, 0, {}, {}, {}});
+  }
   // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
   // tall, times the player's setting (its y turned over when the aim is inverted), so a thumb
   // turns the view alike on every screen and density. "Mouse Y" follows the same settings.

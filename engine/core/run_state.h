@@ -6,7 +6,10 @@
 // run state of the process stands in.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,16 @@ class RunState {
 
   // A slot of its own for one declared value (RunValue), the same in every run state.
   static size_t new_slot() { return next_slot_++; }
+  // The declared counters and flags (a RunValue of an integer or bool), read and written in the
+  // run state in use, in the order of their declaration: a replay keeps them with its start.
+  struct Number {
+    std::function<int64_t()> get;
+    std::function<void(int64_t)> set;
+  };
+  static std::vector<Number>& numbers() {
+    static std::vector<Number> all;
+    return all;
+  }
   template <class T, class Make>
   T& at(size_t slot, Make make) {
     if (slot >= parts_.size()) parts_.resize(slot + 1);
@@ -57,7 +70,11 @@ class RunState {
 template <class T>
 class RunValue {
  public:
-  explicit RunValue(T initial = T()) : initial_(std::move(initial)) {}
+  explicit RunValue(T initial = T()) : initial_(std::move(initial)) {
+    if constexpr (std::is_integral_v<T>)
+      RunState::numbers().push_back(
+          {[this] { return int64_t(get()); }, [this](int64_t v) { get() = T(v); }});
+  }
   T& get() const {
     return RunState::current().at<T>(slot_, [this] { return new T(initial_); });
   }
