@@ -24,6 +24,7 @@ TEST(ReplayInsets, TheSafeAreaRoundTripsAndFeedsTheInput) {
 
   Replay replay;
   replay.start.scene = "LionMission1";
+  replay.start.entered = "LionMission1";
   ReplayStep step;
   step.kind = ReplayStep::Kind::Feed;
   step.event = fed[0];
