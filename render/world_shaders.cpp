@@ -111,6 +111,10 @@ void main() {
   v_fine = a_position.xz / 4.0;
   shadow_at(a_position);
   gl_Position = u_view_projection * vec4(a_position, 1.0);
+  // An eye standing on a grid point and looking along the grid puts a row of vertices in its
+  // own plane (w = 0): WebGL's software rasteriser then fills the triangles there flat, over
+  // the near ground. A hair behind the eye they are still clipped away, as they should be.
+  if (abs(gl_Position.w) < 1e-3) gl_Position.w = -1e-3;
 }
 )";
 
