@@ -1,12 +1,13 @@
 #pragma once
 // One frame of the played game, the same in the window and the browser page: the world's
-// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only its events and
-// its presenting of the drawn frame.
+// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only
+// its events and its presenting of the drawn frame.
 
 #include "app/ambience.h"
 #include "app/quality_choice.h"
 #include "app/runtime.h"
 #include "app/screen.h"
+#include "render/audio/sound_set.h"
 
 namespace veldt {
 
@@ -45,6 +46,7 @@ class PlayLoop {
   bool hidden_ = false;
   bool back_ = false;  // the next frame is the first after the background
   Ambience ambience_;
+  LaterSounds later_sounds_;
   QualityChoice quality_;
 };
 
