@@ -344,10 +344,10 @@ export function blockDeviation(image, [x0, y0, x1, y1]) {
   return blocks ? sum / blocks : 0;
 }
 
-// Not blank: a second colour covers at least 1 % of the canvas.
+// Blank: one colour covers all but 1 % of the canvas. (Asking for a second colour of 1 % or
+// more would call a finely textured picture blank, where no colour holds 1 %.)
 export function isBlank(image) {
-  const shares = colourShares(image);
-  return shares.length < 2 || shares[1] < 0.01;
+  return colourShares(image)[0] > 0.99;
 }
 
 export async function saveScreenshot(page, name) {
