@@ -461,19 +461,10 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   if (options.data_dir.empty()) options.in_memory_prefs = true;
   options.boot = true;
 
-  std::unique_ptr<render::HeadlessContext> context;
-  std::unique_ptr<Screen> screen;
-  if (!command.screenshots.empty()) {
-    std::error_code ec;
-    fs::create_directories(command.screenshots, ec);
-    std::string error;
-    context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
-    if (context) screen = Screen::create(*context, &error);
-    if (!screen) {
-      err << "autoplay: no screenshots: " << error << "\n";
-      context.reset();
-    }
-  }
+  ScreenshotScreen shots;
+  if (!command.screenshots.empty()) shots = open_screenshot_screen(command.screenshots, "autoplay", err);
+  std::unique_ptr<render::HeadlessContext>& context = shots.context;
+  std::unique_ptr<Screen>& screen = shots.screen;
 
   Runtime rt(options);
   const game::MissionTable& chain = game::missions();

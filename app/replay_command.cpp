@@ -61,19 +61,10 @@ int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err)
     }
   }
   // With screenshots, the game is drawn every second of play and at the end.
-  std::unique_ptr<render::HeadlessContext> context;
-  std::unique_ptr<Screen> screen;
-  if (!command.screenshots.empty()) {
-    std::error_code ec;
-    fs::create_directories(command.screenshots, ec);
-    std::string error;
-    context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
-    if (context) screen = Screen::create(*context, &error);
-    if (!screen) {
-      err << "replay: no screenshots: " << error << "\n";
-      context.reset();
-    }
-  }
+  ScreenshotScreen shots;
+  if (!command.screenshots.empty()) shots = open_screenshot_screen(command.screenshots, "replay", err);
+  std::unique_ptr<render::HeadlessContext>& context = shots.context;
+  std::unique_ptr<Screen>& screen = shots.screen;
   auto snapshot = [&](Runtime& rt, const std::string& name) {
     screen->draw(rt.world(), rt.simulated_host());
     std::string error;

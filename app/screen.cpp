@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <filesystem>
+
 #include "app/host_view.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
@@ -30,6 +32,21 @@ void Screen::draw(World& world, const SimulatedHost* host) {
   const auto& problems = renderer_->problems();
   for (; problems_reported_ < problems.size(); ++problems_reported_)
     log_line("render: " + problems[problems_reported_]);
+}
+
+ScreenshotScreen open_screenshot_screen(const std::string& folder, const char* who,
+                                        std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  ScreenshotScreen out;
+  out.context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
+  if (out.context) out.screen = Screen::create(*out.context, &error);
+  if (!out.screen) {
+    err << who << ": no screenshots: " << error << "\n";
+    out.context.reset();
+  }
+  return out;
 }
 
 }  // namespace veldt

@@ -2,6 +2,7 @@
 // Draws what the player sees of a world (and of the simulated host) into a GL context.
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "render/gl_context.h"
@@ -31,5 +32,14 @@ class Screen {
   std::unique_ptr<render::Renderer> renderer_;
   size_t problems_reported_ = 0;
 };
+
+// A 1280x720 offscreen screen for a command's screenshots into `folder` (made if missing). Both
+// parts are null, and `who` says why on `err`, when no GL context or renderer can start.
+struct ScreenshotScreen {
+  std::unique_ptr<render::HeadlessContext> context;
+  std::unique_ptr<Screen> screen;
+};
+ScreenshotScreen open_screenshot_screen(const std::string& folder, const char* who,
+                                        std::ostream& err);
 
 }  // namespace veldt
