@@ -45,7 +45,8 @@ test('a gamepad turns the view, fires and pauses mission 1', async () => {
   await h.nextFrames(page, 20);
   const still = await h.canvasImage(page);
   const idle = h.imageDifference(before, still);
-  await setPad(page, {axes: [0, 0, 0.4, 0]});  // the right stick, a little to the right
+  // The right stick well to the right: the turn must stand out from the grass swaying in the wind.
+  await setPad(page, {axes: [0, 0, 0.8, 0]});
   await h.nextFrames(page, 10);
   await setPad(page, {axes: [0, 0, 0, 0]});
   await h.nextFrames(page, 10);
