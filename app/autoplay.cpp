@@ -462,7 +462,8 @@ int run_autoplay(const CommandLine& command, std::ostream& out, std::ostream& er
   options.boot = true;
 
   ScreenshotScreen shots;
-  if (!command.screenshots.empty()) shots = open_screenshot_screen(command.screenshots, "autoplay", err);
+  if (!command.screenshots.empty())
+    shots = open_screenshot_screen(command.screenshots, "autoplay", err);
   std::unique_ptr<render::HeadlessContext>& context = shots.context;
   std::unique_ptr<Screen>& screen = shots.screen;
 

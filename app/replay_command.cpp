@@ -62,7 +62,8 @@ int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err)
   }
   // With screenshots, the game is drawn every second of play and at the end.
   ScreenshotScreen shots;
-  if (!command.screenshots.empty()) shots = open_screenshot_screen(command.screenshots, "replay", err);
+  if (!command.screenshots.empty())
+    shots = open_screenshot_screen(command.screenshots, "replay", err);
   std::unique_ptr<render::HeadlessContext>& context = shots.context;
   std::unique_ptr<Screen>& screen = shots.screen;
   auto snapshot = [&](Runtime& rt, const std::string& name) {
