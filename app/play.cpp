@@ -236,7 +236,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     return 1;
   }
   AudioDevice audio;
-  load_sound_set(audio, VELDT_SOUNDS_DIR);
+  load_sound_set(audio);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
   loop.offer_watching();

@@ -31,6 +31,7 @@ void PlayLoop::frame(double real_dt) {
   ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
+  later_sounds_.make_next(audio_);  // after the frame is drawn, so the first menu waits for none
 }
 
 void PlayLoop::offer_watching() {

@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the played game, the same in the window and the browser page: the world's
-// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only its events and
-// its presenting of the drawn frame.
+// tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only
+// its events and its presenting of the drawn frame.
 
 #include <memory>
 
@@ -10,6 +10,7 @@
 #include "app/replay_watch.h"
 #include "app/runtime.h"
 #include "app/screen.h"
+#include "render/audio/sound_set.h"
 
 namespace veldt {
 
@@ -26,8 +27,8 @@ class PlayLoop {
   // One frame of `real_dt` real seconds; the world's clocks clamp a long one.
   void frame(double real_dt);
 
-  // A paused game keeps drawing and playing its sounds out but runs no game frames (a window
-  // in the background, as a phone app pauses).
+  // A paused game keeps drawing and playing its sounds out but runs no game frames (a phone
+  // held upright, waiting under the prompt to turn it).
   void set_paused(bool paused) { paused_ = paused; }
 
   // The app went to the background (a hidden page, a window without focus) or came back. On
@@ -55,6 +56,7 @@ class PlayLoop {
   bool back_ = false;  // the next frame is the first after the background
   std::unique_ptr<ReplayWatch> watch_;
   Ambience ambience_;
+  LaterSounds later_sounds_;
   QualityChoice quality_;
 };
 

@@ -110,6 +110,14 @@ void ReplayRecorder::before_tick(double real_dt) {
         attempt_->start = capture_start(rt_, next);
         attempt_->start.content = *content_;
         frames_ = 0;
+        // The safe area the attempt starts in, as the first thing fed (none: nothing fed).
+        const Input::Insets in = world.input().safe_insets();
+        if (in.left != 0 || in.right != 0 || in.top != 0 || in.bottom != 0) {
+          ReplayStep s;
+          s.kind = ReplayStep::Kind::Feed;
+          s.event = {InputEvent::Kind::SafeInsets, int(in.bottom), {}, {in.left, in.right, in.top}, {}};
+          attempt_->steps.push_back(s);
+        }
       }
     }
   }

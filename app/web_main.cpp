@@ -35,7 +35,6 @@ namespace {
 
 constexpr const char* kContent = "/content";
 constexpr const char* kFont = "/content/fonts/wqy-microhei.ttf";
-constexpr const char* kSounds = "/sounds";
 
 class WebGame {
  public:
@@ -56,7 +55,7 @@ class WebGame {
     game->runtime_->prefs().set_after_write([] { veldt_persist_sync(); });
     World& world = game->runtime_->world();
     game->audio_ = std::make_unique<AudioDevice>();
-    load_sound_set(*game->audio_, kSounds);
+    load_sound_set(*game->audio_);
     world.set_audio(game->audio_.get());
     world.set_vibration([](int ms) { veldt_page_vibrate(ms); });
     if (SimulatedHost* host = game->runtime_->simulated_host())

@@ -18,7 +18,7 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::create(GlApi api, const RendererOptions& options,
                                            std::string* error) {
   std::unique_ptr<Renderer> r(new Renderer);
-  if (!r->passes_->world.init(api, error)) return nullptr;
+  if (!r->passes_->world.init(api, options.shadow_map_in_software, error)) return nullptr;
   if (!r->passes_->ui.init(api, options.font_path, error)) return nullptr;
   return r;
 }

@@ -13,6 +13,9 @@ namespace veldt::render {
 
 struct RendererOptions {
   std::string font_path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  // High draws the sun's shadow map on GPUs; a software rasteriser cannot afford it at the
+  // frame budget and flattens the casters onto the ground instead, unless this says always.
+  bool shadow_map_in_software = false;
 };
 
 class Renderer {

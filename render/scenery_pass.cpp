@@ -151,6 +151,13 @@ void SceneryPass::draw_plant_shadows(const CameraView& view, FrameStats& stats) 
   draw_tiles(view, true, stats);
 }
 
+void SceneryPass::draw_plant_casters(const ShadowMap& map, FrameStats& stats) {
+  glBindBuffer(GL_ARRAY_BUFFER, plants_vbo_);
+  for (const Tile& t : tiles_) {
+    if (t.count > 0 && map.covers(t.centre, t.radius)) map.draw(t.first, t.count, stats);
+  }
+}
+
 void SceneryPass::draw_grass(const Frame& frame, const CameraView& view, const GlProgram& world,
                              GLuint world_vao, FrameStats& stats) {
   if (!frame.scenery.planted || !frame.terrain.visible) return;

@@ -10,6 +10,7 @@
 #include "render/gl_program.h"
 #include "render/models/geometry.h"
 #include "render/planting.h"
+#include "render/shadow_map.h"
 #include "render/world_shaders.h"
 
 namespace veldt::render {
@@ -22,8 +23,11 @@ class SceneryPass {
   void prepare(const Frame& frame, std::uint64_t terrain_fingerprint);
   // The plants, with the world program in use and the world's vertex array bound.
   void draw_plants(const CameraView& view, FrameStats& stats);
-  // Their shadows on High, with the world program in use, blending on.
+  // Their flattened shadows (High without a shadow map), with the world program in use,
+  // blending on.
   void draw_plant_shadows(const CameraView& view, FrameStats& stats);
+  // Those standing where `map` reaches into it, during its depth pass.
+  void draw_plant_casters(const ShadowMap& map, FrameStats& stats);
   // The grass around the camera; leaves the world program in use and its vertex array bound.
   void draw_grass(const Frame& frame, const CameraView& view, const GlProgram& world,
                   GLuint world_vao, FrameStats& stats);

@@ -52,8 +52,14 @@ void upload_texture(GLuint texture, int size, const std::vector<std::uint8_t>& r
 
 }  // namespace
 
-bool WorldPass::Ground::init(GlApi api, bool with_map, std::string* error) {
-  if (!build_ground_program(api, with_map, program, error)) return false;
+bool WorldPass::World::init(GlApi api, bool shadowed, std::string* error) {
+  if (!build_world_program(api, shadowed, program, error)) return false;
+  light.locate(program);
+  return true;
+}
+
+bool WorldPass::Ground::init(GlApi api, bool with_map, bool shadowed, std::string* error) {
+  if (!build_ground_program(api, with_map, shadowed, program, error)) return false;
   light.locate(program);
   map_origin = program.uniform("u_map_origin");
   map_size = program.uniform("u_map_size");
@@ -63,11 +69,20 @@ bool WorldPass::Ground::init(GlApi api, bool with_map, std::string* error) {
   return true;
 }
 
-bool WorldPass::init(GlApi api, std::string* error) {
-  if (!build_world_program(api, program_, error)) return false;
-  if (!ground_high_.init(api, true, error) || !ground_low_.init(api, false, error)) return false;
+bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error) {
+  // Mesa's llvmpipe and softpipe, and the browsers' own software WebGL.
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("SwiftShader") != std::string::npos;
+  shadow_maps_ = shadow_map_in_software || !software;
+  if (!plain_.init(api, false, error) || !shadowed_.init(api, true, error)) return false;
+  if (!ground_high_.init(api, true, false, error) || !ground_low_.init(api, false, false, error) ||
+      !ground_shadowed_.init(api, true, true, error))
+    return false;
+  if (!shadow_map_.init(api, error)) return false;
   if (!scenery_.init(api, error)) return false;
-  light_.locate(program_);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &stream_);
   glGenBuffers(1, &terrain_vbo_);
@@ -88,8 +103,8 @@ WorldPass::~WorldPass() {
 void WorldPass::upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                                 FrameStats& stats) {
   if (vertices.empty()) return;
-  glUniform1f(light_.lit, shading == Shading::lit ? 1.0f : 0.0f);
-  glUniform1f(light_.fogged, shading == Shading::sky ? 0.0f : 1.0f);
+  glUniform1f(world_->light.lit, shading == Shading::lit ? 1.0f : 0.0f);
+  glUniform1f(world_->light.fogged, shading == Shading::sky ? 0.0f : 1.0f);
   glBindBuffer(GL_ARRAY_BUFFER, stream_);
   // Orphan the old store so the driver need not wait for the previous draw.
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
@@ -123,8 +138,11 @@ void WorldPass::prepare_terrain(const Frame& frame) {
 void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats) {
   if (terrain_vertices_ == 0) return;
   const Terrain& t = frame.terrain;
-  const Ground& g = frame.quality == Quality::high ? ground_high_ : ground_low_;
+  const Ground& g = world_ == &shadowed_                 ? ground_shadowed_
+                    : frame.quality == Quality::high ? ground_high_
+                                                     : ground_low_;
   g.light.set(g.program, frame.environment, view);
+  if (world_ == &shadowed_) g.light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
   glUniform2f(g.map_origin, t.origin.x, t.origin.z);
   glUniform2f(g.map_size, (t.columns - 1) * t.spacing, (t.rows - 1) * t.spacing);
   glActiveTexture(GL_TEXTURE0);
@@ -137,19 +155,24 @@ void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameSt
   glDrawArrays(GL_TRIANGLES, 0, terrain_vertices_);
   ++stats.draw_calls;
   stats.triangles += terrain_vertices_ / 3;
-  light_.set(program_, frame.environment, view);
+  use_world(frame, view);
 }
 
-// High quality flattens every caster along the sun onto the ground; the depth test with writes
-// on keeps overlapping shadows from darkening twice. Low keeps the blobs under the models.
+void WorldPass::use_world(const Frame& frame, const CameraView& view) {
+  world_->light.set(world_->program, frame.environment, view);
+  if (world_ == &shadowed_) world_->light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
+}
+
+// Without a shadow map High flattens every caster along the sun onto the ground; the depth test
+// with writes on keeps overlapping shadows from darkening twice. Low keeps the blobs.
 void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
-  if (frame.quality != Quality::high) return;
+  if (frame.quality != Quality::high || world_ == &shadowed_) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
-  glUniform1f(light_.lit, 0.0f);
-  glUniform1f(light_.fogged, 1.0f);
+  glUniform1f(world_->light.lit, 0.0f);
+  glUniform1f(world_->light.fogged, 1.0f);
   scenery_.draw_plant_shadows(view, stats);
   upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
   glDepthFunc(GL_LEQUAL);
@@ -175,7 +198,6 @@ const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
 void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats) {
   const CameraView view(camera, aspect);
   glBindVertexArray(vao_);
-  light_.set(program_, frame.environment, view);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -187,27 +209,39 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
 
   const bool terrain_seen =
       frame.terrain.visible && on_layer(camera.culling_mask, frame.terrain.layer);
-  if (terrain_seen) {
-    prepare_terrain(frame);
-    draw_terrain(frame, view, stats);
-    scenery_.draw_plants(view, stats);
+  if (terrain_seen) prepare_terrain(frame);
+  // High casts through the sun's shadow map where this GPU affords one, else flattens every
+  // caster along the sun; Low keeps the blobs under the models.
+  const bool high = terrain_seen && frame.quality == Quality::high;
+  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::sky;
+  GLint framebuffer = 0, viewport[4] = {};
+  if (mappable) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
   }
-
-  const bool cast = terrain_seen && frame.quality == Quality::high;
+  const bool mapped =
+      mappable && shadow_map_.begin(frame.environment, frame.terrain, view);
   const Colour shade = shadow_colour(frame.environment);
   opaque_.clear();
+  casters_.clear();
   translucent_.clear();
   shadows_.clear();
   for (const Model& model : frame.models) {
     if (!on_layer(camera.culling_mask, model.layer)) continue;
     const float reach = std::max({model.scale.x, model.scale.y, model.scale.z});
-    if (!view.sees(model.position, model_radius(model.name) * reach)) continue;
+    const float radius = model_radius(model.name) * reach;
+    const float shadow = shadow_radius(model.name);
+    const bool casts = model.shadow && shadow > 0 && terrain_seen;
+    const bool seen = view.sees(model.position, radius);
+    const bool mapped_caster = mapped && casts && shadow_map_.covers(model.position, radius);
+    if (!seen && !mapped_caster) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
+    if (mapped_caster) casters_.append(model_mesh(model), world, model.tint);
+    if (!seen) continue;
     const size_t from = opaque_.vertices.size();
     opaque_.append(model_mesh(model), world, model.tint);
-    float shadow = shadow_radius(model.name);
-    if (!model.shadow || shadow <= 0 || !terrain_seen) continue;
-    if (cast) {
+    if (!casts || mapped) continue;
+    if (high) {
       const float ground = frame.terrain.height_at(model.position.x, model.position.z);
       project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
                      frame.environment.sun_direction, ground + 0.03f, shade, shadows_);
@@ -216,13 +250,27 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
                    translucent_);
     }
   }
+  world_ = mapped ? &shadowed_ : &plain_;
+  if (mapped) {
+    glBindBuffer(GL_ARRAY_BUFFER, stream_);
+    glBufferData(GL_ARRAY_BUFFER, casters_.vertices.size() * sizeof(Vertex),
+                 casters_.vertices.data(), GL_STREAM_DRAW);
+    shadow_map_.draw(0, static_cast<GLsizei>(casters_.vertices.size()), stats);
+    scenery_.draw_plant_casters(shadow_map_, stats);
+    shadow_map_.end(framebuffer, viewport);
+  }
+  use_world(frame, view);
+  if (terrain_seen) {
+    draw_terrain(frame, view, stats);
+    scenery_.draw_plants(view, stats);
+  }
   for (const Effect& effect : frame.effects) {
     if (!on_layer(camera.culling_mask, effect.layer)) continue;
     if (!view.sees(effect.position, 3 * effect.size)) continue;
     build_effect(effect, view.basis, translucent_, opaque_);
   }
   upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::lit, stats);
-  if (terrain_seen) scenery_.draw_grass(frame, view, program_, vao_, stats);
+  if (terrain_seen) scenery_.draw_grass(frame, view, world_->program, vao_, stats);
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
   if (camera.clear == ClearFlags::sky) {

@@ -11,13 +11,15 @@
 #include "render/gl_program.h"
 #include "render/models/geometry.h"
 #include "render/scenery_pass.h"
+#include "render/shadow_map.h"
 #include "render/world_shaders.h"
 
 namespace veldt::render {
 
 class WorldPass {
  public:
-  bool init(GlApi api, std::string* error);
+  // `shadow_map_in_software`: draw the shadow map on a software rasteriser too.
+  bool init(GlApi api, bool shadow_map_in_software, std::string* error);
   ~WorldPass();
   // Draws into the bound framebuffer's current viewport, `aspect` its width over height.
   void draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats);
@@ -29,18 +31,26 @@ class WorldPass {
   void prepare_terrain(const Frame& frame);
   void draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats);
   void draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats);
+  void use_world(const Frame& frame, const CameraView& view);
   const std::vector<Vertex>& model_mesh(const Model& model);
 
+  struct World {
+    GlProgram program;
+    LightUniforms light;
+    bool init(GlApi api, bool shadowed, std::string* error);
+  };
   // The ground's programs by quality: High reads the ground map too.
   struct Ground {
     GlProgram program;
     LightUniforms light;
     GLint map_origin = -1, map_size = -1;
-    bool init(GlApi api, bool with_map, std::string* error);
+    bool init(GlApi api, bool with_map, bool shadowed, std::string* error);
   };
-  GlProgram program_;
-  LightUniforms light_;
-  Ground ground_high_, ground_low_;
+  World plain_, shadowed_;
+  const World* world_ = &plain_;  // the one drawing this camera's view
+  Ground ground_high_, ground_low_, ground_shadowed_;
+  ShadowMap shadow_map_;
+  bool shadow_maps_ = true;  // High draws the shadow map, else flattens the casters
   GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0, ground_map_ = 0, ground_detail_ = 0;
   GLsizei terrain_vertices_ = 0;
   std::uint64_t terrain_fingerprint_ = 0;  // of the terrain the buffer holds; 0 for none
@@ -49,7 +59,7 @@ class WorldPass {
   SceneryPass scenery_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;
-  MeshBuilder posed_, opaque_, effect_solids_;
+  MeshBuilder posed_, opaque_, casters_, effect_solids_;
   std::vector<Vertex> sky_, sky_blended_, translucent_, shadows_, lines_;
 };
 

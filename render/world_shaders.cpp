@@ -21,15 +21,52 @@ uniform vec3 u_ambient_ground;
 uniform vec2 u_fog_range;
 uniform float u_lit;
 uniform float u_fogged;
+#ifdef WITH_SHADOW
+// The sun's share goes to the fragments apart, which keep what the shadow map lets through.
+uniform mat4 u_shadow_matrix;
+out vec3 v_sunlit;
+out vec3 v_shadow;
+#endif
 vec3 lit_colour(vec3 colour, vec3 n) {
   float sun = max(dot(n, -u_sun_direction), 0.0);
   vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
+#ifdef WITH_SHADOW
+  v_sunlit = colour * u_sun * (sun * u_lit);
+  return mix(colour, colour * ambient, u_lit);
+#else
   return mix(colour, colour * (ambient + u_sun * sun), u_lit);
+#endif
+}
+void shadow_at(vec3 p) {
+#ifdef WITH_SHADOW
+  v_shadow = (u_shadow_matrix * vec4(p, 1.0)).xyz;
+#endif
 }
 float fog_at(vec3 p) {
   float distance = length(p - u_camera);
   return clamp((distance - u_fog_range.x) / (u_fog_range.y - u_fog_range.x), 0.0, 1.0) * u_fogged;
 }
+)";
+
+// Four taps of the map's own 2x2 comparison, half a texel apart: a soft edge a few texels wide.
+const char* kSunlit = R"(
+#ifdef WITH_SHADOW
+in vec3 v_sunlit;
+in vec3 v_shadow;
+uniform highp sampler2DShadow u_shadow_map;
+uniform float u_shadow_texel;
+vec3 sunlit() {
+  if (v_sunlit == vec3(0.0)) return vec3(0.0);
+  float t = u_shadow_texel * 0.5;
+  float lit = texture(u_shadow_map, v_shadow + vec3(-t, -t, 0.0)) +
+              texture(u_shadow_map, v_shadow + vec3(t, -t, 0.0)) +
+              texture(u_shadow_map, v_shadow + vec3(-t, t, 0.0)) +
+              texture(u_shadow_map, v_shadow + vec3(t, t, 0.0));
+  return v_sunlit * (lit * 0.25);
+}
+#else
+vec3 sunlit() { return vec3(0.0); }
+#endif
 )";
 
 // A mesh vertex's attributes, at the locations bind_vertex_layout gives them.
@@ -45,6 +82,7 @@ out float v_fog;
 void main() {
   v_colour = vec4(lit_colour(a_colour.rgb, a_normal.xyz), a_colour.a);
   v_fog = fog_at(a_position);
+  shadow_at(a_position);
   gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
@@ -55,7 +93,7 @@ in float v_fog;
 uniform vec3 u_fog;
 out vec4 o_colour;
 void main() {
-  o_colour = vec4(mix(v_colour.rgb, u_fog, v_fog), v_colour.a);
+  o_colour = vec4(mix(v_colour.rgb + sunlit(), u_fog, v_fog), v_colour.a);
 }
 )";
 
@@ -71,7 +109,12 @@ void main() {
   v_fog = fog_at(a_position);
   v_map = (a_position.xz - u_map_origin) / u_map_size;
   v_fine = a_position.xz / 4.0;
+  shadow_at(a_position);
   gl_Position = u_view_projection * vec4(a_position, 1.0);
+  // An eye standing on a grid point and looking along the grid puts a row of vertices in its
+  // own plane (w = 0): WebGL's software rasteriser then fills the triangles there flat, over
+  // the near ground. A hair behind the eye they are still clipped away, as they should be.
+  if (abs(gl_Position.w) < 1e-3) gl_Position.w = -1e-3;
 }
 )";
 
@@ -92,7 +135,7 @@ void main() {
 #else
   vec3 tint = texture(u_detail, v_fine).rgb * 2.0;
 #endif
-  o_colour = vec4(mix(v_colour.rgb * tint, u_fog, v_fog), 1.0);
+  o_colour = vec4(mix((v_colour.rgb + sunlit()) * tint, u_fog, v_fog), 1.0);
 }
 )";
 
@@ -123,7 +166,8 @@ void main() {
 
 bool build(GlApi api, GlProgram& program, std::string_view vertex, const char* fragment,
            std::string* error, const char* defines = "") {
-  const std::string v = std::string(kLight).append(vertex), f = std::string(defines) + fragment;
+  const std::string v = std::string(defines) + kLight + std::string(vertex),
+                    f = std::string(defines) + kSunlit + fragment;
   return program.build(api, v.c_str(), f.c_str(), error);
 }
 
@@ -156,6 +200,17 @@ void LightUniforms::locate(const GlProgram& p) {
   fog_range = p.uniform("u_fog_range");
   lit = p.uniform("u_lit");
   fogged = p.uniform("u_fogged");
+  shadow_matrix = p.uniform("u_shadow_matrix");
+  shadow_texel = p.uniform("u_shadow_texel");
+  if (shadow_matrix >= 0) {
+    glUseProgram(p.id());
+    glUniform1i(p.uniform("u_shadow_map"), kShadowUnit);
+  }
+}
+
+void LightUniforms::set_shadow(const Mat4& matrix, float texel) const {
+  glUniformMatrix4fv(shadow_matrix, 1, GL_FALSE, matrix.data());
+  glUniform1f(shadow_texel, texel);
 }
 
 void LightUniforms::set(const GlProgram& p, const Environment& env, const CameraView& view) const {
@@ -174,13 +229,16 @@ void LightUniforms::set(const GlProgram& p, const Environment& env, const Camera
   glUniform1f(fogged, 1.0f);
 }
 
-bool build_world_program(GlApi api, GlProgram& program, std::string* error) {
-  return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error);
+bool build_world_program(GlApi api, bool shadowed, GlProgram& program, std::string* error) {
+  return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error,
+               shadowed ? "#define WITH_SHADOW\n" : "");
 }
 
-bool build_ground_program(GlApi api, bool with_map, GlProgram& program, std::string* error) {
-  return build(api, program, mesh_vertex(kGroundVertex), kGroundFragment, error,
-               with_map ? "#define WITH_MAP\n" : "");
+bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& program,
+                          std::string* error) {
+  const std::string defines = std::string(with_map ? "#define WITH_MAP\n" : "") +
+                              (shadowed ? "#define WITH_SHADOW\n" : "");
+  return build(api, program, mesh_vertex(kGroundVertex), kGroundFragment, error, defines.c_str());
 }
 
 bool build_grass_program(GlApi api, GlProgram& program, std::string* error) {

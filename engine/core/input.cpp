@@ -201,7 +201,7 @@ float Input::raw_key_axis(std::string_view axis) const {
 
 float Input::get_axis_raw(std::string_view axis) const {
   const float per_pixel =
-      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_sensitivity();
+      kMouseUnitsPerScreenHeight / float(std::max(height_, 1)) * aim_multiplier();
   if (axis == "Mouse X") return mouse_frame_delta_.x * per_pixel;
   if (axis == "Mouse Y") return mouse_frame_delta_.y * per_pixel * (invert_aim_ ? -1 : 1);
   if (axis == "Mouse ScrollWheel") return scroll_ * kWheelAxisScale;
@@ -216,7 +216,7 @@ float Input::get_axis(std::string_view axis) const {
 
 Vec2 Input::aim_drag(Vec2 screen_pixels) const {
   const Vec2 drag = {screen_pixels.x, invert_aim_ ? -screen_pixels.y : screen_pixels.y};
-  return drag * (kTouchAimHeight / float(std::max(height_, 1)) * aim_sensitivity());
+  return drag * (kTouchAimHeight / float(std::max(height_, 1)) * aim_multiplier());
 }
 
 std::vector<std::string> Input::keys_for_button(std::string_view button) const {

@@ -81,6 +81,7 @@ class Input {
     float left = 0, right = 0, top = 0, bottom = 0;
   };
   void set_safe_insets(Insets insets);
+  Insets safe_insets() const { return insets_; }
   // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
   Rect safe_area(int width, int height) const;
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
@@ -123,8 +124,9 @@ class Input {
   bool get_button_down(std::string_view button) const;
   bool get_button_up(std::string_view button) const;
   Vec3 acceleration() const { return tilt_; }
+  float aim_sensitivity() const { return aim_sensitivity_; }  // the unscoped setting
   // The multiplier in force: the scoped one while the scope is up.
-  float aim_sensitivity() const { return aim_scoped_ ? scoped_sensitivity_ : aim_sensitivity_; }
+  float aim_multiplier() const { return aim_scoped_ ? scoped_sensitivity_ : aim_sensitivity_; }
   bool invert_aim() const { return invert_aim_; }
   // The player has a mouse (and keys): a window says so, a browser once the mouse is used.
   bool has_mouse() const { return mouse_present_; }

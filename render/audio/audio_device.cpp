@@ -45,6 +45,7 @@ struct AudioDevice::Output {
   ALCcontext* context = nullptr;
   std::map<std::string, ALuint, std::less<>> buffers;
   std::set<std::string, std::less<>> reported_missing;
+  std::function<bool(std::string_view)> make_missing;
   std::vector<Voice> voices;  // sounding, oldest first
   std::vector<ALuint> idle;
   int created = 0;
@@ -63,6 +64,9 @@ struct AudioDevice::Output {
 
   std::optional<ALuint> buffer(std::string_view name) {
     if (auto it = buffers.find(name); it != buffers.end()) return it->second;
+    if (make_missing && make_missing(name)) {
+      if (auto it = buffers.find(name); it != buffers.end()) return it->second;
+    }
     if (reported_missing.emplace(name).second) {
       log_line("audio: no sound named \"" + std::string(name) + "\"");
     }
@@ -178,6 +182,10 @@ bool AudioDevice::add_sound(std::string_view name, const std::vector<int16_t>& s
 
 bool AudioDevice::has_sound(std::string_view name) const {
   return out_ && out_->buffers.find(name) != out_->buffers.end();
+}
+
+void AudioDevice::make_missing_with(std::function<bool(std::string_view)> make) {
+  if (out_) out_->make_missing = std::move(make);
 }
 
 void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, float volume) {

@@ -1,10 +1,11 @@
 #pragma once
-// Sound output on OpenAL. Sounds are loaded by name from a folder and played once (in 3D at a
-// world position, or flat) or looped for ambience. When no output device opens, one line goes
-// to the platform log and every call does nothing: the game plays on in silence. One device per
-// process: OpenAL's current context is process-wide.
+// Sound output on OpenAL. Sounds are added by name (made in memory, or read from a folder of
+// files) and played once (in 3D at a world position, or flat) or looped for ambience. When no
+// output device opens, one line goes to the platform log and every call does nothing: the game
+// plays on in silence. One device per process: OpenAL's current context is process-wide.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,12 @@ class AudioDevice : public AudioOut {
   // without a device or when the device refuses it (logged).
   bool add_sound(std::string_view name, const std::vector<int16_t>& samples, int sample_rate);
   bool has_sound(std::string_view name) const;
+  // Asked for a sound played before it is there, so it can be made on first use; `make` adds
+  // it (add_sound) and answers whether it did.
+  void make_missing_with(std::function<bool(std::string_view)> make);
 
   // Plays a sound once: from `position` in world space when `positional`, else flat. A name
-  // with no sound is logged once and ignored.
+  // with no sound that cannot be made is logged once and ignored.
   void play(std::string_view sound, Vec3 position, bool positional, float volume) override;
   // Plays a sound once from `position`, in the ambience's mix rather than the effects'.
   void play_ambient(std::string_view sound, Vec3 position, float volume);

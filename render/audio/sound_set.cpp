@@ -9,20 +9,34 @@ namespace veldt {
 namespace {
 
 bool make(AudioDevice& audio, const soundgen::SoundRecipe& recipe) {
-  soundgen::Samples samples = recipe.make();
-  soundgen::finish(samples, recipe.loudness);
-  return audio.add_sound(recipe.name, soundgen::pcm16(samples), soundgen::kSampleRate);
+  return audio.add_sound(recipe.name, soundgen::pcm16(soundgen::finished(recipe)),
+                         soundgen::kSampleRate);
 }
 
 }  // namespace
 
-int load_sound_set(AudioDevice& audio, const std::filesystem::path& folder) {
-  int loaded = audio.load_folder(folder);
-  if (!audio.is_open()) return loaded;
+int load_sound_set(AudioDevice& audio) {
+  if (!audio.is_open()) return 0;
+  audio.make_missing_with([&audio](std::string_view name) { return make_sound(audio, name); });
+  int made = 0;
   for (const soundgen::SoundRecipe& recipe : soundgen::sound_recipes()) {
-    if (recipe.made == soundgen::Made::at_start) loaded += make(audio, recipe);
+    if (recipe.made == soundgen::Made::at_start) made += make(audio, recipe);
   }
-  return loaded;
+  return made;
+}
+
+bool LaterSounds::make_next(AudioDevice& audio) {
+  const auto recipes = soundgen::sound_recipes();
+  if (!audio.is_open()) next_ = recipes.size();
+  for (; next_ < recipes.size(); ++next_) {
+    const soundgen::SoundRecipe& recipe = recipes[next_];
+    if (recipe.made == soundgen::Made::after_first_frame && !audio.has_sound(recipe.name)) {
+      make(audio, recipe);
+      ++next_;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool make_sound(AudioDevice& audio, std::string_view name) {

@@ -34,7 +34,7 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
   ASSERT_TRUE(audio.is_open());
-  load_sound_set(audio, VELDT_SOUNDS_DIR);
+  load_sound_set(audio);
 
   World menu;
   Ambience in_menu;

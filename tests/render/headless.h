@@ -17,11 +17,12 @@ namespace veldt::render {
 
 class Headless {
  public:
-  Headless(int width, int height, GlApi api = GlApi::desktop_gl) {
+  Headless(int width, int height, GlApi api = GlApi::desktop_gl,
+           const RendererOptions& options = {}) {
     // Software rendering gives the same pixels with any thread count; two keeps runs light.
     setenv("LP_NUM_THREADS", "2", 1);
     context_ = HeadlessContext::create(width, height, api, &error_);
-    if (context_) renderer_ = Renderer::create(api, {}, &error_);
+    if (context_) renderer_ = Renderer::create(api, options, &error_);
   }
   // Why there is no context or renderer, empty when both are there.
   const std::string& error() const { return error_; }

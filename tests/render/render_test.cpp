@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "render/camera_math.h"
 #include "render/showcase/showcase.h"
 #include "tests/render/headless.h"
 #include "tests/support/temp_folder.h"
@@ -45,6 +46,52 @@ TEST(HeadlessRender, GlesDrawsTheSameFrameWithTheSameShaders) {
   Headless h(320, 180, GlApi::gles);
   ASSERT_HEADLESS(h);
   expect_matches_reference(h.draw(test_frame(320, 180)), "gles");
+}
+
+// A box on flat ground under a sun from the west, seen from straight above: the ground just
+// east of it, where its shadow falls, is darker than the ground as near it on the west. Both
+// kinds of shadow on High: the shadow map and the flattened casters of software rasterisers.
+TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
+  Frame f;
+  Camera c;
+  c.position = {0, 12, 0};
+  c.rotation = Quat::look_rotation({0, -1, 0}, {0, 0, 1});
+  c.fov_deg = 40;
+  f.cameras.push_back(c);
+  f.terrain.visible = true;
+  f.terrain.origin = {-20, 0, -20};
+  f.terrain.columns = f.terrain.rows = 11;
+  f.terrain.heights.assign(11 * 11, 0.0f);
+  f.environment.sun_direction = {1, -1, 0};  // falls toward +X at 45 degrees
+  Model box;
+  box.name = "box";
+  box.scale = {1, 2, 1};
+  f.models.push_back(box);
+  const CameraView view(c, 1.0f);
+  // Mean brightness of the ground over a strip of the width of the box at `x` metres east.
+  auto strip = [&](const Image& img, float x) {
+    const Mat4& m = view.view_projection;
+    int sum = 0, n = 0;
+    for (float z = -0.3f; z <= 0.3f; z += 0.1f) {
+      const float w = m[3] * x + m[11] * z + m[15];
+      const float px = (m[0] * x + m[8] * z + m[12]) / w, py = (m[1] * x + m[9] * z + m[13]) / w;
+      const Rgba p = pixel(img, static_cast<int>((px * 0.5f + 0.5f) * img.width),
+                           static_cast<int>((0.5f - py * 0.5f) * img.height));
+      sum += p.r + p.g + p.b, ++n;
+    }
+    return sum / n;
+  };
+  for (GlApi api : {GlApi::desktop_gl, GlApi::gles}) {
+    for (bool map : {true, false}) {
+      RendererOptions options;
+      options.shadow_map_in_software = map;
+      Headless h(128, 128, api, options);
+      ASSERT_HEADLESS(h);
+      const Image img = h.draw(f);
+      EXPECT_LT(strip(img, 0.8f), strip(img, -0.8f) * 2 / 3)
+          << (api == GlApi::gles ? "gles" : "gl") << (map ? ", shadow map" : ", flattened");
+    }
+  }
 }
 
 TEST(HeadlessRender, ContextThatCannotBeMadeSaysWhy) {

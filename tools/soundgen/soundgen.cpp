@@ -1,6 +1,6 @@
-// soundgen OUTDIR: writes every sound the game ships as OUTDIR/<name>.wav, and removes the
-// .wav files of sounds that are gone or now made at load, so the folder holds exactly the
-// shipped set.
+// soundgen OUTDIR: writes every sound the game makes as OUTDIR/<name>.wav, for listening and
+// for the tests that hold the game's sounds to these files, and removes the .wav files of
+// sounds that are gone, so the folder holds exactly the game's set.
 
 #include <algorithm>
 #include <cstdio>
@@ -26,16 +26,12 @@ int main(int argc, char** argv) {
   const auto recipes = sound_recipes();
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const auto& path = entry.path();
-    bool known = std::any_of(recipes.begin(), recipes.end(), [&](const SoundRecipe& r) {
-      return r.made == Made::at_build && path.stem() == r.name;
-    });
+    bool known = std::any_of(recipes.begin(), recipes.end(),
+                             [&](const SoundRecipe& r) { return path.stem() == r.name; });
     if (path.extension() == ".wav" && !known) std::filesystem::remove(path);
   }
   for (const SoundRecipe& recipe : recipes) {
-    if (recipe.made != Made::at_build) continue;
-    Samples samples = recipe.make();
-    finish(samples, recipe.loudness);
-    std::string error = write_wav(dir / (std::string(recipe.name) + ".wav"), samples);
+    std::string error = write_wav(dir / (std::string(recipe.name) + ".wav"), finished(recipe));
     if (!error.empty()) {
       std::fprintf(stderr, "soundgen: %s\n", error.c_str());
       return 1;

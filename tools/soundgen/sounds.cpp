@@ -7,11 +7,11 @@ std::span<const SoundRecipe> sound_recipes() {
   // animals at a distance, the rifle's handling, the interface, and the savanna's own sound
   // (looped under everything) quietest.
   static const SoundRecipe recipes[] = {
-      {"shot", make_shot, -6, Made::at_start},
+      {"shot", make_shot, -6},
       {"hit", make_hit, -10},
-      {"impact_rock", make_impact_rock, -13, Made::at_start},
-      {"impact_wood", make_impact_wood, -14, Made::at_start},
-      {"impact_ground", make_impact_ground, -15, Made::at_start},
+      {"impact_rock", make_impact_rock, -13},
+      {"impact_wood", make_impact_wood, -14},
+      {"impact_ground", make_impact_ground, -15},
       {"lion_roar", make_lion_roar, -10},
       {"wolf_howl", make_wolf_howl, -14},
       {"zebra", make_zebra, -15},
@@ -21,12 +21,18 @@ std::span<const SoundRecipe> sound_recipes() {
       {"bolt", make_bolt, -18},
       {"reload", make_reload, -19},
       {"scope", make_scope, -21},
-      {"click", make_click, -23},
+      {"click", make_click, -23, Made::at_start},
       {"bird_call", make_bird_call, -22, Made::when_needed},
       {"ambience_day", make_ambience_day, -30, Made::when_needed},
       {"ambience_dusk", make_ambience_dusk, -31, Made::when_needed},
   };
   return recipes;
+}
+
+Samples finished(const SoundRecipe& recipe) {
+  Samples samples = recipe.make();
+  finish(samples, recipe.loudness);
+  return samples;
 }
 
 }  // namespace veldt::soundgen

@@ -8,19 +8,21 @@
 
 namespace veldt::soundgen {
 
-// When a sound is made: shipped as a file written at build time, or by the game itself (the
-// long ones, whose files would weigh on the page's download) as it starts, or the first time a
-// scene needs it (the ambience, which the menus do without).
-enum class Made { at_build, at_start, when_needed };
+// When the game makes a sound: before the first menu (what the menu plays), one a frame after
+// the first frame (the rest of what the scripts play), or the first time a scene needs it (the
+// ambience, which the menus do without). Nothing is shipped as a file.
+enum class Made { at_start, after_first_frame, when_needed };
 
 struct SoundRecipe {
   std::string_view name;
   Samples (*make)();
   float loudness;  // dBFS over the loudest 100 ms (see loudness_db)
-  Made made = Made::at_build;
+  Made made = Made::after_first_frame;
 };
 
 std::span<const SoundRecipe> sound_recipes();
+// The recipe's sound at its loudness, as the game plays it and the tool writes it.
+Samples finished(const SoundRecipe& recipe);
 
 // Recipes, grouped by who makes the noise.
 Samples make_shot();

@@ -65,6 +65,10 @@ for (const screen of screens) {
     await h.nextFrames(page, 30);
     checkButtons(await buttons(page), screen, `mission 1 at ${name}`);
     await h.saveScreenshot(page, `shape-mission1-${name}`);
+    // The ground nearest the eye, left of the rifle and below the buttons' row: textured, not
+    // one flat colour (the eye stands where the ground's grid lines meet).
+    const near = h.blockDeviation(await h.canvasImage(page), [0.05, 0.8, 0.4, 0.95]);
+    assert.ok(near > 2, `the near ground at ${name} is flat: block deviation ${near.toFixed(2)}`);
     // The settings page, the one with the most buttons.
     const from = log.lines.length;
     await page.goto(env.server.url('index.html?fullscreen=off'));

@@ -97,11 +97,11 @@ TEST_F(PlayerSettingsTest, TheScopedAimIsItsOwnSetting) {
   EXPECT_FALSE(runtime.prefs().has_key("aim_sensitivity"));
   enter("LionMission1");
   seconds(1);
-  EXPECT_EQ(world.input().aim_sensitivity(), 1);
+  EXPECT_EQ(world.input().aim_multiplier(), 1);
   click("Player/HUD/Scope");
   seconds(0.5);
   ASSERT_TRUE(object("Player/ViewCamera/Rifle").get_component<Gun>()->Zooming);
-  EXPECT_EQ(world.input().aim_sensitivity(), 1.25f);
+  EXPECT_EQ(world.input().aim_multiplier(), 1.25f);
 }
 
 TEST_F(PlayerSettingsTest, LeftHandedPutsFireAndScopeOnTheLeftWhereTheyStillWork) {

@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Vec3 kNowhere{};
-// The shipped files and the sounds made at start.
-constexpr int kSoundSet = 15;
+// The sounds the first menu plays (the button's click), made before it.
+constexpr int kMenuSounds = 1;
 
 // The drivers mix on their own thread in real time: poll, boundedly, until every one-shot
 // has ended and been recycled.
@@ -41,7 +41,7 @@ TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
   ASSERT_TRUE(audio.is_open());
-  ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
+  ASSERT_EQ(load_sound_set(audio), kMenuSounds);
 
   audio.play("click", kNowhere, false, 1);
   audio.play("click", {5, 0, 3}, true, 0.5f);
@@ -61,7 +61,7 @@ TEST(AudioDevice, NullDriverPlaysAndRecyclesSources) {
 TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
-  ASSERT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
+  ASSERT_EQ(load_sound_set(audio), kMenuSounds);
   int wind = audio.play_loop("wolf_howl", 1);
   for (int i = 0; i < AudioDevice::kMaxSources + 10; ++i) audio.play("shot", kNowhere, false, 1);
   EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
@@ -74,6 +74,33 @@ TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
   EXPECT_EQ(audio.play_loop("cow", 1), 0) << "every source holds a loop";
   audio.play("shot", kNowhere, false, 1);
   EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
+}
+
+TEST(AudioDevice, TheMenusSoundComesFirstTheRestOneAFrameOrOnFirstUseTheBedsWhenNeeded) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  AudioDevice audio;
+  size_t mark = platform_log().size();
+  ASSERT_EQ(load_sound_set(audio), kMenuSounds);
+  EXPECT_TRUE(audio.has_sound("click"));
+  EXPECT_FALSE(audio.has_sound("shot"));
+
+  audio.play("lion_roar", kNowhere, false, 1);
+  EXPECT_EQ(audio.playing_count(), 1) << "played before its turn, made there and then";
+  LaterSounds later;
+  int frames = 0;
+  while (later.make_next(audio)) ++frames;
+  EXPECT_EQ(frames, 13) << "one a frame, the roar not made twice";
+  for (const char* name :
+       {"shot", "hit", "impact_rock", "impact_wood", "impact_ground", "wolf_howl", "zebra", "cow",
+        "sheep", "goat", "bolt", "reload", "scope"}) {
+    EXPECT_TRUE(audio.has_sound(name)) << name;
+  }
+  for (const char* bed : {"ambience_day", "ambience_dusk", "bird_call"}) {
+    EXPECT_FALSE(audio.has_sound(bed)) << bed << " waits for a scene that needs it";
+  }
+  EXPECT_TRUE(make_sound(audio, "ambience_day"));
+  EXPECT_FALSE(make_sound(audio, "no such sound"));
+  EXPECT_EQ(platform_log().since(mark), std::vector<std::string>{});
 }
 
 TEST(AudioDevice, MissingSoundsAndBrokenFilesAreLoggedOnce) {
@@ -123,7 +150,7 @@ WavData record(const fs::path& dir, Play play) {
   {
     AudioDevice audio;
     EXPECT_TRUE(audio.is_open());
-    EXPECT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), kSoundSet);
+    EXPECT_EQ(load_sound_set(audio), kMenuSounds);
     audio.set_listener({0, 1.7f, 0}, {0, 0, 1}, {0, 1, 0});
     play(audio);
   }
@@ -220,7 +247,7 @@ TEST(AudioDevice, WithoutADeviceLogsOneLineAndDoesNothing) {
   ASSERT_EQ(platform_log().since(mark),
             std::vector<std::string>{"audio: no output device, sound is off"});
 
-  EXPECT_EQ(load_sound_set(audio, VELDT_SOUNDS_DIR), 0);
+  EXPECT_EQ(load_sound_set(audio), 0);
   EXPECT_FALSE(audio.has_sound("shot"));
   audio.set_listener({1, 2, 3}, {0, 0, 1}, {0, 1, 0});
   audio.play("shot", {1, 2, 3}, true, 1);

@@ -318,6 +318,32 @@ export function colourShares(image) {
   return [...counts.values()].map((count) => count / total).sort((a, b) => b - a);
 }
 
+// The mean luminance deviation of the 8x8 blocks inside a box given in fractions of the
+// image (x0, y0, x1, y1, y down): about 0 where a flat fill covers it, several where the
+// ground's texture and grass show.
+export function blockDeviation(image, [x0, y0, x1, y1]) {
+  const luma = (x, y) => {
+    const i = (y * image.width + x) * 4;
+    return 0.299 * image.rgba[i] + 0.587 * image.rgba[i + 1] + 0.114 * image.rgba[i + 2];
+  };
+  let sum = 0, blocks = 0;
+  for (let by = Math.ceil(y0 * image.height); by + 8 <= y1 * image.height; by += 8) {
+    for (let bx = Math.ceil(x0 * image.width); bx + 8 <= x1 * image.width; bx += 8) {
+      let s = 0, s2 = 0;
+      for (let y = by; y < by + 8; y++) {
+        for (let x = bx; x < bx + 8; x++) {
+          const l = luma(x, y);
+          s += l;
+          s2 += l * l;
+        }
+      }
+      sum += Math.sqrt(Math.max(0, s2 / 64 - (s / 64) ** 2));
+      blocks++;
+    }
+  }
+  return blocks ? sum / blocks : 0;
+}
+
 // Not blank: a second colour covers at least 1 % of the canvas.
 export function isBlank(image) {
   const shares = colourShares(image);
