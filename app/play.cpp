@@ -9,6 +9,7 @@
 #include "app/desktop_mouse.h"
 #include "app/host_view.h"
 #include "app/play_loop.h"
+#include "app/watch_view.h"
 #include "app/window_gamepad.h"
 #include "app/sim.h"
 #include "engine/scene/scene_library.h"
@@ -75,6 +76,7 @@ struct Session {
   Runtime* runtime;
   SimulatedHost* host;
   DesktopMouse mouse;
+  PlayLoop* loop = nullptr;
   bool focused = true;
   Vec2 last_cursor{};
   bool fullscreen = false;
@@ -111,6 +113,27 @@ void on_key(GLFWwindow* w, int key, int, int action, int) {
     }
     return;
   }
+  if (ReplayWatch* watch = s->loop->watch()) {
+    if (action != GLFW_PRESS) return;
+    using Control = ReplayWatch::Control;
+    switch (key) {
+      case GLFW_KEY_SPACE:
+        return watch->control(Control::pause);
+      case GLFW_KEY_1:
+        return watch->control(Control::slow);
+      case GLFW_KEY_2:
+        return watch->control(Control::normal);
+      case GLFW_KEY_3:
+        return watch->control(Control::fast);
+      case GLFW_KEY_N:
+        return watch->control(Control::next_shot);
+      case GLFW_KEY_ESCAPE:
+      case GLFW_KEY_BACKSPACE:
+        return watch->control(Control::back);
+      default:
+        return;
+    }
+  }
   const char* name = key_name(key);
   if (!name) return;
   Input& in = s->runtime->world().input();
@@ -127,6 +150,12 @@ void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   int fw, fh;
   glfwGetFramebufferSize(w, &fw, &fh);
   Vec2 p = pixel_of(w, x, y);
+  // A watched replay takes every click: the waiting game must not see it.
+  if (ReplayWatch* watch = s->loop->watch()) {
+    if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS)
+      if (auto c = watch_view_tap({p.x, float(fh) - p.y}, fw, fh)) watch->control(*c);
+    return;
+  }
   if (button == GLFW_MOUSE_BUTTON_LEFT && !s->mouse.locked()) {
     if (action == GLFW_PRESS && s->host && host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
       return;
@@ -142,6 +171,10 @@ void on_mouse_button(GLFWwindow* w, int button, int action, int) {
 
 void on_cursor(GLFWwindow* w, double x, double y) {
   Session* s = session_of(w);
+  if (s->loop->watch()) {
+    s->last_cursor = {float(x), float(y)};
+    return;
+  }
   // Screen y grows downward; the view's pitch axis grows upward.
   Vec2 motion{float(x) - s->last_cursor.x, s->last_cursor.y - float(y)};
   s->last_cursor = {float(x), float(y)};
@@ -167,6 +200,7 @@ void follow_cursor_capture(GLFWwindow* w, Session& s, bool& captured) {
 }
 
 void on_scroll(GLFWwindow* w, double, double dy) {
+  if (session_of(w)->loop->watch()) return;
   session_of(w)->runtime->world().input().scroll(float(dy));
 }
 
@@ -205,13 +239,15 @@ int run_play(const CommandLine& command, std::ostream& err) {
   load_sound_set(audio);
   rt.world().set_audio(&audio);
   PlayLoop loop(rt, *screen, audio, /*host_view=*/true);
+  loop.offer_watching();
 
   rt.world().input().note_mouse();  // texts that name the controls name the mouse's
   Session session{&rt, rt.simulated_host(),
                   DesktopMouse(rt.world().input(),
                                command.finger_mouse ? DesktopMouse::Mode::finger
                                                     : DesktopMouse::Mode::marksman,
-                               /*finger_id=*/0)};
+                               /*finger_id=*/0),
+                  &loop};
   GLFWwindow* w = window->handle();
   glfwSetWindowUserPointer(w, &session);
   glfwSetKeyCallback(w, on_key);
@@ -238,7 +274,8 @@ int run_play(const CommandLine& command, std::ostream& err) {
     last = now;
     // A window in the background pauses the mission, as a phone app does.
     loop.set_hidden(!session.focused);
-    gamepad.deliver(sample_window_gamepad(), rt.world().input(), float(dt));
+    // A watched replay leaves the waiting game without input.
+    if (!loop.watch()) gamepad.deliver(sample_window_gamepad(), rt.world().input(), float(dt));
     loop.frame(dt);
     follow_cursor_capture(w, session, cursor_captured);
     window->swap_buffers();

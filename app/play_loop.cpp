@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "engine/host/simulated_host.h"
+#include "game/panels/watch_replay_button.h"
 #include "engine/ui/ui_events.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
 
 void PlayLoop::frame(double real_dt) {
+  if (watch_ && watch_->leaving()) watch_.reset();
+  if (watch_) {
+    World& shown = watch_->runtime().world();
+    shown.input().set_screen(screen_.width(), screen_.height());
+    if (!paused_ && !hidden_) watch_->frame(real_dt);
+    audio_.update();
+    screen_.draw(shown, nullptr, watch_.get());
+    return;
+  }
   World& world = runtime_.world();
   world.input().set_screen(screen_.width(), screen_.height());
   if (!paused_ && !hidden_) {
@@ -16,11 +26,16 @@ void PlayLoop::frame(double real_dt) {
     back_ = false;
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
+    watch_ = requested_watch(runtime_);
   }
   ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
   later_sounds_.make_next(audio_);  // after the frame is drawn, so the first menu waits for none
+}
+
+void PlayLoop::offer_watching() {
+  runtime_.world().answer_app_request(game::WatchReplayButton::kRequest);
 }
 
 void PlayLoop::set_hidden(bool hidden) {

@@ -3,8 +3,11 @@
 // tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only
 // its events and its presenting of the drawn frame.
 
+#include <memory>
+
 #include "app/ambience.h"
 #include "app/quality_choice.h"
+#include "app/replay_watch.h"
 #include "app/runtime.h"
 #include "app/screen.h"
 #include "render/audio/sound_set.h"
@@ -34,6 +37,12 @@ class PlayLoop {
   // frame, so the time away passes no game time even where nothing paused.
   void set_hidden(bool hidden);
 
+  // The replay being watched ("Watch replay" on a panel), if any: it is drawn and played in
+  // place of the game, which waits, unchanged, until the player goes back to the panel.
+  ReplayWatch* watch() { return watch_.get(); }
+  // The panels offer "Watch replay": the platform routes its keys and taps to watch().
+  void offer_watching();
+
   // The longest frame after coming back.
   static constexpr double kFirstFrameBack = 1.0 / 60;
 
@@ -45,6 +54,7 @@ class PlayLoop {
   bool paused_ = false;
   bool hidden_ = false;
   bool back_ = false;  // the next frame is the first after the background
+  std::unique_ptr<ReplayWatch> watch_;
   Ambience ambience_;
   LaterSounds later_sounds_;
   QualityChoice quality_;

@@ -37,32 +37,50 @@ std::optional<Replay> load_replay(const std::string& bytes, std::string& problem
   return replay;
 }
 
-ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base,
-                          const std::function<void(Runtime&, int frame)>& each_frame) {
-  Runtime rt(replay_options(replay.start, base));
-  restore_start(rt, replay.start);
-  ReplayVerdict v;
-  for (const ReplayStep& s : replay.steps) {
+ReplayPlayer::ReplayPlayer(const Replay& replay, const RuntimeOptions& base)
+    : replay_(replay), rt_(std::make_unique<Runtime>(replay_options(replay.start, base))) {
+  restore_start(*rt_, replay.start);
+}
+
+ReplayPlayer::~ReplayPlayer() = default;
+
+bool ReplayPlayer::step() {
+  bool ran = false;
+  for (; next_ < replay_.steps.size(); ++next_) {
+    const ReplayStep& s = replay_.steps[next_];
+    if (ran && s.kind != ReplayStep::Kind::Check) break;
     switch (s.kind) {
       case ReplayStep::Kind::Feed:
-        rt.world().input().apply(s.event);
+        rt_->world().input().apply(s.event);
         break;
       case ReplayStep::Kind::Answer:
-        if (SimulatedHost* host = rt.simulated_host()) s.paid ? host->pay() : host->close();
+        if (SimulatedHost* host = rt_->simulated_host()) s.paid ? host->pay() : host->close();
         break;
       case ReplayStep::Kind::Frame:
-        rt.tick(s.real_dt);
-        ++v.frames;
-        if (each_frame) each_frame(rt, v.frames);
+        rt_->tick(s.real_dt);
+        last_dt_ = s.real_dt;
+        ++frames_;
+        ran = true;
         break;
       case ReplayStep::Kind::Check:
-        if (v.first_divergence < 0 && shared_record_hash() != s.record)
-          v.first_divergence = v.frames;
+        if (first_divergence_ < 0 && shared_record_hash() != s.record)
+          first_divergence_ = frames_;
         break;
     }
   }
-  v.outcome = attempt_outcome(rt);
-  v.digest = final_digest(rt);
+  return ran;
+}
+
+ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base,
+                          const std::function<void(Runtime&, int frame)>& each_frame) {
+  ReplayPlayer player(replay, base);
+  while (player.step())
+    if (each_frame) each_frame(player.runtime(), player.frames());
+  ReplayVerdict v;
+  v.frames = player.frames();
+  v.first_divergence = player.first_divergence();
+  v.outcome = attempt_outcome(player.runtime());
+  v.digest = final_digest(player.runtime());
   v.matches =
       v.first_divergence < 0 && v.outcome == replay.outcome && v.digest == replay.digest;
   return v;

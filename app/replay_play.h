@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,28 @@ struct ReplayVerdict {
   // The first frame after which the shared record's check failed (-1: none did).
   int first_divergence = -1;
   bool matches = false;
+};
+
+// A replay played one recorded frame at a time in a game of its own.
+class ReplayPlayer {
+ public:
+  ReplayPlayer(const Replay& replay, const RuntimeOptions& base);
+  ~ReplayPlayer();
+  // Feeds what came before the next recorded frame and runs it; false once the attempt is over.
+  bool step();
+  bool done() const { return next_ >= replay_.steps.size(); }
+  int frames() const { return frames_; }
+  double last_dt() const { return last_dt_; }
+  int first_divergence() const { return first_divergence_; }
+  Runtime& runtime() { return *rt_; }
+
+ private:
+  const Replay& replay_;
+  std::unique_ptr<Runtime> rt_;
+  size_t next_ = 0;
+  int frames_ = 0;
+  double last_dt_ = 0;
+  int first_divergence_ = -1;
 };
 
 // The file's replay, or "" filled with the reason it cannot be played by this build.

@@ -147,6 +147,14 @@ void ReplayRecorder::after_tick() {
   if (frames_ >= kMaxReplayFrames) attempt_.reset();
 }
 
+std::optional<Replay> ReplayRecorder::current() {
+  if (!attempt_) return std::nullopt;
+  Replay replay = *attempt_;
+  replay.outcome = attempt_outcome(rt_);
+  replay.digest = final_digest(rt_);
+  return replay;
+}
+
 void ReplayRecorder::finish() {
   if (!attempt_) return;
   Replay replay = std::move(*attempt_);

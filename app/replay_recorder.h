@@ -29,6 +29,8 @@ class ReplayRecorder : public InputListener {
   void answered(bool paid);
   void before_tick(double real_dt);
   void after_tick();
+  // The attempt under way so far, ending as the game stands now (none outside a mission).
+  std::optional<Replay> current();
   // Ends the attempt under way and stores it (the game quits).
   void finish();
 

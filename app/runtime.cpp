@@ -94,6 +94,11 @@ void Runtime::start(const std::string& scene) {
   world_->tick(0);
 }
 
+std::optional<Replay> Runtime::attempt_so_far() {
+  if (!recorder_) return std::nullopt;
+  return recorder_->current();
+}
+
 void Runtime::tick(double real_dt) {
   run_state_.make_current();
   if (recorder_) recorder_->before_tick(real_dt);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_format.h"
 #include "engine/core/run_state.h"
 #include "engine/core/world.h"
 
@@ -68,6 +69,8 @@ class Runtime {
   // (keys, mouse look, the wheel's zoom) works beside the touch one, switched on every frame.
   void set_desktop_controls(bool on) { desktop_controls_ = on; }
   bool desktop_controls() const { return desktop_controls_; }
+  // The mission attempt under way as recorded so far (none when nothing is recorded).
+  std::optional<Replay> attempt_so_far();
   // Frames of `frame_dt` real seconds.
   void run_frames(int frames, double frame_dt = 1.0 / 60);
 

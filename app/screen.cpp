@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/host_view.h"
+#include "app/watch_view.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
@@ -20,13 +21,14 @@ std::unique_ptr<Screen> Screen::create(render::GlContext& context, std::string* 
   return std::unique_ptr<Screen>(new Screen(context, std::move(renderer)));
 }
 
-void Screen::draw(World& world, const SimulatedHost* host) {
+void Screen::draw(World& world, const SimulatedHost* host, const ReplayWatch* watch) {
   int w = context_.width(), h = context_.height();
   render::Frame frame = render::frame_of(world, w, h);
   // High until a first start or the player chose Low.
   if (world.has_prefs() && world.prefs().get_int(game::keys::kQuality, 1) == 0)
     frame.quality = render::Quality::low;
   if (host) add_host_view(*host, w, h, frame);
+  if (watch) add_watch_view(*watch, w, h, frame);
   renderer_->render(frame, context_);
   // Missing images are named once each, in the platform log.
   const auto& problems = renderer_->problems();

@@ -10,6 +10,8 @@
 
 namespace veldt {
 
+class ReplayWatch;
+
 class SimulatedHost;
 class World;
 
@@ -19,8 +21,9 @@ class Screen {
   static std::unique_ptr<Screen> create(render::GlContext& context, std::string* error,
                                         const render::RendererOptions& look = {});
 
-  // `host`: the simulated host whose parts are drawn over the game; null for none.
-  void draw(World& world, const SimulatedHost* host);
+  // `host`: the simulated host whose parts are drawn over the game; null for none. `watch`:
+  // a watched replay, whose bar is drawn over it.
+  void draw(World& world, const SimulatedHost* host, const ReplayWatch* watch = nullptr);
   int width() const { return context_.width(); }
   int height() const { return context_.height(); }
   const render::FrameStats& stats() const { return renderer_->stats(); }

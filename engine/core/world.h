@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/delayed_calls.h"
@@ -124,6 +125,15 @@ class World : public ObjectHost {
 
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
+  // A request to the app around the game (the window, the page), such as "watch_replay":
+  // kept until the app takes it.
+  void ask_app(std::string request) { app_request_ = std::move(request); }
+  std::string take_app_request() { return std::exchange(app_request_, {}); }
+  // The requests the app answers: a panel hides a button whose request would go unheard.
+  void answer_app_request(std::string request) { app_answers_.push_back(std::move(request)); }
+  bool app_answers(std::string_view request) const {
+    return std::find(app_answers_.begin(), app_answers_.end(), request) != app_answers_.end();
+  }
 
   // Used by components.
   DelayedCalls& delayed_calls() { return delayed_; }
@@ -219,6 +229,8 @@ class World : public ObjectHost {
   };
   std::vector<Message> messages_;
   bool quit_requested_ = false;
+  std::string app_request_;
+  std::vector<std::string> app_answers_;
   uint64_t next_object_id_ = 1;
   friend class SceneObject;
   friend class Component;

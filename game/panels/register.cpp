@@ -14,12 +14,14 @@
 #include "game/panels/success_panel.h"
 #include "game/panels/time_add_panel.h"
 #include "game/panels/unclaimed_bonus.h"
+#include "game/panels/watch_replay_button.h"
 
 namespace veldt::game {
 
 // Every component type of this folder, for the scene loader.
 void register_panels_types(Registry& registry) {
   registry.add<SuccessPanel>();
+  registry.add<WatchReplayButton>();
   registry.add<RestartPanel>();
   registry.add<FailReason>();
   registry.add<AttemptSummary>();
