@@ -1,6 +1,9 @@
 #include "game/frontend/first_hints.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -16,7 +19,7 @@ namespace veldt::game {
 namespace {
 
 // The hints, in the order a player meets them.
-constexpr const char* kHints[] = {"spare", "aim", "scope", "breath", "fire"};
+constexpr std::string_view kHints[] = {"spare", "aim", "scope", "breath", "fire"};
 // The view turned this far by the player's hand: he has found how to aim.
 constexpr float kAimedDegrees = 3;
 
@@ -32,15 +35,27 @@ void FirstHints::describe(Describe<FirstHints>& d) {
 }
 
 void FirstHints::reset(PrefsStore& prefs) {
-  for (const char* name : kHints) prefs.delete_key(keys::Hint(name));
+  for (std::string_view name : kHints) prefs.delete_key(keys::Hint(std::string(name)));
 }
 
-bool FirstHints::done(const char* name) const {
-  return world().prefs().get_int(keys::Hint(name)) == 1;
+size_t FirstHints::index_of(std::string_view name) {
+  return std::find(std::begin(kHints), std::end(kHints), name) - std::begin(kHints);
+}
+
+bool FirstHints::done(const char* name) {
+  static_assert(std::size(kHints) == std::tuple_size_v<decltype(done_)>);
+  if (!done_read_) {
+    for (size_t i = 0; i < done_.size(); ++i)
+      done_[i] = world().prefs().get_int(keys::Hint(std::string(kHints[i]))) == 1;
+    done_read_ = true;
+  }
+  return done_[index_of(name)];
 }
 
 void FirstHints::mark(const char* name) {
-  if (!done(name)) world().prefs().set_int(keys::Hint(name), 1);
+  if (done(name)) return;
+  world().prefs().set_int(keys::Hint(name), 1);
+  done_[index_of(name)] = true;
 }
 
 void FirstHints::start() {

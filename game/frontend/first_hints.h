@@ -5,7 +5,9 @@
 // done); the settings can bring them all back. Only a run that has shown the menu is taught:
 // tools that enter a mission directly see it as it is.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 
@@ -37,12 +39,16 @@ class FirstHints : public Component {
   static void reset(PrefsStore& prefs);
 
  private:
-  bool done(const char* name) const;
+  static size_t index_of(std::string_view name);
+  bool done(const char* name);
   void mark(const char* name);
   // The hint to show now, marking the ones just done; nullptr for none.
   const char* current();
 
   float start_x_ = 0, start_y_ = 0, last_fire_ = 0;
+  // The stored "done" marks, read once: the hints are asked about every frame.
+  std::array<bool, 5> done_{};
+  bool done_read_ = false;
 };
 
 }  // namespace veldt::game
