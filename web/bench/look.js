@@ -6,14 +6,12 @@
 import * as h from '../tests/lib/harness.js';
 
 const quality = process.argv[2] || 'low';
-// In tapUi's units (content/scenes/Menu.json): the title's buttons, the settings page's, cells.
+// In tapUi's units (content/scenes/Menu.json): the title's buttons and the settings page's.
 const buttons = {
   play: [0, 90],
   settings: [-190, -125],
   qualityButton: [160, 110],  // High and Low share the place; a tap stores the other
   closeSettings: [0, -190],
-  mission1: [-475, 90],
-  mission12: [475, -90],
 };
 
 async function tap(tab, name) {
@@ -49,16 +47,7 @@ try {
     await tab.goto(server.url('index.html'));
     await log.waitFor('veldt: scene Menu', {timeout: 30000});
     await h.nextFrames(tab, 3);
-    await tap(tab, 'play');
-    await tap(tab, mission === 1 ? 'mission1' : 'mission12');
-    let from = log.lines.length;
-    await h.tapButton(tab, 'start');
-    await log.waitFor(/veldt: scene (LionMission1Intro|level12opening)/, {from});
-    await h.nextFrames(tab, 3);
-    from = log.lines.length;
-    await h.tapOpeningSkip(tab);
-    await log.waitFor(/veldt: scene (LionMission1|level12gameplay)\s*$/, {from});
-    await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
+    await h.playFromTitle(tab, log, mission);
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
     const windows = [];
     for (let i = 0; i < 12; ++i) windows.push(await h.framesPerSecond(tab, 2000));

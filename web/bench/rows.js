@@ -10,7 +10,6 @@ import path from 'node:path';
 import * as h from '../tests/lib/harness.js';
 
 const menuFiles = ['index.html', 'page.js', 'veldt.js', 'veldt.wasm', 'veldt.data'];
-const buttons = {play: [0, 90], mission1: [-475, 90], mission12: [475, -90]};
 
 function transfer(folder) {
   const size = (f) => fs.statSync(f, {throwIfNoEntry: false})?.size;
@@ -42,11 +41,6 @@ function frames(tab, ms = 3000) {
     };
     requestAnimationFrame(count);
   }), ms);
-}
-
-async function tap(tab, name) {
-  await h.tapUi(tab, ...buttons[name]);
-  await h.nextFrames(tab, 3);
 }
 
 async function toMenu(tab, log, cdp, rate) {
@@ -93,16 +87,7 @@ try {
   for (const mission of [1, 12]) {
     await toMenu(tab, log, cdp, 1);
     await h.nextFrames(tab, 3);
-    await tap(tab, 'play');
-    await tap(tab, `mission${mission}`);
-    let from = log.lines.length;
-    await h.tapButton(tab, 'start');
-    await log.waitFor(/veldt: scene (LionMission1Intro|level12opening)/, {from});
-    await h.nextFrames(tab, 3);
-    from = log.lines.length;
-    await h.tapOpeningSkip(tab);
-    await log.waitFor(/veldt: scene (LionMission1|level12gameplay)\s*$/, {from});
-    await h.nextFrames(tab, 30);  // past the first frames, which build the meshes
+    await h.playFromTitle(tab, log, mission);
     for (const rate of [1, 4]) {
       await cdp.send('Emulation.setCPUThrottlingRate', {rate});
       result[`mission${mission}_x${rate}`] = await frames(tab);

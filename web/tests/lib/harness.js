@@ -290,6 +290,24 @@ export async function tapToMission1(page, log) {
   await log.waitFor(/veldt: scene LionMission1\s*$/, {from});
 }
 
+// From the title page by its Play button to mission 1 or 12 (their cells on mission select),
+// skipping the opening, and on past the mission's first frames (which build the meshes).
+const titleButtons = {play: [0, 90], mission1: [-475, 90], mission12: [475, -90]};
+export async function playFromTitle(page, log, mission) {
+  for (const name of ['play', `mission${mission}`]) {
+    await tapUi(page, ...titleButtons[name]);
+    await nextFrames(page, 3);
+  }
+  let from = log.lines.length;
+  await tapButton(page, 'start');
+  await log.waitFor(/veldt: scene (LionMission1Intro|level12opening)/, {from});
+  await nextFrames(page, 3);
+  from = log.lines.length;
+  await tapOpeningSkip(page);
+  await log.waitFor(/veldt: scene (LionMission1|level12gameplay)\s*$/, {from});
+  await nextFrames(page, 30);
+}
+
 // Opens the game at `url` on `device` and taps on to mission 1, past its first frames (which
 // build the meshes); resolves with what openPage does.
 export async function openMission1(browserOrContext, url, device = phoneSideways) {
