@@ -31,7 +31,13 @@ void PlayLoop::frame(double real_dt) {
   ambience_.update(world, audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
-  later_sounds_.make_next(audio_);  // after the frame is drawn, so the first menu waits for none
+  make_later_sounds();  // after the frame is drawn, so the first menu waits for none
+}
+
+void PlayLoop::make_later_sounds() {
+  const auto until = std::chrono::steady_clock::now() + kSoundTimePerFrame;
+  while (later_sounds_.make_some(audio_, kSoundSlice) && std::chrono::steady_clock::now() < until) {
+  }
 }
 
 void PlayLoop::offer_watching() {

@@ -3,6 +3,8 @@
 // tick, the host's update, the audio (with the ambience) and the drawing. Each platform keeps only
 // its events and its presenting of the drawn frame.
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 
 #include "app/ambience.h"
@@ -45,8 +47,14 @@ class PlayLoop {
 
   // The longest frame after coming back.
   static constexpr double kFirstFrameBack = 1.0 / 60;
+  // What a frame spends at most, give or take a slice, on making the sounds left after the
+  // first frame: a phone's frame has room for it, so play never stutters while they are made.
+  static constexpr std::chrono::microseconds kSoundTimePerFrame{2000};
+  static constexpr size_t kSoundSlice = 2048;  // samples: well under a millisecond of work
 
  private:
+  void make_later_sounds();
+
   Runtime& runtime_;
   Screen& screen_;
   AudioDevice& audio_;

@@ -1,6 +1,7 @@
 #include "render/audio/sound_set.h"
 
 #include "render/audio/audio_device.h"
+#include "tools/soundgen/plan.h"
 #include "tools/soundgen/sounds.h"
 #include "tools/soundgen/wav_writer.h"
 
@@ -8,9 +9,12 @@ namespace veldt {
 
 namespace {
 
+bool add(AudioDevice& audio, const soundgen::SoundRecipe& recipe, const soundgen::Samples& s) {
+  return audio.add_sound(recipe.name, soundgen::pcm16(s), soundgen::kSampleRate);
+}
+
 bool make(AudioDevice& audio, const soundgen::SoundRecipe& recipe) {
-  return audio.add_sound(recipe.name, soundgen::pcm16(soundgen::finished(recipe)),
-                         soundgen::kSampleRate);
+  return add(audio, recipe, soundgen::finished(recipe));
 }
 
 }  // namespace
@@ -25,16 +29,26 @@ int load_sound_set(AudioDevice& audio) {
   return made;
 }
 
-bool LaterSounds::make_next(AudioDevice& audio) {
+LaterSounds::LaterSounds() = default;
+LaterSounds::~LaterSounds() = default;
+
+bool LaterSounds::make_some(AudioDevice& audio, size_t samples) {
   const auto recipes = soundgen::sound_recipes();
   if (!audio.is_open()) next_ = recipes.size();
   for (; next_ < recipes.size(); ++next_) {
     const soundgen::SoundRecipe& recipe = recipes[next_];
-    if (recipe.made == soundgen::Made::after_first_frame && !audio.has_sound(recipe.name)) {
-      make(audio, recipe);
-      ++next_;
-      return true;
+    if (recipe.made != soundgen::Made::after_first_frame || audio.has_sound(recipe.name)) {
+      plan_.reset();  // played meanwhile, so made on the spot: this one is not needed
+      continue;
     }
+    if (!plan_) {
+      plan_ = std::make_unique<soundgen::Plan>();
+      soundgen::plan_finished(*plan_, recipe);
+    }
+    if (!plan_->run(samples)) return true;
+    add(audio, recipe, plan_->samples());
+    plan_.reset();
+    samples = 0;  // the budget went on this one; the next starts at the next call
   }
   return false;
 }

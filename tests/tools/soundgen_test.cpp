@@ -19,8 +19,7 @@ float peak(const Samples& s) {
 TEST(SoundSet, EachSoundHasItsLoudnessUnderTheCeilingAndTheShotIsStrongest) {
   float shot = 0, loudest_other = -200;
   for (const SoundRecipe& recipe : sound_recipes()) {
-    Samples s = recipe.make();
-    finish(s, recipe.loudness);
+    const Samples s = finished(recipe);
     EXPECT_NEAR(loudness_db(s), recipe.loudness, 0.1f) << recipe.name;
     EXPECT_LE(peak(s), kPeakCeiling) << recipe.name;
     if (recipe.name == "shot")
@@ -29,6 +28,16 @@ TEST(SoundSet, EachSoundHasItsLoudnessUnderTheCeilingAndTheShotIsStrongest) {
       loudest_other = std::max(loudest_other, loudness_db(s));
   }
   EXPECT_GT(shot, loudest_other + 3);
+}
+
+TEST(SoundSet, EachSoundMadeInSlicesIsTheSoundMadeInOneGo) {
+  for (const SoundRecipe& recipe : sound_recipes()) {
+    Plan plan;
+    plan_finished(plan, recipe);
+    int slices = 1;
+    while (!plan.run(997)) ++slices;
+    EXPECT_TRUE(plan.samples() == finished(recipe)) << recipe.name << " in " << slices << " slices";
+  }
 }
 
 TEST(SoundSet, LoudnessIsThatOfTheLoudestTenthOfASecond) {

@@ -22,25 +22,28 @@ struct Voice {
   uint32_t seed = 1;
 };
 
-Samples speak(const Voice& v) {
-  Samples s(samples_for(v.length));
-  Saw buzz;
-  Noise noise(v.seed), wander(v.seed * 7919u);
-  Biquad slow;
-  slow.set_lowpass(12, 0.7f);
-  Sine vibrato, tremolo;
-  FormantBank tract(v.formants);
-  for (size_t i = 0; i < s.size(); ++i) {
+// The voice's steps into `s`, a buffer of the plan's.
+void speak(Plan& plan, Samples& s, const Voice& v) {
+  plan.once([&s, length = v.length] { s.assign(samples_for(length), 0.0f); });
+  struct Throat {
+    Saw buzz;
+    Noise noise, wander;
+    Biquad slow;
+    Sine vibrato, tremolo;
+    FormantBank tract;
+  } throat{{}, Noise(v.seed), Noise(v.seed * 7919u), {}, {}, {}, FormantBank(v.formants)};
+  throat.slow.set_lowpass(12, 0.7f);
+  plan.each([&s] { return s.size(); }, [&s, v, throat](size_t i) mutable {
     float t = time_of(i);
     // Noise slowed to 12 Hz has an rms near 1/70 of the full scale.
-    float drift = 1 + v.jitter * 70 * slow.process(wander.next());
-    float f0 = contour(t, v.pitch) * drift * (1 + v.vibrato_depth * vibrato.next(v.vibrato_rate));
-    float source = (1 - v.breath) * buzz.next(f0) + v.breath * noise.next();
-    float shake = 1 - v.tremolo_depth * 0.5f * (1 + tremolo.next(v.tremolo_rate));
+    float drift = 1 + v.jitter * 70 * throat.slow.process(throat.wander.next());
+    float f0 = contour(t, v.pitch) * drift *
+               (1 + v.vibrato_depth * throat.vibrato.next(v.vibrato_rate));
+    float source = (1 - v.breath) * throat.buzz.next(f0) + v.breath * throat.noise.next();
+    float shake = 1 - v.tremolo_depth * 0.5f * (1 + throat.tremolo.next(v.tremolo_rate));
     float amp = swell(t, v.length, v.attack, v.release) * contour(t, v.loudness) * shake;
-    s[i] = tract.process(source, contour(t, v.mouth)) * amp;
-  }
-  return s;
+    s[i] = throat.tract.process(source, contour(t, v.mouth)) * amp;
+  });
 }
 
 std::vector<Point> scaled(std::vector<Point> points, float factor) {
@@ -50,7 +53,7 @@ std::vector<Point> scaled(std::vector<Point> points, float factor) {
 
 }  // namespace
 
-Samples make_lion_roar() {
+void make_lion_roar(Plan& plan) {
   Voice v;
   v.length = 2.8f;
   // A low growl that swells into the roar and sinks back.
@@ -65,29 +68,32 @@ Samples make_lion_roar() {
   v.tremolo_rate = 30;  // the rattle of a growl
   v.tremolo_depth = 0.5f;
   v.seed = 0x110a;
-  return speak(v);
+  speak(plan, plan.samples(), v);
 }
 
-Samples make_wolf_howl() {
+void make_wolf_howl(Plan& plan) {
   // Nearly a pure tone: a sine and two faint harmonics, gliding up, held with vibrato, falling.
   const float length = 3.2f;
-  const std::vector<Point> pitch = {{0, 380}, {0.5f, 620}, {0.8f, 700}, {2.4f, 680}, {3.2f, 480}};
-  Samples s(samples_for(length));
-  Sine vibrato, first, second, third;
-  Noise noise(0x3017);
-  Biquad breath;
-  for (size_t i = 0; i < s.size(); ++i) {
+  Samples& s = plan.samples();
+  plan.once([&s, length] { s.resize(samples_for(length)); });
+  struct Throat {
+    std::vector<Point> pitch = {{0, 380}, {0.5f, 620}, {0.8f, 700}, {2.4f, 680}, {3.2f, 480}};
+    Sine vibrato, first, second, third;
+    Noise noise{0x3017};
+    Biquad breath;
+  } throat;
+  plan.each([&s] { return s.size(); }, [&s, length, throat](size_t i) mutable {
     float t = time_of(i);
-    float f0 = contour(t, pitch) * (1 + 0.012f * vibrato.next(5.5f));
-    breath.set_bandpass(2 * f0, 6);
-    float tone = first.next(f0) + 0.18f * second.next(2 * f0) + 0.06f * third.next(3 * f0);
+    float f0 = contour(t, throat.pitch) * (1 + 0.012f * throat.vibrato.next(5.5f));
+    throat.breath.set_bandpass(2 * f0, 6);
+    float tone = throat.first.next(f0) + 0.18f * throat.second.next(2 * f0) +
+                 0.06f * throat.third.next(3 * f0);
     float amp = swell(t, length, 0.25f, 0.7f) * contour(t, {{0, 0.7f}, {0.8f, 1}, {3.2f, 0.8f}});
-    s[i] = (tone + 0.3f * breath.process(noise.next())) * amp;
-  }
-  return s;
+    s[i] = (tone + 0.3f * throat.breath.process(throat.noise.next())) * amp;
+  });
 }
 
-Samples make_zebra() {
+void make_zebra(Plan& plan) {
   // A run of barking yelps, each a quick rise and fall, the run sinking in pitch.
   Voice yelp;
   yelp.length = 0.16f;
@@ -98,16 +104,16 @@ Samples make_zebra() {
   yelp.jitter = 0.02f;
   const std::vector<Point> pitch = {{0, 620}, {0.05f, 700}, {0.16f, 420}};
   const float starts[] = {0, 0.24f, 0.44f, 0.62f, 0.8f, 0.97f};
-  Samples s;
   for (int k = 0; k < 6; ++k) {
     yelp.pitch = scaled(pitch, 1.0f - 0.05f * k);
     yelp.seed = 0x2eb0 + k;
-    mix(s, speak(yelp), starts[k], 1.0f - 0.08f * k);
+    Samples& one = plan.buffer();
+    speak(plan, one, yelp);
+    mix(plan, one, starts[k], 1.0f - 0.08f * k);
   }
-  return s;
 }
 
-Samples make_cow() {
+void make_cow(Plan& plan) {
   Voice v;
   v.length = 1.8f;
   v.pitch = {{0, 95}, {0.4f, 118}, {1.2f, 112}, {1.8f, 85}};
@@ -118,10 +124,10 @@ Samples make_cow() {
   v.release = 0.4f;
   v.breath = 0.06f;
   v.seed = 0xc0e;
-  return speak(v);
+  speak(plan, plan.samples(), v);
 }
 
-Samples make_sheep() {
+void make_sheep(Plan& plan) {
   Voice v;
   v.length = 1.1f;
   v.pitch = {{0, 330}, {0.15f, 360}, {1.1f, 300}};
@@ -134,10 +140,10 @@ Samples make_sheep() {
   v.vibrato_depth = 0.03f;
   v.tremolo_depth = 0.6f;
   v.seed = 0x5ee9;
-  return speak(v);
+  speak(plan, plan.samples(), v);
 }
 
-Samples make_goat() {
+void make_goat(Plan& plan) {
   Voice v;
   v.length = 0.95f;
   v.pitch = {{0, 460}, {0.2f, 520}, {0.95f, 400}};
@@ -150,7 +156,7 @@ Samples make_goat() {
   v.vibrato_depth = 0.04f;
   v.tremolo_depth = 0.45f;
   v.seed = 0x90a7;
-  return speak(v);
+  speak(plan, plan.samples(), v);
 }
 
 }  // namespace veldt::soundgen

@@ -8,10 +8,10 @@ std::span<const SoundRecipe> sound_recipes() {
   // (looped under everything) quietest.
   static const SoundRecipe recipes[] = {
       {"shot", make_shot, -6},
-      {"hit", make_hit, -10},
-      {"impact_rock", make_impact_rock, -13},
-      {"impact_wood", make_impact_wood, -14},
-      {"impact_ground", make_impact_ground, -15},
+      {"hit", whole<make_hit>, -10},
+      {"impact_rock", whole<make_impact_rock>, -13},
+      {"impact_wood", whole<make_impact_wood>, -14},
+      {"impact_ground", whole<make_impact_ground>, -15},
       {"lion_roar", make_lion_roar, -10},
       {"wolf_howl", make_wolf_howl, -14},
       {"zebra", make_zebra, -15},
@@ -20,19 +20,25 @@ std::span<const SoundRecipe> sound_recipes() {
       {"goat", make_goat, -16},
       {"bolt", make_bolt, -18},
       {"reload", make_reload, -19},
-      {"scope", make_scope, -21},
-      {"click", make_click, -23, Made::at_start},
-      {"bird_call", make_bird_call, -22, Made::when_needed},
-      {"ambience_day", make_ambience_day, -30, Made::when_needed},
-      {"ambience_dusk", make_ambience_dusk, -31, Made::when_needed},
+      {"scope", whole<make_scope>, -21},
+      {"click", whole<make_click>, -23, Made::at_start},
+      {"bird_call", whole<make_bird_call>, -22, Made::when_needed},
+      {"ambience_day", whole<make_ambience_day>, -30, Made::when_needed},
+      {"ambience_dusk", whole<make_ambience_dusk>, -31, Made::when_needed},
   };
   return recipes;
 }
 
+void plan_finished(Plan& plan, const SoundRecipe& recipe) {
+  recipe.plan(plan);
+  finish(plan, recipe.loudness);
+}
+
 Samples finished(const SoundRecipe& recipe) {
-  Samples samples = recipe.make();
-  finish(samples, recipe.loudness);
-  return samples;
+  Plan plan;
+  plan_finished(plan, recipe);
+  plan.run(SIZE_MAX);
+  return std::move(plan.samples());
 }
 
 }  // namespace veldt::soundgen

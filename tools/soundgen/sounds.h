@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "tools/soundgen/plan.h"
 #include "tools/soundgen/synth.h"
 
 namespace veldt::soundgen {
@@ -15,27 +16,36 @@ enum class Made { at_start, after_first_frame, when_needed };
 
 struct SoundRecipe {
   std::string_view name;
-  Samples (*make)();
+  void (*plan)(Plan&);  // the steps that make it
   float loudness;  // dBFS over the loudest 100 ms (see loudness_db)
   Made made = Made::after_first_frame;
 };
 
 std::span<const SoundRecipe> sound_recipes();
-// The recipe's sound at its loudness, as the game plays it and the tool writes it.
+// The steps of the recipe's sound at its loudness, as the game plays it and the tool writes it,
+// whether they run in one go or a slice at a time.
+void plan_finished(Plan& plan, const SoundRecipe& recipe);
 Samples finished(const SoundRecipe& recipe);
 
-// Recipes, grouped by who makes the noise.
-Samples make_shot();
-Samples make_bolt();
-Samples make_reload();
+// A short recipe made in one step.
+template <Samples (*make)()>
+void whole(Plan& plan) {
+  plan.once([&plan] { plan.samples() = make(); });
+}
+
+// Recipes, grouped by who makes the noise. The long ones are planned in steps over their
+// samples, so no slice of one holds a frame up.
+void make_shot(Plan& plan);
+void make_bolt(Plan& plan);
+void make_reload(Plan& plan);
 Samples make_hit();
 Samples make_scope();
-Samples make_lion_roar();
-Samples make_wolf_howl();
-Samples make_zebra();
-Samples make_cow();
-Samples make_sheep();
-Samples make_goat();
+void make_lion_roar(Plan& plan);
+void make_wolf_howl(Plan& plan);
+void make_zebra(Plan& plan);
+void make_cow(Plan& plan);
+void make_sheep(Plan& plan);
+void make_goat(Plan& plan);
 Samples make_click();
 Samples make_ambience_day();
 Samples make_ambience_dusk();

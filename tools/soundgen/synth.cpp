@@ -1,5 +1,7 @@
 #include "tools/soundgen/synth.h"
 
+#include "tools/soundgen/plan.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,7 +103,7 @@ float swell(float t, float length, float attack, float release) {
   return smoothstep(t / attack) * smoothstep((length - t) / release);
 }
 
-float contour(float t, const std::vector<Point>& points) {
+float contour(float t, std::span<const Point> points) {
   if (t <= points.front().t) return points.front().value;
   for (size_t i = 1; i < points.size(); ++i) {
     if (t <= points[i].t) {
@@ -137,29 +139,25 @@ void mix(Samples& dst, const Samples& src, float at, float gain) {
   for (size_t i = 0; i < src.size(); ++i) dst[start + i] += gain * src[i];
 }
 
-void add_echo(Samples& s, float delay, float gain, float lowpass_freq) {
-  Samples copy = s;
-  Biquad dull;
-  dull.set_lowpass(lowpass_freq, 0.7f);
-  for (float& v : copy) v = dull.process(v);
-  mix(s, copy, delay, gain);
-}
-
 float loudness_db(const Samples& s) {
-  const size_t window = std::min(s.size(), static_cast<size_t>(samples_for(0.1f)));
-  if (window == 0) return -200;
-  double sum = 0, loudest = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    sum += double(s[i]) * s[i];
-    if (i >= window) sum -= double(s[i - window]) * s[i - window];
-    if (i + 1 >= window) loudest = std::max(loudest, sum / double(window));
-  }
-  return loudest > 0 ? float(10 * std::log10(loudest)) : -200;
+  LoudestWindow window(s.size());
+  for (size_t i = 0; i < s.size(); ++i) window.add(i, s[i], s);
+  return window.db();
 }
 
-namespace {
+LoudestWindow::LoudestWindow(size_t length)
+    : window_(std::min(length, static_cast<size_t>(samples_for(0.1f)))) {}
 
-// Leaves quiet samples alone and bends the loud ones smoothly under the ceiling.
+void LoudestWindow::add(size_t i, float v, const Samples& fed) {
+  sum_ += double(v) * v;
+  if (i >= window_) sum_ -= double(fed[i - window_]) * fed[i - window_];
+  if (i + 1 >= window_) loudest_ = std::max(loudest_, sum_ / double(window_));
+}
+
+float LoudestWindow::db() const {
+  return loudest_ > 0 ? float(10 * std::log10(loudest_)) : -200;
+}
+
 float limit(float v) {
   constexpr float knee = 0.5f, room = kPeakCeiling - knee;
   const float a = std::abs(v);
@@ -167,27 +165,17 @@ float limit(float v) {
   return std::copysign(knee + room * std::tanh((a - knee) / room), v);
 }
 
-Samples with_gain(const Samples& s, float gain_db) {
-  Samples out(s);
-  const float g = std::pow(10.0f, gain_db / 20.0f);
-  for (float& v : out) v = limit(v * g);
-  return out;
-}
-
-}  // namespace
-
-void finish(Samples& s, float loudness) {
+void fade_out(Samples& s) {
   size_t fade = std::min(s.size(), static_cast<size_t>(samples_for(0.005f)));
   for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / fade;
-  if (loudness_db(s) <= -200) return;
-  // The limiter takes back some of the gain, so the gain is found by bisection: louder input
-  // never comes out quieter.
-  float low = -60, high = 40;
-  for (int i = 0; i < 40; ++i) {
-    const float mid = (low + high) / 2;
-    (loudness_db(with_gain(s, mid)) < loudness ? low : high) = mid;
-  }
-  s = with_gain(s, low);
+}
+
+void finish(Samples& s, float loudness) {
+  Plan plan;
+  plan.samples() = std::move(s);
+  finish(plan, loudness);
+  plan.run(SIZE_MAX);
+  s = std::move(plan.samples());
 }
 
 }  // namespace veldt::soundgen

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace veldt::soundgen {
@@ -90,7 +92,10 @@ struct Point {
   float t;
   float value;
 };
-float contour(float t, const std::vector<Point>& points);
+float contour(float t, std::span<const Point> points);
+inline float contour(float t, std::initializer_list<Point> points) {
+  return contour(t, std::span(points.begin(), points.size()));  // no vector made per sample
+}
 
 // A struck resonance: a sine at `freq` ringing down with time constant `tau` until inaudible.
 Samples ring(float freq, float tau);
@@ -115,13 +120,28 @@ Samples trembling_noise(uint32_t seed, float length, float freq, float q, float 
 
 // Adds `src` into `dst` from `at` seconds on, scaled by `gain`; `dst` grows as needed.
 void mix(Samples& dst, const Samples& src, float at, float gain);
-// A low-passed, delayed copy of the whole sound, as off a distant slope.
-void add_echo(Samples& s, float delay, float gain, float lowpass_freq);
 // Loudness as the ear takes a short sound: the RMS of its loudest 100 ms, in dBFS.
 float loudness_db(const Samples& s);
+// The running sum behind loudness_db, fed a sound of `length` samples in order; `fed` holds
+// the samples fed so far (it reads the one leaving the window).
+class LoudestWindow {
+ public:
+  explicit LoudestWindow(size_t length);
+  void add(size_t i, float v, const Samples& fed);
+  float db() const;
+
+ private:
+  size_t window_;
+  double sum_ = 0, loudest_ = 0;
+};
 // Fades the last few milliseconds to zero and brings the sound to `loudness` dBFS (as above),
-// its peaks held under kPeakCeiling by a soft limiter where the target needs more.
+// its peaks held under kPeakCeiling by a soft limiter where the target needs more. (plan.h has
+// it as steps.)
 void finish(Samples& s, float loudness);
 constexpr float kPeakCeiling = 0.89f;
+// The last few milliseconds faded to zero, so a sound never ends on a click.
+void fade_out(Samples& s);
+// Leaves quiet samples alone and bends the loud ones smoothly under the ceiling.
+float limit(float v);
 
 }  // namespace veldt::soundgen

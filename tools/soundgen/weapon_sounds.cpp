@@ -25,50 +25,49 @@ Samples slide(uint32_t seed, float length, float freq) {
 
 }  // namespace
 
-Samples make_shot() {
+void make_shot(Plan& plan) {
   // Long enough for the report to roll away over open ground.
-  Samples s(samples_for(2.4f));
-  Noise noise(0x5107);
-  Biquad body, thump, roll;
-  body.set_lowpass(1800, 0.7f);
-  thump.set_lowpass(160, 0.9f);
-  roll.set_lowpass(300, 0.7f);
-  Sine low;
-  for (size_t i = 0; i < s.size(); ++i) {
+  Samples& s = plan.samples();
+  plan.once([&s] { s.resize(samples_for(2.4f)); });
+  struct Report {
+    Noise noise{0x5107};
+    Biquad body, thump, roll;
+    Sine low;
+  } report;
+  report.body.set_lowpass(1800, 0.7f);
+  report.thump.set_lowpass(160, 0.9f);
+  report.roll.set_lowpass(300, 0.7f);
+  plan.each([&s] { return s.size(); }, [&s, report](size_t i) mutable {
     float t = time_of(i);
-    float n = noise.next();
+    float n = report.noise.next();
     // The crack is broadband and over in a few milliseconds; the blast and thump carry on.
     float crack = n * attack_decay(t, 0.0004f, 0.006f);
-    float blast = body.process(n) * attack_decay(t, 0.001f, 0.05f);
-    float boom = 3.0f * thump.process(n) * attack_decay(t, 0.002f, 0.12f) +
-                 low.next(contour(t, {{0, 110}, {0.2f, 45}})) * attack_decay(t, 0.003f, 0.1f);
-    float tail = 1.5f * roll.process(n) * attack_decay(t, 0.05f, 0.3f);
+    float blast = report.body.process(n) * attack_decay(t, 0.001f, 0.05f);
+    float boom = 3.0f * report.thump.process(n) * attack_decay(t, 0.002f, 0.12f) +
+                 report.low.next(contour(t, {{0, 110}, {0.2f, 45}})) *
+                     attack_decay(t, 0.003f, 0.1f);
+    float tail = 1.5f * report.roll.process(n) * attack_decay(t, 0.05f, 0.3f);
     // The rumble off the plain: low, late and long after the crack is gone.
-    float rumble = 1.2f * thump.process(n) * attack_decay(t, 0.15f, 0.65f);
+    float rumble = 1.2f * report.thump.process(n) * attack_decay(t, 0.15f, 0.65f);
     s[i] = 0.6f * crack + 0.9f * blast + 0.8f * boom + 0.25f * tail + 0.35f * rumble;
-  }
-  add_echo(s, 0.23f, 0.3f, 1200);
-  add_echo(s, 0.61f, 0.15f, 700);
-  add_echo(s, 1.15f, 0.09f, 450);  // the far side of the valley
-  s.resize(samples_for(2.4f));
-  return s;
+  });
+  add_echo(plan, 0.23f, 0.3f, 1200);
+  add_echo(plan, 0.61f, 0.15f, 700);
+  add_echo(plan, 1.15f, 0.09f, 450);  // the far side of the valley
+  plan.once([&s] { s.resize(samples_for(2.4f)); });
 }
 
-Samples make_bolt() {
-  Samples s;
-  mix(s, metal_click(0xb011, 1.0f, 0.2f), 0.0f, 1.0f);
-  mix(s, metal_click(0xb012, 0.88f, 0.45f), 0.22f, 0.9f);
-  return s;
+void make_bolt(Plan& plan) {
+  mix(plan, [] { return metal_click(0xb011, 1.0f, 0.2f); }, 0.0f, 1.0f);
+  mix(plan, [] { return metal_click(0xb012, 0.88f, 0.45f); }, 0.22f, 0.9f);
 }
 
-Samples make_reload() {
-  Samples s;
-  mix(s, metal_click(0x7e01, 1.1f, 0.1f), 0.0f, 0.7f);
-  mix(s, slide(0x7e02, 0.26f, 3200), 0.07f, 0.35f);
-  mix(s, metal_click(0x7e03, 0.95f, 0.3f), 0.36f, 0.9f);
-  mix(s, slide(0x7e04, 0.2f, 2700), 0.48f, 0.3f);
-  mix(s, metal_click(0x7e05, 0.8f, 0.6f), 0.7f, 1.0f);
-  return s;
+void make_reload(Plan& plan) {
+  mix(plan, [] { return metal_click(0x7e01, 1.1f, 0.1f); }, 0.0f, 0.7f);
+  mix(plan, [] { return slide(0x7e02, 0.26f, 3200); }, 0.07f, 0.35f);
+  mix(plan, [] { return metal_click(0x7e03, 0.95f, 0.3f); }, 0.36f, 0.9f);
+  mix(plan, [] { return slide(0x7e04, 0.2f, 2700); }, 0.48f, 0.3f);
+  mix(plan, [] { return metal_click(0x7e05, 0.8f, 0.6f); }, 0.7f, 1.0f);
 }
 
 Samples make_hit() {

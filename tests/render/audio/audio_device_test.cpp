@@ -76,7 +76,7 @@ TEST(AudioDevice, NewShotsTakeTheOldestShotsSourcesButNeverALoop) {
   EXPECT_EQ(audio.playing_count(), AudioDevice::kMaxSources);
 }
 
-TEST(AudioDevice, TheMenusSoundComesFirstTheRestOneAFrameOrOnFirstUseTheBedsWhenNeeded) {
+TEST(AudioDevice, TheMenusSoundComesFirstTheRestInSlicesOrOnFirstUseTheBedsWhenNeeded) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   AudioDevice audio;
   size_t mark = platform_log().size();
@@ -86,10 +86,13 @@ TEST(AudioDevice, TheMenusSoundComesFirstTheRestOneAFrameOrOnFirstUseTheBedsWhen
 
   audio.play("lion_roar", kNowhere, false, 1);
   EXPECT_EQ(audio.playing_count(), 1) << "played before its turn, made there and then";
+  // A slice of the shot leaves it unmade; the roar, made already, is not made again.
   LaterSounds later;
-  int frames = 0;
-  while (later.make_next(audio)) ++frames;
-  EXPECT_EQ(frames, 13) << "one a frame, the roar not made twice";
+  ASSERT_TRUE(later.make_some(audio, 2048));
+  EXPECT_FALSE(audio.has_sound("shot")) << "a slice makes part of a sound";
+  int slices = 1;
+  while (later.make_some(audio, 2048)) ++slices;
+  EXPECT_GT(slices, 1000) << "the long sounds took many slices";
   for (const char* name :
        {"shot", "hit", "impact_rock", "impact_wood", "impact_ground", "wolf_howl", "zebra", "cow",
         "sheep", "goat", "bolt", "reload", "scope"}) {
