@@ -17,10 +17,25 @@ std::string_view ambience_for(std::string_view hour) {
   return "ambience_day";
 }
 
-void Ambience::update(World& world, AudioDevice& audio) {
+void Ambience::update(World& world, AudioDevice& audio, LaterSounds& making) {
   // A place keeps its sound for as long as its scene is loaded.
-  if (!chosen_ || world.active_scene() != scene_) choose(world, audio);
-  if (playing_ == "ambience_day") call_birds(world, audio);
+  if (!chosen_ || world.active_scene() != scene_) {
+    const std::string_view before = playing_;
+    choose(world);
+    if (playing_ != before) {
+      audio.stop_loop(loop_);
+      loop_ = 0;
+    }
+  }
+  // The bed is made the first time a place needs it, over its first frames (a few tenths of a
+  // second of work in all, which would hold up one frame), and starts once it is there.
+  if (!playing_.empty() && loop_ == 0) {
+    if (audio.has_sound(playing_))
+      loop_ = audio.play_loop(playing_, 1);
+    else
+      making.want(playing_);
+  }
+  if (playing_ == "ambience_day") call_birds(world, audio, making);
 }
 
 float Ambience::next_random() {
@@ -30,14 +45,15 @@ float Ambience::next_random() {
   return static_cast<float>(random_ >> 8) / static_cast<float>(1 << 24);
 }
 
-void Ambience::call_birds(World& world, AudioDevice& audio) {
+void Ambience::call_birds(World& world, AudioDevice& audio, LaterSounds& making) {
   // Game time: the birds hold their peace while the game is paused.
   const float now = world.time().game();
   if (next_call_ < 0) next_call_ = now + 3 + 6 * next_random();
   if (now < next_call_) return;
   next_call_ = now + 5 + 9 * next_random();
   Camera* view = Camera::main(world);
-  if (!view || !make_sound(audio, "bird_call")) return;
+  if (!audio.has_sound("bird_call")) making.want("bird_call");  // this call goes unheard
+  if (!view || !audio.has_sound("bird_call")) return;
   const float bearing = 2 * kPi * next_random(), distance = 30 + 60 * next_random();
   const Vec3 from = view->object().position() +
                     Vec3{std::sin(bearing) * distance, 3 + 4 * next_random(),
@@ -45,20 +61,14 @@ void Ambience::call_birds(World& world, AudioDevice& audio) {
   audio.play_ambient("bird_call", from, 1);
 }
 
-void Ambience::choose(World& world, AudioDevice& audio) {
+void Ambience::choose(World& world) {
   chosen_ = true;
   next_call_ = -1;
   scene_ = world.active_scene();
   const bool outdoors = world.find_component<Terrain>() != nullptr;
   // The place's hour, as its scenery names it; a scene that names none is at midday.
   const Scenery* scenery = world.find_component<Scenery>();
-  const std::string_view wanted =
-      outdoors ? ambience_for(scenery ? scenery->time : "midday") : std::string_view{};
-  if (wanted == playing_) return;
-  audio.stop_loop(loop_);
-  // The bed is made the first time a place needs it (some tens of milliseconds), not at start.
-  loop_ = !wanted.empty() && make_sound(audio, wanted) ? audio.play_loop(wanted, 1) : 0;
-  playing_ = wanted;
+  playing_ = outdoors ? ambience_for(scenery ? scenery->time : "midday") : std::string_view{};
 }
 
 }  // namespace veldt

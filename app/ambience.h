@@ -10,6 +10,7 @@
 namespace veldt {
 
 class AudioDevice;
+class LaterSounds;
 class World;
 
 // The bed for an hour of the day ("dawn", "midday", "dusk", ...).
@@ -18,16 +19,17 @@ std::string_view ambience_for(std::string_view hour);
 class Ambience {
  public:
   // Starts, changes or stops the bed to suit the world, and calls the birds; call once a frame.
-  void update(World& world, AudioDevice& audio);
+  // A bed or call not made yet is asked of `making` and sounds once it is there.
+  void update(World& world, AudioDevice& audio, LaterSounds& making);
 
  private:
-  void choose(World& world, AudioDevice& audio);
-  void call_birds(World& world, AudioDevice& audio);
+  void choose(World& world);
+  void call_birds(World& world, AudioDevice& audio, LaterSounds& making);
   float next_random();  // 0 to 1, our own sequence: the game's random numbers stay untouched
 
   bool chosen_ = false;
   std::string scene_;  // the scene the bed was chosen for
-  std::string_view playing_;
+  std::string_view playing_;  // the bed wanted (sounding once it is made)
   int loop_ = 0;
   float next_call_ = -1;  // game time of the next bird call; below 0 until the place has one
   std::uint32_t random_ = 0x2545f491u;

@@ -28,7 +28,7 @@ void PlayLoop::frame(double real_dt) {
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
     watch_ = requested_watch(runtime_);
   }
-  ambience_.update(world, audio_);
+  ambience_.update(world, audio_, later_sounds_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
   make_later_sounds();  // after the frame is drawn, so the first menu waits for none

@@ -32,25 +32,46 @@ int load_sound_set(AudioDevice& audio) {
 LaterSounds::LaterSounds() = default;
 LaterSounds::~LaterSounds() = default;
 
+void LaterSounds::want(std::string_view name) {
+  const auto recipes = soundgen::sound_recipes();
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    if (recipes[i].name != name) continue;
+    for (const Making& waiting : wanted_) {
+      if (waiting.recipe == i) return;
+    }
+    wanted_.push_back(Making{i, {}});
+  }
+}
+
 bool LaterSounds::make_some(AudioDevice& audio, size_t samples) {
   const auto recipes = soundgen::sound_recipes();
-  if (!audio.is_open()) next_ = recipes.size();
-  for (; next_ < recipes.size(); ++next_) {
-    const soundgen::SoundRecipe& recipe = recipes[next_];
-    if (recipe.made != soundgen::Made::after_first_frame || audio.has_sound(recipe.name)) {
-      plan_.reset();  // played meanwhile, so made on the spot: this one is not needed
-      continue;
-    }
-    if (!plan_) {
-      plan_ = std::make_unique<soundgen::Plan>();
-      soundgen::plan_finished(*plan_, recipe);
-    }
-    if (!plan_->run(samples)) return true;
-    add(audio, recipe, plan_->samples());
-    plan_.reset();
+  if (!audio.is_open()) {
+    wanted_.clear();
+    listed_.recipe = recipes.size();
+    return false;
+  }
+  if (!wanted_.empty()) {
+    if (go_on(wanted_.front(), audio, samples)) wanted_.pop_front();
+    return true;
+  }
+  for (; listed_.recipe < recipes.size(); ++listed_.recipe, listed_.plan.reset()) {
+    if (recipes[listed_.recipe].made != soundgen::Made::after_first_frame) continue;
+    if (!go_on(listed_, audio, samples)) return true;
     samples = 0;  // the budget went on this one; the next starts at the next call
   }
   return false;
+}
+
+bool LaterSounds::go_on(Making& making, AudioDevice& audio, size_t samples) {
+  const soundgen::SoundRecipe& recipe = soundgen::sound_recipes()[making.recipe];
+  if (audio.has_sound(recipe.name)) return true;  // played meanwhile, so made on the spot
+  if (!making.plan) {
+    making.plan = std::make_unique<soundgen::Plan>();
+    soundgen::plan_finished(*making.plan, recipe);
+  }
+  if (!making.plan->run(samples)) return false;
+  add(audio, recipe, making.plan->samples());
+  return true;
 }
 
 bool make_sound(AudioDevice& audio, std::string_view name) {

@@ -1,5 +1,6 @@
 // The savanna's bed under a scene, on OpenAL's "null" driver: a loop under outdoor scenes,
-// chosen by the hour of the place, with birds calling now and then, and nothing in the menus.
+// chosen by the hour of the place, made over the first frames and started once made, with birds
+// calling now and then, and nothing in the menus.
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,16 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
   ASSERT_TRUE(audio.is_open());
   load_sound_set(audio);
 
+  LaterSounds making;
+  // A frame: the ambience, then a slice of sound making as the play loop gives it.
+  auto frame = [&](Ambience& ambience, World& world) {
+    ambience.update(world, audio, making);
+    making.make_some(audio, 100000);
+  };
+
   World menu;
   Ambience in_menu;
-  in_menu.update(menu, audio);
+  frame(in_menu, menu);
   EXPECT_EQ(audio.playing_count(), 0) << "a menu has no ground and no bed";
 
   World savanna;
@@ -46,14 +54,16 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
   savanna.create_object("Eye")->add_component<Camera>();
   savanna.find_path("Eye")->tag = "MainCamera";
   Ambience outdoors;
-  for (int frame = 0; frame < 3; ++frame) outdoors.update(savanna, audio);
-  EXPECT_EQ(audio.playing_count(), 1) << "one bed, started once";
+  frame(outdoors, savanna);
+  EXPECT_EQ(audio.playing_count(), 0) << "the bed is being made, in slices";
+  for (int i = 0; i < 200; ++i) frame(outdoors, savanna);
+  EXPECT_EQ(audio.playing_count(), 1) << "one bed, started once made";
 
   // Over half a minute of game time, birds call now and then on top of the bed.
   int calls = 0, sounding = 1;
-  for (int frame = 0; frame < 30 * 30; ++frame) {
+  for (int i = 0; i < 30 * 30; ++i) {
     savanna.tick(1.0 / 30);
-    outdoors.update(savanna, audio);
+    frame(outdoors, savanna);
     audio.update();
     if (audio.playing_count() > sounding) ++calls;
     sounding = audio.playing_count();
@@ -69,9 +79,10 @@ TEST(Ambience, LoopsUnderGroundAndIsSilentWithoutIt) {
   dusk.create_object("Eye")->add_component<Camera>();
   dusk.find_path("Eye")->tag = "MainCamera";
   Ambience evening;
-  for (int frame = 0; frame < 30 * 30; ++frame) {
+  for (int i = 0; i < 200; ++i) frame(evening, dusk);
+  for (int i = 0; i < 30 * 30; ++i) {
     dusk.tick(1.0 / 30);
-    evening.update(dusk, audio);
+    frame(evening, dusk);
     EXPECT_EQ(audio.playing_count(), 1);
   }
   EXPECT_TRUE(audio.has_sound("ambience_dusk")) << "made when the dusk first needed it";
