@@ -24,9 +24,16 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CXX_LINKER_LAUNCHER})
 
 # The engine reports bad scene files and stores by exceptions; by default the toolchain makes a
-# throw abort the whole program, so catching is switched on for every file and the link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# throw abort the whole program, so catching is switched on for every file and the link. The
+# browser's own exception handling (every browser since 2022) costs a tenth less code than the
+# JavaScript way, where each call that may throw goes out through a JavaScript wrapper.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# A phone downloads the module before the first menu: it is compiled and linked for size, over
+# the whole program.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 # The toolchain's C++ library has coroutines only as <experimental/coroutine>
 # (engine/core/coroutine.h picks it), which its compiler flags as deprecated.
@@ -58,5 +65,7 @@ function(veldt_web_page target page)
                ${_web}/js/module.js ${_web}/js/library.js)
   set(VELDT_MODULE_SCRIPT ${target}.js)
   configure_file(${_web}/shell.html ${VELDT_WEB_OUT}/${page}.html @ONLY)
-  configure_file(${_web}/js/page.js ${VELDT_WEB_OUT}/page.js COPYONLY)
+  foreach(_script page.js resolution.js)
+    configure_file(${_web}/js/${_script} ${VELDT_WEB_OUT}/${_script} COPYONLY)
+  endforeach()
 endfunction()
