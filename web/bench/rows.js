@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import * as h from '../tests/lib/harness.js';
 
-const menuFiles = ['index.html', 'page.js', 'veldt.js', 'veldt.wasm', 'veldt.data'];
+const menuFiles = ['index.html', 'page.js', 'resolution.js', 'veldt.js', 'veldt.wasm', 'veldt.data'];
 
 function transfer(folder) {
   const size = (f) => fs.statSync(f, {throwIfNoEntry: false})?.size;
@@ -47,7 +47,7 @@ async function toMenu(tab, log, cdp, rate) {
   await cdp.send('Emulation.setCPUThrottlingRate', {rate});
   const start = performance.now();
   const from = log.lines.length;
-  await tab.goto(tab.veldtServer.url('index.html'));
+  await tab.goto(tab.veldtServer.url('index.html', {fixedScale: false}));
   await log.waitFor('veldt: scene Menu', {from, timeout: 60000});
   const ms = Math.round(performance.now() - start);
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});

@@ -11,8 +11,33 @@
   const params = new URLSearchParams(location.search);
   // Phones report up to 3 device pixels per CSS pixel. Their GPUs fill 1.5 per CSS pixel at
   // 60 fps where 2 (nearly twice the pixels) drops frames in the busiest missions, and the
-  // picture stays sharp.
+  // picture stays sharp. Where even that is too much, the scale follows the frame rate
+  // (js/resolution.js).
   const maxPixelRatio = 1.5;
+  const resolution = new DynamicResolution(Math.min(window.devicePixelRatio || 1, maxPixelRatio));
+  let lastFrame = 0;
+  // A new scale moves every position in buffer pixels: it waits while a finger or button is
+  // down and a few frames and a moment after (the last events still on their way to the game,
+  // which takes a tap's end a frame after its start), or a tap would land off its mark and a
+  // drag would jump.
+  const dynamicScale = params.get('resolution') !== 'fixed';
+  let shownScale = resolution.scale;
+  const pointers = new Set();
+  let lastPointer = -Infinity;
+  let framesSincePointer = 0;
+  const settle = {ms: 300, frames: 4};
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    canvas.addEventListener(type, function (event) {
+      if (type === 'pointerdown') pointers.add(event.pointerId);
+      if (type === 'pointerup' || type === 'pointercancel') pointers.delete(event.pointerId);
+      lastPointer = performance.now();
+      framesSincePointer = 0;
+    }, true);
+  }
+  function settled(now) {
+    return pointers.size === 0 && ++framesSincePointer > settle.frames &&
+           now - lastPointer > settle.ms;
+  }
 
   // URL parameters become the program's arguments. Each value is checked here so nothing odd
   // reaches the command line; a rejected one is reported, never passed on.
@@ -69,14 +94,19 @@
   const safe = document.getElementById('safe');
   const insets = {left: 0, right: 0, top: 0, bottom: 0};
 
-  function fit() {
+  function fit(now) {
+    resolution.limit(Math.min(window.devicePixelRatio || 1, maxPixelRatio));
+    if (lastFrame) resolution.frame(now - lastFrame);
+    lastFrame = now;
+    if (dynamicScale && settled(now)) shownScale = resolution.scale;
+    shownScale = Math.min(shownScale, resolution.highest);
     const width = stage.clientWidth;
     const height = stage.clientHeight;
     const cssWidth = width + 'px';
     const cssHeight = height + 'px';
     if (canvas.style.width !== cssWidth) canvas.style.width = cssWidth;
     if (canvas.style.height !== cssHeight) canvas.style.height = cssHeight;
-    const ratio = Math.min(window.devicePixelRatio || 1, maxPixelRatio);
+    const ratio = shownScale;
     const pixelWidth = Math.max(1, Math.round(width * ratio));
     const pixelHeight = Math.max(1, Math.round(height * ratio));
     if (canvas.width !== pixelWidth) canvas.width = pixelWidth;

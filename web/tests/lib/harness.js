@@ -72,8 +72,13 @@ export async function serve(folder = webOut) {
     server.stderr.on('data', read);
     server.on('exit', (code) => reject(new Error(`serve-web exited with ${code}: ${output}`)));
   });
+  // Taps and pictures are placed in drawing-buffer pixels: the tests keep the buffer at its
+  // highest scale, where a slow (shared) machine would make the page lower it mid-test.
   return {
-    url: (page) => `http://127.0.0.1:${port}/${page}`,
+    url: (page, {fixedScale = true} = {}) => {
+      const address = `http://127.0.0.1:${port}/${page}`;
+      return fixedScale ? `${address}${page.includes('?') ? '&' : '?'}resolution=fixed` : address;
+    },
     close: () => new Promise((resolve) => {
       server.once('exit', resolve);
       server.kill();
