@@ -46,10 +46,6 @@ std::vector<Include> folder_includes(const fs::path& path, const std::string& fi
   return found;
 }
 
-std::string layer_name(int layer, int undeclared) {
-  return layer == undeclared ? "undeclared (above every layer)" : "layer " + std::to_string(layer);
-}
-
 }  // namespace
 
 std::vector<std::string> folder_problems(const fs::path& root, const std::string& folder) {
@@ -91,26 +87,51 @@ std::vector<std::string> folder_problems(const fs::path& root, const std::string
       }
     }
   }
-  const int undeclared = layer + 1;
-  auto layer_at = [&](const std::string& unit) {
-    auto it = layer_of.find(unit);
-    return it == layer_of.end() ? undeclared : it->second;
+  auto declared = [&](const std::string& unit) { return layer_of.count(unit) > 0; };
+  auto layer_name = [&](const std::string& unit) {
+    return "layer " + std::to_string(layer_of.at(unit));
+  };
+  auto site = [](const Include& inc) {
+    return inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.target;
   };
 
-  std::map<std::string, std::set<std::string>> undeclared_edges;
+  // Which file includes which, with the first line that does.
+  std::map<std::string, std::map<std::string, Include>> edges;
   for (const auto& [file, path] : files) {
     const std::string unit = fs::path(file).stem().string();
-    for (const Include& inc : folder_includes(path, file, folder)) {
-      if (inc.unit == unit || !units.count(inc.unit)) continue;
-      const int from = layer_at(unit), to = layer_at(inc.unit);
-      if (from == undeclared && to == undeclared) {
-        undeclared_edges[unit].insert(inc.unit);
+    for (const Include& inc : folder_includes(path, file, folder))
+      if (inc.unit != unit && units.count(inc.unit)) edges[unit].emplace(inc.unit, inc);
+  }
+
+  std::map<std::string, std::set<std::string>> undeclared_edges;
+  for (const auto& [from, out] : edges) {
+    for (const auto& [to, inc] : out) {
+      if (!declared(from)) {
+        if (!declared(to)) undeclared_edges[from].insert(to);
         continue;
       }
-      if (to < from) continue;
-      problems.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.target +
-                         ", of " + layer_name(to, undeclared) + ", from " +
-                         layer_name(from, undeclared) + " of " + list);
+      if (declared(to)) {
+        if (layer_of[to] >= layer_of[from])
+          problems.push_back(site(inc) + ", of " + layer_name(to) + ", from " + layer_name(from) +
+                             " of " + list);
+        continue;
+      }
+      // A file the list leaves out has no layer: what it reaches, its includer reaches.
+      std::set<std::string> seen{to}, told;
+      std::vector<std::string> todo{to};
+      while (!todo.empty()) {
+        const std::string unit = todo.back();
+        todo.pop_back();
+        for (const auto& [next, via] : edges[unit]) {
+          if (!declared(next)) {
+            if (seen.insert(next).second) todo.push_back(next);
+          } else if (layer_of[next] >= layer_of[from] && told.insert(next).second) {
+            problems.push_back(site(inc) + ", which " + list + " leaves out and which leads to " +
+                               via.target + ", of " + layer_name(next) + ", from " +
+                               layer_name(from));
+          }
+        }
+      }
     }
   }
 
