@@ -48,8 +48,9 @@ class PlayLoop {
   // The longest frame after coming back.
   static constexpr double kFirstFrameBack = 1.0 / 60;
   // What a frame spends at most, give or take a slice, on making the sounds left after the
-  // first frame: a phone's frame has room for it, so play never stutters while they are made.
-  static constexpr std::chrono::microseconds kSoundTimePerFrame{2000};
+  // first frame: a frame of a phone's 60 has room for it (2 ms pushed the page's first menu
+  // frames past the screen's refresh), and the sounds are made in the first few seconds.
+  static constexpr std::chrono::microseconds kSoundTimePerFrame{1000};
   static constexpr size_t kSoundSlice = 2048;  // samples: well under a millisecond of work
 
  private:
