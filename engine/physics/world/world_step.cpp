@@ -25,7 +25,30 @@ void pre_tick_callback(btDynamicsWorld* world, btScalar dt) {
   static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->pre_tick(dt);
 }
 
+// Whether a pair of the world's is a character with a solid static or kinematic body, whose
+// contacts nothing reads (see Dispatcher).
+bool unread_contact(const btBroadphasePair& pair) {
+  const Body& a = *body_of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const Body& b = *body_of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  auto unread = [](const Body& character, const Body& other) {
+    return character.kind == BodyKind::Character && !other.trigger &&
+           (other.kind == BodyKind::Static || other.kind == BodyKind::Kinematic);
+  };
+  return unread(a, b) || unread(b, a);
+}
+
+void world_near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+  if (!unread_contact(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
+
+void Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
+                                           const btDispatcherInfo& info, btDispatcher* dispatcher) {
+  setNearCallback(pairs == world_pairs ? world_near_callback : defaultNearCallback);
+  btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
@@ -47,6 +70,7 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& settings) {
   broadphase.m_deferedcollide = true;
   world.setInternalTickCallback(pre_tick_callback, this, true);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
+  dispatcher.world_pairs = broadphase.getOverlappingPairCache();
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghost_pairs);
 }
 
