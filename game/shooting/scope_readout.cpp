@@ -35,14 +35,14 @@ void ScopeReadout::describe(Describe<ScopeReadout>& d) {
   d.field("Interval", &ScopeReadout::Interval).field("MaxRange", &ScopeReadout::MaxRange);
 }
 
-Rect ScopeReadout::area(int width, int height) {
+ScreenRect ScopeReadout::area(int width, int height) {
   // Below and right of the aim point, between the reticle's vertical line and the lens edge.
   const float h = float(height);
   return {float(width) / 2 + h * 0.06f, h * 0.66f, h * 0.5f, h * 0.18f};
 }
 
-Rect ScopeReadout::line(int width, int height, int index) {
-  const Rect r = area(width, height);
+ScreenRect ScopeReadout::line(int width, int height, int index) {
+  const ScreenRect r = area(width, height);
   return {r.x, r.y + r.h * float(index) / 3, r.w, r.h / 3};
 }
 

@@ -24,8 +24,8 @@ class ScopeReadout : public Component {
   static void describe(Describe<ScopeReadout>& d);
   // The scope's readout area on a screen of `width` x `height` pixels, and its three lines:
   // 0 the rifle's aim offset (drawn by Gun), 1 the range, 2 the wind.
-  static Rect area(int width, int height);
-  static Rect line(int width, int height, int index);
+  static ScreenRect area(int width, int height);
+  static ScreenRect line(int width, int height, int index);
   // The arrow of a wind seen from a view looking along `forward`: "↑" blows away from the
   // shooter, "→" to his right; empty for no horizontal wind.
   static const char* wind_arrow(Vec3 wind, Vec3 forward);

@@ -30,7 +30,7 @@ TEST_F(ViewTest, WorldPointsProjectOntoTheScreen) {
   };
   std::vector<Case> cases = {
       {{0, 1, 10}, {640, 360, 10}},          // straight ahead: the centre
-      {{0, 11, 10}, {640, 720, 10}},         // on the top edge
+      {{0, 11, 10}, {640, 0, 10}},           // on the top edge
       {{-10, 1, 10}, {640 - 360, 360, 10}},  // 45 degrees left: the aspect widens x
       {{0, 1, -5}, {640, 360, -5}},          // behind: negative depth
   };
