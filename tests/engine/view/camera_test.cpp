@@ -40,6 +40,10 @@ TEST_F(ViewTest, WorldPointsProjectOntoTheScreen) {
     EXPECT_NEAR(s.y, c.screen.y, 1e-3);
     EXPECT_NEAR(s.z, c.screen.z, 1e-4);
   }
+  // Drawn into the lower half: the viewport counts from the bottom, the point from the top.
+  cam->viewport_size = {1, 0.5f};
+  EXPECT_NEAR(cam->world_to_screen({0, 1, 10}, 1280, 720).y, 540, 1e-3);
+  EXPECT_NEAR(cam->world_to_screen({0, 11, 10}, 1280, 720).y, 360, 1e-3);
 }
 
 }  // namespace
