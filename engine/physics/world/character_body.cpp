@@ -38,10 +38,6 @@ bool out_of_reach(const btCollisionObject& ghost, const btBroadphaseProxy& proxy
   return across * across + dy * dy > kReachSlack * kReachSlack;
 }
 
-bool by_object(const CharacterStep::Neighbour& a, const CharacterStep::Neighbour& b) {
-  return a.object < b.object;
-}
-
 bool same_place(const CharacterStep::Neighbour& a, const CharacterStep::Neighbour& b) {
   return a.object == b.object && a.pose == b.pose;
 }
@@ -65,7 +61,6 @@ bool CharacterStep::gather_neighbours(btScalar dt, std::vector<Neighbour>& near)
         near.push_back({object, object->getWorldTransform()});
     }
   }
-  std::sort(near.begin(), near.end(), by_object);
   return true;
 }
 

@@ -58,8 +58,9 @@ struct CharacterStep : btActionInterface {
       : body(body), world_changes(world_changes) {}
   void updateAction(btCollisionWorld* world, btScalar dt) override;
   void debugDraw(btIDebugDraw*) override {}
-  // The kinematic bodies within reach into `near`, by object; false when a body near the
-  // character moves in a way the rest cannot follow (a dynamic body, a moving trigger).
+  // The kinematic bodies within reach into `near`, in the order of the ghost's pairs (a new
+  // order, after a pair came or went, only costs a step); false when a body near the character
+  // moves in a way the rest cannot follow (a dynamic body, a moving trigger).
   bool gather_neighbours(btScalar dt, std::vector<Neighbour>& near) const;
 
   Body& body;
