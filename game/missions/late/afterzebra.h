@@ -17,7 +17,7 @@ class afterzebra : public ChasingLion {
   SceneObject* succ = nullptr;
   SceneObject* Player = nullptr;
   // Mission 7 has been won; read by the zebra's failure, cleared only by this script's start.
-  inline static RunValue<bool> s{false};
+  inline static RunValue<bool> s{"afterzebra::s", false};
 
   static void describe(Describe<afterzebra>& d);
 

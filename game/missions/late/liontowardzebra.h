@@ -14,7 +14,7 @@ class liontowardzebra : public ChasingLion {
   SceneObject* scucc = nullptr;
   SceneObject* Player = nullptr;
   // Mission 8 has been won; read by the zebra's failure, cleared only by this script's start.
-  inline static RunValue<bool> s{false};
+  inline static RunValue<bool> s{"liontowardzebra::s", false};
 
   static void describe(Describe<liontowardzebra>& d);
 

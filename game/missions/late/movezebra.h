@@ -12,7 +12,7 @@ class movezebra : public FleeingZebra {
   VELDT_COMPONENT(movezebra)
  public:
   // Mission 7 has failed; read by the lion's success, cleared only by this script's start.
-  inline static RunValue<bool> d{false};
+  inline static RunValue<bool> d{"movezebra::d", false};
 
   static void describe(Describe<movezebra>& d);
 

@@ -12,7 +12,7 @@ class z8move : public FleeingZebra {
   VELDT_COMPONENT(z8move)
  public:
   // Mission 8 has failed; read by the lion's success, cleared only by this script's start.
-  inline static RunValue<bool> f{false};
+  inline static RunValue<bool> f{"z8move::f", false};
   SceneObject* pauseb = nullptr;
   SceneObject* pausep = nullptr;
   SceneObject* Player = nullptr;
