@@ -34,14 +34,15 @@ std::optional<Replay> load_replay(const std::string& bytes, std::string& problem
   // start from whatever the run left in it.
   for (const auto& [name, value] : replay->start.numbers) {
     if (!RunState::number(name)) {
-      problem = "recorded with a class-wide script value \"" + name +
-                "\" that this game does not have";
+      problem =
+          "recorded with a class-wide script value \"" + name + "\" that this game does not have";
       return std::nullopt;
     }
   }
   for (const RunState::Number& n : RunState::numbers()) {
     const auto& saved = replay->start.numbers;
-    if (std::none_of(saved.begin(), saved.end(), [&](const auto& s) { return s.first == n.name; })) {
+    if (std::none_of(saved.begin(), saved.end(),
+                     [&](const auto& s) { return s.first == n.name; })) {
       problem = "recorded without the class-wide script value \"" + n.name + "\" of this game";
       return std::nullopt;
     }

@@ -80,13 +80,11 @@ class RunState {
 template <class T>
 class RunValue {
  public:
-  RunValue(const char* name, T initial)
-    requires std::is_integral_v<T>
-      : initial_(initial) {
-    RunState::declare({name, [this] { return int64_t(get()); }, [this](int64_t v) { get() = T(v); }});
+  RunValue(const char* name, T initial) requires std::is_integral_v<T> : initial_(initial) {
+    RunState::declare(
+        {name, [this] { return int64_t(get()); }, [this](int64_t v) { get() = T(v); }});
   }
-  explicit RunValue(T initial = T())
-    requires(!std::is_integral_v<T>)
+  explicit RunValue(T initial = T()) requires(!std::is_integral_v<T>)
       : initial_(std::move(initial)) {}
   T& get() const {
     return RunState::current().at<T>(slot_, [this] { return new T(initial_); });
