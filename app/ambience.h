@@ -21,6 +21,8 @@ class Ambience {
   // Starts, changes or stops the bed to suit the world, and calls the birds; call once a frame.
   // A bed or call not made yet is asked of `making` and sounds once it is there.
   void update(World& world, AudioDevice& audio, LaterSounds& making);
+  // Stops the bed (a watched replay takes the device's sound); the next update starts it again.
+  void stop(AudioDevice& audio);
 
  private:
   void choose(World& world);

@@ -50,16 +50,19 @@ bool LaterSounds::make_some(AudioDevice& audio, size_t samples) {
     listed_.recipe = recipes.size();
     return false;
   }
-  if (!wanted_.empty()) {
-    if (go_on(wanted_.front(), audio, samples)) wanted_.pop_front();
-    return true;
-  }
+  if (make_wanted(audio, samples)) return true;
   for (; listed_.recipe < recipes.size(); ++listed_.recipe, listed_.plan.reset()) {
     if (recipes[listed_.recipe].made != soundgen::Made::after_first_frame) continue;
     if (!go_on(listed_, audio, samples)) return true;
     samples = 0;  // the budget went on this one; the next starts at the next call
   }
   return false;
+}
+
+bool LaterSounds::make_wanted(AudioDevice& audio, size_t samples) {
+  if (wanted_.empty() || !audio.is_open()) return false;
+  if (go_on(wanted_.front(), audio, samples)) wanted_.pop_front();
+  return true;
 }
 
 bool LaterSounds::go_on(Making& making, AudioDevice& audio, size_t samples) {

@@ -32,6 +32,8 @@ class LaterSounds {
   // Works on the sounds not made yet for at most `samples` samples (a step of a recipe made
   // whole counts as one); false once none is left.
   bool make_some(AudioDevice& audio, size_t samples);
+  // The same for the wanted sounds alone; false once none is wanted.
+  bool make_wanted(AudioDevice& audio, size_t samples);
 
  private:
   struct Making {
