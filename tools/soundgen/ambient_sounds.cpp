@@ -11,29 +11,32 @@ namespace {
 
 constexpr float kBedSeconds = 8;
 
-// Wind over grass: low-passed noise swelling and easing in slow gusts.
-Samples wind(uint32_t seed, float seconds, float strength) {
-  Samples s(samples_for(seconds));
-  Noise noise(seed);
-  Biquad low, hiss;
-  low.set_lowpass(420, 0.6f);
-  hiss.set_bandpass(1500, 0.5f);
-  for (size_t i = 0; i < s.size(); ++i) {
+// Wind over grass: low-passed noise swelling and easing in slow gusts, as steps into `s`.
+void wind(Plan& plan, Samples& s, uint32_t seed, float seconds, float strength) {
+  plan.once([&s, seconds] { s.assign(samples_for(seconds), 0.0f); });
+  struct Gusts {
+    Noise noise;
+    Biquad low, hiss;
+  } gusts{Noise(seed), {}, {}};
+  gusts.low.set_lowpass(420, 0.6f);
+  gusts.hiss.set_bandpass(1500, 0.5f);
+  plan.each([&s] { return s.size(); }, [&s, gusts, seconds, strength](size_t i) mutable {
     const float t = time_of(i);
     // Gusts whose periods divide the loop, so the loop's ends meet.
     const float gust = 0.55f + 0.3f * std::sin(kTwoPi * t / seconds * 2) +
                        0.15f * std::sin(kTwoPi * t / seconds * 5 + 1.3f);
-    const float n = noise.next();
-    s[i] = strength * gust * (1.6f * low.process(n) + 0.12f * hiss.process(n));
-  }
-  return s;
+    const float n = gusts.noise.next();
+    s[i] = strength * gust * (1.6f * gusts.low.process(n) + 0.12f * gusts.hiss.process(n));
+  });
 }
 
-// Cicadas and the like: a high band of noise trembling at a few tens of hertz.
-Samples insects(uint32_t seed, float seconds, float freq) {
-  return trembling_noise(seed, seconds, freq, 6, 33, 0.5f, [seconds](float t) {
+// Cicadas and the like: a high band of noise trembling at a few tens of hertz, mixed in.
+void insects(Plan& plan, uint32_t seed, float seconds, float freq, float gain) {
+  Samples& s = plan.buffer();
+  trembling_noise(plan, s, seed, seconds, freq, 6, 33, 0.5f, [seconds](float t) {
     return 0.6f + 0.4f * std::sin(kTwoPi * t / seconds * 3);  // the chorus swelling
   });
+  mix(plan, s, 0, gain);
 }
 
 // A bird's call: a few quick whistles gliding down.
@@ -52,19 +55,19 @@ Samples chirp(float pitch, int notes) {
   return s;
 }
 
-// Crickets: trains of three pulses of a pure tone, over and over.
-Samples crickets(float seconds, float freq, float every, float offset) {
-  Samples s(samples_for(seconds));
-  Sine tone;
-  for (size_t i = 0; i < s.size(); ++i) {
+// Crickets: trains of three pulses of a pure tone, over and over, mixed in.
+void crickets(Plan& plan, float seconds, float freq, float every, float offset, float gain) {
+  Samples& s = plan.buffer();
+  plan.once([&s, seconds] { s.assign(samples_for(seconds), 0.0f); });
+  plan.each([&s] { return s.size(); }, [&s, tone = Sine(), freq, every, offset](size_t i) mutable {
     const float t = time_of(i);
     const float in_train = std::fmod(t + offset, every);
     const float pulse = std::fmod(in_train, 0.033f);
     const bool sounding = in_train < 0.1f && pulse < 0.018f;
     const float v = tone.next(freq);  // the phase runs on between pulses
     s[i] = sounding ? v * std::sin(kTwoPi * 0.5f * pulse / 0.018f) : 0.0f;
-  }
-  return s;
+  });
+  mix(plan, s, 0, gain);
 }
 
 // Folds the end over the start so the loop has no seam.
@@ -81,22 +84,25 @@ Samples looped(Samples s, float overlap) {
 
 }  // namespace
 
-Samples make_ambience_day() {
+void make_ambience_day(Plan& plan) {
   const float length = kBedSeconds + 0.5f;
-  Samples s = wind(0xa1b1, length, 0.5f);
-  mix(s, insects(0xa1b2, length, 5200), 0, 0.05f);
+  wind(plan, plan.samples(), 0xa1b1, length, 0.5f);
+  insects(plan, 0xa1b2, length, 5200, 0.05f);
   const float calls[][3] = {{0.6f, 2900, 3}, {2.3f, 3400, 2}, {4.1f, 2600, 4}, {6.2f, 3100, 2}};
-  for (const auto& call : calls) mix(s, chirp(call[1], int(call[2])), call[0], 0.12f);
-  return looped(std::move(s), 0.5f);
+  for (const auto& call : calls) {
+    mix(plan, [pitch = call[1], notes = int(call[2])] { return chirp(pitch, notes); }, call[0],
+        0.12f);
+  }
+  plan.once([&plan] { plan.samples() = looped(std::move(plan.samples()), 0.5f); });
 }
 
-Samples make_ambience_dusk() {
+void make_ambience_dusk(Plan& plan) {
   const float length = kBedSeconds + 0.5f;
-  Samples s = wind(0xd05c, length, 0.3f);
-  mix(s, crickets(length, 4400, 0.5f, 0), 0, 0.06f);
-  mix(s, crickets(length, 4900, 0.62f, 0.21f), 0, 0.04f);
-  mix(s, chirp(2200, 2), 3.5f, 0.05f);
-  return looped(std::move(s), 0.5f);
+  wind(plan, plan.samples(), 0xd05c, length, 0.3f);
+  crickets(plan, length, 4400, 0.5f, 0, 0.06f);
+  crickets(plan, length, 4900, 0.62f, 0.21f, 0.04f);
+  mix(plan, [] { return chirp(2200, 2); }, 3.5f, 0.05f);
+  plan.once([&plan] { plan.samples() = looped(std::move(plan.samples()), 0.5f); });
 }
 
 Samples make_bird_call() {

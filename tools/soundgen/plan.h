@@ -4,6 +4,7 @@
 // the plain recipe, sample for sample.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -45,6 +46,24 @@ class Plan {
   size_t at_ = 0, end_ = 0;           // inside an `each` step
   bool counted_ = false;              // whether the step under way has read its count
 };
+
+// Noise band-passed at `freq`, trembling at `tremble_hz` by `depth` (a share of its level) and
+// shaped by `envelope(t)`, as steps into `s`: an insect's buzz, metal scraping along metal.
+template <typename Envelope>
+void trembling_noise(Plan& plan, Samples& s, uint32_t seed, float length, float freq, float q,
+                     float tremble_hz, float depth, Envelope envelope) {
+  plan.once([&s, length] { s.assign(samples_for(length), 0.0f); });
+  struct Buzz {
+    Noise noise;
+    Biquad band;
+    Sine tremble;
+  } buzz{Noise(seed), {}, {}};
+  buzz.band.set_bandpass(freq, q);
+  plan.each([&s] { return s.size(); }, [&s, buzz, tremble_hz, depth, envelope](size_t i) mutable {
+    const float level = 1 - depth + depth * buzz.tremble.next(tremble_hz);
+    s[i] = buzz.band.process(buzz.noise.next()) * level * envelope(time_of(i));
+  });
+}
 
 // mix() and add_echo() as steps, for a sound made in steps: `src` is filled by earlier steps,
 // or `part` makes it in a step of its own.

@@ -23,8 +23,8 @@ std::span<const SoundRecipe> sound_recipes() {
       {"scope", whole<make_scope>, -21},
       {"click", whole<make_click>, -23, Made::at_start},
       {"bird_call", whole<make_bird_call>, -22, Made::when_needed},
-      {"ambience_day", whole<make_ambience_day>, -30, Made::when_needed},
-      {"ambience_dusk", whole<make_ambience_dusk>, -31, Made::when_needed},
+      {"ambience_day", make_ambience_day, -30, Made::when_needed},
+      {"ambience_dusk", make_ambience_dusk, -31, Made::when_needed},
   };
   return recipes;
 }

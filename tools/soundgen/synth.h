@@ -101,23 +101,6 @@ inline float contour(float t, std::initializer_list<Point> points) {
 Samples ring(float freq, float tau);
 // A noise burst shaped by attack_decay and a band-pass at `freq`.
 Samples burst(uint32_t seed, float freq, float q, float attack, float tau, float length);
-// Noise band-passed at `freq`, trembling at `tremble_hz` by `depth` (a share of its level) and
-// shaped by `envelope(t)`: an insect's buzz, metal scraping along metal.
-template <typename Envelope>
-Samples trembling_noise(uint32_t seed, float length, float freq, float q, float tremble_hz,
-                        float depth, Envelope envelope) {
-  Samples s(samples_for(length));
-  Noise noise(seed);
-  Biquad band;
-  band.set_bandpass(freq, q);
-  Sine tremble;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const float level = 1 - depth + depth * tremble.next(tremble_hz);
-    s[i] = band.process(noise.next()) * level * envelope(time_of(i));
-  }
-  return s;
-}
-
 // Adds `src` into `dst` from `at` seconds on, scaled by `gain`; `dst` grows as needed.
 void mix(Samples& dst, const Samples& src, float at, float gain);
 // Loudness as the ear takes a short sound: the RMS of its loudest 100 ms, in dBFS.

@@ -17,10 +17,13 @@ Samples metal_click(uint32_t seed, float pitch, float weight) {
   return s;
 }
 
-// Metal sliding along metal: band-passed noise with a scraping ripple.
-Samples slide(uint32_t seed, float length, float freq) {
-  return trembling_noise(seed, length, freq, 1.5f, 37, 0.3f,
-                         [length](float t) { return swell(t, length, 0.03f, 0.05f); });
+// Metal sliding along metal: band-passed noise with a scraping ripple, mixed into the plan's
+// sound at `at` seconds.
+void slide(Plan& plan, uint32_t seed, float length, float freq, float at, float gain) {
+  Samples& s = plan.buffer();
+  trembling_noise(plan, s, seed, length, freq, 1.5f, 37, 0.3f,
+                  [length](float t) { return swell(t, length, 0.03f, 0.05f); });
+  mix(plan, s, at, gain);
 }
 
 }  // namespace
@@ -64,9 +67,9 @@ void make_bolt(Plan& plan) {
 
 void make_reload(Plan& plan) {
   mix(plan, [] { return metal_click(0x7e01, 1.1f, 0.1f); }, 0.0f, 0.7f);
-  mix(plan, [] { return slide(0x7e02, 0.26f, 3200); }, 0.07f, 0.35f);
+  slide(plan, 0x7e02, 0.26f, 3200, 0.07f, 0.35f);
   mix(plan, [] { return metal_click(0x7e03, 0.95f, 0.3f); }, 0.36f, 0.9f);
-  mix(plan, [] { return slide(0x7e04, 0.2f, 2700); }, 0.48f, 0.3f);
+  slide(plan, 0x7e04, 0.2f, 2700, 0.48f, 0.3f);
   mix(plan, [] { return metal_click(0x7e05, 0.8f, 0.6f); }, 0.7f, 1.0f);
 }
 
