@@ -121,7 +121,11 @@ test('the settings change what they say and survive a reload', async () => {
   // The music (the menu's ambience bed) heard, then down to nothing, so the clicks are heard
   // alone.
   const [left, right] = settings.effectsTrack;
-  const bed = await loudestDuring(page, async () => {});
+  // The bed is made over the menu's first seconds (render/audio/sound_set.h): heard once made.
+  let bed = 0;
+  for (let tries = 0; tries < 30 && bed <= 0.005; ++tries) {
+    bed = await loudestDuring(page, () => page.waitForTimeout(500));
+  }
   await h.dragCanvas(page, await uiPoint(page, [right - 10, -50]), await uiPoint(page, [left - 40, -50]));
   await h.nextFrames(page, 3);
   const hush = await loudestDuring(page, async () => {});
