@@ -9,9 +9,9 @@
 
 namespace veldt::soundgen {
 
-// When the game makes a sound: before the first menu (what the menu plays), one a frame after
-// the first frame (the rest of what the scripts play), or the first time a scene needs it (the
-// ambience, which the menus do without). Nothing is shipped as a file.
+// When the game makes a sound: before the first menu (what the menu plays), in slices over the
+// frames after the first (the rest of what the scripts play), or once a scene needs it (the
+// ambience, in slices too). Nothing is shipped as a file.
 enum class Made { at_start, after_first_frame, when_needed };
 
 struct SoundRecipe {
