@@ -89,7 +89,7 @@ void SceneryPass::prepare(const Frame& frame, std::uint64_t terrain_fingerprint)
   }
   MeshBuilder solid, shadows, one;
   std::map<std::string, std::vector<Vertex>> meshes;
-  const Colour shade = shadow_colour(frame.environment);
+  const Color shade = shadow_colour(frame.environment);
   const bool cast = frame.quality == Quality::high;
   for (const auto& [cell, models] : by_tile) {
     Tile tile;
@@ -173,7 +173,7 @@ void SceneryPass::draw_grass(const Frame& frame, const CameraView& view, const G
   grass_light_.set(grass_, frame.environment, view);
   glUniform1f(u_time_, frame.scenery.time);
   // The tufts take the colour of the place's ground: greener after rain, darker where it burnt.
-  const Colour usual = Terrain{}.high, ground = frame.terrain.high;
+  const Color usual = Terrain{}.high, ground = frame.terrain.high;
   auto ratio = [](float a, float b) { return std::clamp(a / std::max(b, 0.01f), 0.5f, 1.4f); };
   glUniform3f(u_tint_, ratio(ground.r, usual.r), ratio(ground.g, usual.g), ratio(ground.b, usual.b));
   glBindVertexArray(grass_vao_);

@@ -221,7 +221,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   }
   const bool mapped =
       mappable && shadow_map_.begin(frame.environment, frame.terrain, view);
-  const Colour shade = shadow_colour(frame.environment);
+  const Color shade = shadow_colour(frame.environment);
   opaque_.clear();
   casters_.clear();
   translucent_.clear();

@@ -59,7 +59,7 @@ QuadrupedLook lioness() {
 
 QuadrupedLook zebra() {
   QuadrupedLook l;
-  const Colour white = rgb(0xf1efe8), black = rgb(0x1d1d1f);
+  const Color white = rgb(0xf1efe8), black = rgb(0x1d1d1f);
   l.leg_length = 0.78f;
   l.body_length = 1.5f;
   l.body_width = 0.46f;
@@ -170,7 +170,7 @@ QuadrupedLook sheep() {
 
 QuadrupedLook cow() {
   QuadrupedLook l;
-  const Colour white = rgb(0xefebe3), brown = rgb(0x5c3a24);
+  const Color white = rgb(0xefebe3), brown = rgb(0x5c3a24);
   l.leg_length = 0.72f;
   l.body_length = 1.9f;
   l.body_width = 0.72f;

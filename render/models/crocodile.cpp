@@ -79,8 +79,8 @@ CrocJoints croc_joints(const Pose& pose) {
 }  // namespace
 
 void build_crocodile(const Pose& pose, MeshBuilder& out) {
-  const Colour top = rgb(0x4b5f33), dark = rgb(0x33422a), belly = rgb(0xaaa878);
-  const Colour teeth = rgb(0xe8e4d4), eye = rgb(0xc8b040), mouth = rgb(0xb06060);
+  const Color top = rgb(0x4b5f33), dark = rgb(0x33422a), belly = rgb(0xaaa878);
+  const Color teeth = rgb(0xe8e4d4), eye = rgb(0xc8b040), mouth = rgb(0xb06060);
   CrocJoints j = croc_joints(pose);
   const float back = 0.24f;
 

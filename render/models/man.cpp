@@ -99,9 +99,9 @@ ManJoints man_joints(const Pose& pose) {
 }  // namespace
 
 void build_man(const Pose& pose, MeshBuilder& out) {
-  const Colour shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
-  const Colour skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
-  const Colour vest = rgb(0x5d5a3a);
+  const Color shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
+  const Color skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
+  const Color vest = rgb(0x5d5a3a);
   ManJoints j = man_joints(pose);
 
   // Falling tips him backward about his heels onto his back; stepping, he walks a little

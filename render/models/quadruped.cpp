@@ -230,8 +230,8 @@ void build_leg(MeshBuilder& out, const QuadrupedLook& look, Vec3 hip, Vec3 knee,
                Vec3 side, bool front) {
   const float l = look.leg_length, w = look.leg_width;
   const float hoof = std::max(0.06f * l, 0.45f * w);  // tall enough to hide a swung shin's end
-  Colour top = look.banded_legs ? look.body_bands.front() : look.legs;
-  Colour bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
+  Color top = look.banded_legs ? look.body_bands.front() : look.legs;
+  Color bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
   float upper = 0, lower = 0;
   Affine thigh = limb_frame(hip, knee, side, &upper);
   out.limb(thigh.t(0, w * 0.3f, 0), upper + w * 0.3f, w * 1.5f, w * (front ? 1.6f : 2.2f), w * 0.9f,
@@ -299,7 +299,7 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
              rgb(0xd8d0c0));
   }
   if (look.mane) {
-    const Colour mane = rgb(0x6b3a1a), mane_light = rgb(0x8a4f22);
+    const Color mane = rgb(0x6b3a1a), mane_light = rgb(0x8a4f22);
     out.ellipsoid(head.t(0, 0.0f, -h.z * 0.1f), {h.x * 1.25f, h.y * 1.3f, h.z * 0.62f}, 8, 4, mane);
     out.ellipsoid(head.t(0, -h.y * 0.55f, -h.z * 0.35f).rx(-20),
                   {h.x * 0.95f, h.y * 1.0f, h.z * 0.7f}, 7, 4, mane_light);
@@ -357,8 +357,8 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
                     .t(0, -rest_height, 0);
   Affine body = root.t(0, rest_height + j.body_lift, 0).rx(j.body_pitch).rz(j.body_roll);
 
-  std::vector<Colour> bands =
-      look.body_bands.empty() ? std::vector<Colour>{look.body} : look.body_bands;
+  std::vector<Color> bands =
+      look.body_bands.empty() ? std::vector<Color>{look.body} : look.body_bands;
   std::vector<Ring> rings;
   const int segments = look.body_bands.size() > 2 ? static_cast<int>(look.body_bands.size()) : 6;
   for (int i = 0; i <= segments; ++i) {
@@ -369,7 +369,7 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     rings.push_back({-BL * 0.5f + BL * u, BW * 0.5f * r, BH * 0.5f * r, BH * 0.06f * u});
   }
   if (look.wool) {
-    const Colour wool = look.body, wool_shade = shade(look.body, 0.9f);
+    const Color wool = look.body, wool_shade = shade(look.body, 0.9f);
     out.ellipsoid(body, {BW * 0.62f, BH * 0.62f, BL * 0.55f}, 8, 5, wool);
     for (int i = 0; i < 6; ++i) {
       float z = -BL * 0.35f + BL * 0.14f * i;
@@ -436,8 +436,8 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
         {-NW * 0.4f + (look.neck_length + NW * 0.4f) * u, NW * 0.62f * r, NW * 0.75f * r});
   }
   out.loft(neck, 6, neck_rings,
-           banded ? std::vector<Colour>{look.body_bands[1], look.body_bands[0]}
-                  : std::vector<Colour>{look.body});
+           banded ? std::vector<Color>{look.body_bands[1], look.body_bands[0]}
+                  : std::vector<Color>{look.body});
   if (look.crest) {
     out.box(neck.t(0, NW * 0.5f, look.neck_length * 0.45f),
             {0.04f, NW * 0.35f, look.neck_length * 1.1f}, look.dark);

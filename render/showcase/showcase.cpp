@@ -115,7 +115,7 @@ void scatter_props(Frame& frame, Vec3 centre, float radius, int trees, int rocks
 
 // Elements are made in place: moving a variant of strings around trips a false warning of g++ 12.
 void label(std::vector<UiElement>& list, ScreenRect rect, std::string text, float size,
-           Colour colour, TextAlign align = TextAlign::middle_centre) {
+           Color colour, TextAlign align = TextAlign::middle_centre) {
   UiText& t = std::get<UiText>(list.emplace_back(std::in_place_type<UiText>));
   t.rect = rect;
   t.text = std::move(text);
@@ -124,7 +124,7 @@ void label(std::vector<UiElement>& list, ScreenRect rect, std::string text, floa
   t.align = align;
 }
 
-void quad(std::vector<UiElement>& list, ScreenRect rect, Colour colour, std::string image = {},
+void quad(std::vector<UiElement>& list, ScreenRect rect, Color colour, std::string image = {},
           bool pressed = false) {
   UiQuad& q = std::get<UiQuad>(list.emplace_back(std::in_place_type<UiQuad>));
   q.rect = rect;
@@ -136,7 +136,7 @@ void quad(std::vector<UiElement>& list, ScreenRect rect, Colour colour, std::str
 // The touch areas: a joystick at the bottom left, fire and scope at the bottom right.
 void add_touch_areas(Frame& frame, int width, int height, bool firing) {
   const float h = static_cast<float>(height), w = static_cast<float>(width);
-  const Colour area{1, 1, 1, 0.16f}, knob{1, 1, 1, 0.45f};
+  const Color area{1, 1, 1, 0.16f}, knob{1, 1, 1, 0.45f};
   quad(frame.overlay, {40, h - 260, 220, 220}, area, "builtin:circle");
   quad(frame.overlay, {40, h - 260, 220, 220}, {1, 1, 1, 0.35f}, "builtin:ring");
   quad(frame.overlay, {125, h - 190, 80, 80}, knob, "builtin:circle");
@@ -190,7 +190,7 @@ void add_result_panel(Frame& frame, int width, int height) {
   const char* names[] = {"重新开始\nRestart", "下一关\nNext"};
   for (int i = 0; i < 2; ++i) {
     ScreenRect b{panel.x + 40 + i * 240, panel.y + 230, 200, 76};
-    quad(frame.canvas, b, i == 1 ? Colour{0.3f, 0.6f, 0.25f, 1} : Colour{0.6f, 0.45f, 0.2f, 1}, {},
+    quad(frame.canvas, b, i == 1 ? Color{0.3f, 0.6f, 0.25f, 1} : Color{0.6f, 0.45f, 0.2f, 1}, {},
          i == 1);
     label(frame.canvas, b, names[i], 24, {1, 1, 1, 1});
   }

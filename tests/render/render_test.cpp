@@ -18,7 +18,7 @@ void expect_matches_reference(const Image& drawn, const std::string& tag) {
   expect_matches_reference_file(drawn, kReference, tag);
 }
 
-Camera solid_camera(Colour background) {
+Camera solid_camera(Color background) {
   Camera c;
   c.position = {0, 1, -5};
   c.clear = ClearFlags::solid_colour;
@@ -26,7 +26,7 @@ Camera solid_camera(Colour background) {
   return c;
 }
 
-Model plain_box(Vec3 position, Colour tint, int layer = 0) {
+Model plain_box(Vec3 position, Color tint, int layer = 0) {
   Model m;
   m.name = "box";
   m.position = position;
