@@ -126,7 +126,7 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   // they lead depends on the scene the attempt came from.
   game::Briefing::front_end_run = s.briefed;
   if (s.entered == game::kBriefingScene) game::Briefing::target = s.scene;
-  world.load_scene(s.entered, World::Opening::skip);
+  world.load_scene(s.entered, World::Opening::Skip);
 }
 
 uint32_t shared_record_hash() {

@@ -90,7 +90,7 @@ Runtime::~Runtime() {
 
 void Runtime::start(const std::string& scene) {
   run_state_.make_current();
-  world_->load_scene(scene, World::Opening::skip);
+  world_->load_scene(scene, World::Opening::Skip);
   world_->tick(0);
 }
 

@@ -15,7 +15,7 @@ int run_shot(const ShotArgs& args, std::ostream& err) {
   }
   std::string error;
   auto context =
-      render::HeadlessContext::create(args.width, args.height, render::GlApi::desktop_gl, &error);
+      render::HeadlessContext::create(args.width, args.height, render::GlApi::DesktopGl, &error);
   if (!context) {
     err << "shot: no offscreen GL context: " << error << "\n";
     return 1;

@@ -79,7 +79,7 @@ void add_watch_view(const ReplayWatch& watch, int width, int height, render::Fra
   caption.text = std::string(chinese() ? "回放本局" : "Watch replay") + at;
   caption.size = s * 0.4f;
   caption.colour = {1, 1, 1, 1};
-  caption.align = render::TextAlign::middle_centre;
+  caption.align = render::TextAlign::MiddleCentre;
   frame.host.push_back(caption);
   for (size_t i = 0; i < kBar.size(); ++i) {
     const ScreenRect r = button_rect(i, width, height);
@@ -91,7 +91,7 @@ void add_watch_view(const ReplayWatch& watch, int width, int height, render::Fra
     t.text = label(kBar[i], watch);
     t.size = s * 0.36f;
     t.colour = on ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
-    t.align = render::TextAlign::middle_centre;
+    t.align = render::TextAlign::MiddleCentre;
     frame.host.push_back(t);
   }
 }

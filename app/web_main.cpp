@@ -69,7 +69,7 @@ class WebGame {
     // The scenes are laid out for 1280x720, and their canvases stretch to any landscape shape.
     veldt_page_set_landscape(1);
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
-                     World::Opening::skip);
+                     World::Opening::Skip);
     game->last_ms_ = emscripten_get_now();
     playing = game.get();
     veldt_page_on_hidden([](int hidden) {

@@ -21,10 +21,10 @@ struct Viewport {
 };
 
 enum class ClearFlags {
-  sky,           // clear to the sky and draw the sky dome behind the scene
-  solid_colour,  // clear colour and depth to `Camera::background`
-  depth_only,    // keep what earlier cameras drew, clear depth (the rifle's own camera)
-  nothing,
+  Sky,          // clear to the sky and draw the sky dome behind the scene
+  SolidColour,  // clear colour and depth to `Camera::background`
+  DepthOnly,    // keep what earlier cameras drew, clear depth (the rifle's own camera)
+  Nothing,
 };
 
 struct Camera {
@@ -34,7 +34,7 @@ struct Camera {
   float near_plane = 0.1f;
   float far_plane = 1000;
   Viewport viewport;
-  ClearFlags clear = ClearFlags::sky;
+  ClearFlags clear = ClearFlags::Sky;
   Color background{0, 0, 0, 1};
   std::uint32_t culling_mask = ~0u;  // layers this camera draws (bit n = layer n)
   bool draw_debug_lines = true;
@@ -121,12 +121,12 @@ struct Scenery {
 };
 
 // Low draws blob shadows, fewer plants and less grass, to keep software rendering smooth.
-enum class Quality { low, high };
+enum class Quality { Low, High };
 
-enum class EffectKind { muzzle_flash, muzzle_smoke, blood, spent_case, impact_dust };
+enum class EffectKind { MuzzleFlash, MuzzleSmoke, Blood, SpentCase, ImpactDust };
 
 struct Effect {
-  EffectKind kind = EffectKind::impact_dust;
+  EffectKind kind = EffectKind::ImpactDust;
   Vec3 position;
   Vec3 direction{0, 1, 0};  // spray direction for blood and dust, ejection for cases
   float age = 0;            // seconds since it began
@@ -155,15 +155,15 @@ struct UiQuad {
 };
 
 enum class TextAlign {
-  upper_left,
-  upper_centre,
-  upper_right,
-  middle_left,
-  middle_centre,
-  middle_right,
-  lower_left,
-  lower_centre,
-  lower_right,
+  UpperLeft,
+  UpperCentre,
+  UpperRight,
+  MiddleLeft,
+  MiddleCentre,
+  MiddleRight,
+  LowerLeft,
+  LowerCentre,
+  LowerRight,
 };
 
 struct UiText {
@@ -171,7 +171,7 @@ struct UiText {
   std::string text;  // UTF-8; '\n' breaks lines
   float size = 24;   // pixels per em
   Color colour{0, 0, 0, 1};
-  TextAlign align = TextAlign::upper_left;
+  TextAlign align = TextAlign::UpperLeft;
   bool wrap = false;  // break lines that would leave the rect
 };
 
@@ -188,7 +188,7 @@ struct Frame {
   Terrain terrain;
   Environment environment;
   Scenery scenery;
-  Quality quality = Quality::high;
+  Quality quality = Quality::High;
   std::vector<Effect> effects;
   std::vector<DebugLine> debug_lines;
   // The scripts' immediate-mode overlay (crosshair, scope), then the scene's UI panels over it

@@ -52,19 +52,19 @@ void Renderer::render(const Frame& frame, std::uint32_t framebuffer, int width, 
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
-      case ClearFlags::sky:
+      case ClearFlags::Sky:
         glClearColor(frame.environment.fog.r, frame.environment.fog.g, frame.environment.fog.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-      case ClearFlags::solid_colour:
+      case ClearFlags::SolidColour:
         glClearColor(camera.background.r, camera.background.g, camera.background.b,
                      camera.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-      case ClearFlags::depth_only:
+      case ClearFlags::DepthOnly:
         glClear(GL_DEPTH_BUFFER_BIT);
         break;
-      case ClearFlags::nothing:
+      case ClearFlags::Nothing:
         break;
     }
     glDisable(GL_SCISSOR_TEST);

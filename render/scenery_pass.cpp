@@ -90,7 +90,7 @@ void SceneryPass::prepare(const Frame& frame, std::uint64_t terrain_fingerprint)
   MeshBuilder solid, shadows, one;
   std::map<std::string, std::vector<Vertex>> meshes;
   const Color shade = shadow_colour(frame.environment);
-  const bool cast = frame.quality == Quality::high;
+  const bool cast = frame.quality == Quality::High;
   for (const auto& [cell, models] : by_tile) {
     Tile tile;
     tile.first = static_cast<GLint>(solid.vertices.size());

@@ -15,7 +15,7 @@ std::unique_ptr<WindowContext> WindowContext::create(const std::string& title, i
     return nullptr;
   }
   glfwDefaultWindowHints();
-  if (api == GlApi::gles) {
+  if (api == GlApi::Gles) {
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);

@@ -74,7 +74,7 @@ void add_cameras(World& world, Frame& frame) {
     rc.viewport = {c->viewport_position.x, c->viewport_position.y, c->viewport_size.x,
                    c->viewport_size.y};
     rc.clear =
-        first ? ClearFlags::sky : (c->clear_depth_only ? ClearFlags::depth_only : ClearFlags::sky);
+        first ? ClearFlags::Sky : (c->clear_depth_only ? ClearFlags::DepthOnly : ClearFlags::Sky);
     rc.culling_mask = uint32_t(c->culling_mask);
     frame.cameras.push_back(rc);
     first = false;
@@ -103,10 +103,10 @@ const std::vector<float>& cached_heights(const veldt::Terrain& t) {
 constexpr float kMuzzleSmokeSeconds = 1.4f;
 
 EffectKind effect_kind(const std::string& kind) {
-  if (kind == "muzzle") return EffectKind::muzzle_flash;
-  if (kind == "blood") return EffectKind::blood;
-  if (kind == "case") return EffectKind::spent_case;
-  return EffectKind::impact_dust;
+  if (kind == "muzzle") return EffectKind::MuzzleFlash;
+  if (kind == "blood") return EffectKind::Blood;
+  if (kind == "case") return EffectKind::SpentCase;
+  return EffectKind::ImpactDust;
 }
 
 // A fresh spray of blood on a creature marks where the bullet went in: its model keeps the
@@ -115,7 +115,7 @@ void note_wounds(Visual& v, const Frame& frame) {
   const SceneObject& o = v.object();
   const float reach = 2.5f * std::max({o.lossy_scale().x, o.lossy_scale().y, o.lossy_scale().z});
   for (const render::Effect& e : frame.effects) {
-    if (e.kind != EffectKind::blood || e.age > 0.2f) continue;
+    if (e.kind != EffectKind::Blood || e.age > 0.2f) continue;
     const Vec3 offset = e.position - o.position();
     if (length(offset) > reach) continue;
     const Vec3 local = o.rotation().inverse() * offset;
@@ -175,7 +175,7 @@ void add_world(World& world, Frame& frame) {
   for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
     if (e->kind != "muzzle" || !e->is_active_and_enabled()) continue;
     render::Effect smoke;
-    smoke.kind = EffectKind::muzzle_smoke;
+    smoke.kind = EffectKind::MuzzleSmoke;
     smoke.position = e->object().position();
     smoke.direction = e->object().forward();
     smoke.age = e->age();
@@ -207,7 +207,7 @@ void add_world(World& world, Frame& frame) {
       m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
       m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
       const Action action = action_of(m.pose.state);
-      if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+      if (action == Action::Hit || action == Action::Death) note_wounds(*v, frame);
       if (v->struck()) {
         m.pose.wounded = true;
         m.pose.wound = *v->struck();

@@ -295,7 +295,7 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
   auto rand = [&](int i) { return hash(seed * 10 + i * 7.0f, seed - i * 13.0f); };
   const Vec3 gravity{0, -9.8f, 0};
   switch (e.kind) {
-    case EffectKind::muzzle_flash: {
+    case EffectKind::MuzzleFlash: {
       float r = e.size * (0.25f + 0.2f * t);
       Color core{1, 0.96f, 0.75f, 1 - t}, rim{1, 0.55f, 0.1f, 0};
       billboard(translucent, camera, e.position, r, r * 0.35f, 7, rand(1) * 6, core, rim);
@@ -303,7 +303,7 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
                 rand(2) * 6, core, rim);
       break;
     }
-    case EffectKind::muzzle_smoke: {
+    case EffectKind::MuzzleSmoke: {
       // Grey puffs thrown out ahead of the muzzle, slowing, spreading and rising as they thin.
       const float drift = 1 - std::exp(-4 * e.age);
       for (int i = 0; i < 5; ++i) {
@@ -316,7 +316,7 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
       }
       break;
     }
-    case EffectKind::blood: {
+    case EffectKind::Blood: {
       // A quick red mist where the bullet went in, and drops thrown out along the exit.
       const float fade = 1 - t * t;
       billboard(translucent, camera, e.position, e.size * (0.08f + 0.15f * std::sqrt(t)), 0, 8, 0,
@@ -331,7 +331,7 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
       }
       break;
     }
-    case EffectKind::impact_dust: {
+    case EffectKind::ImpactDust: {
       for (int i = 0; i < 6; ++i) {
         Vec3 spread{rand(i) - 0.5f, rand(i + 20), rand(i + 40) - 0.5f};
         Vec3 p = e.position + normalized(dir + spread) * (0.9f * e.size * std::sqrt(t)) +
@@ -342,7 +342,7 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
       }
       break;
     }
-    case EffectKind::spent_case: {
+    case EffectKind::SpentCase: {
       Vec3 p = e.position + dir * (1.6f * e.age) + gravity * (0.5f * e.age * e.age);
       Affine m = Affine::translate(p).ry(e.age * 900).rx(e.age * 1300).s(Vec3::one() * e.size);
       MeshBuilder one;

@@ -103,8 +103,8 @@ WorldPass::~WorldPass() {
 void WorldPass::upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                                 FrameStats& stats) {
   if (vertices.empty()) return;
-  glUniform1f(world_->light.lit, shading == Shading::lit ? 1.0f : 0.0f);
-  glUniform1f(world_->light.fogged, shading == Shading::sky ? 0.0f : 1.0f);
+  glUniform1f(world_->light.lit, shading == Shading::Lit ? 1.0f : 0.0f);
+  glUniform1f(world_->light.fogged, shading == Shading::Sky ? 0.0f : 1.0f);
   glBindBuffer(GL_ARRAY_BUFFER, stream_);
   // Orphan the old store so the driver need not wait for the previous draw.
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
@@ -138,8 +138,8 @@ void WorldPass::prepare_terrain(const Frame& frame) {
 void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats) {
   if (terrain_vertices_ == 0) return;
   const Terrain& t = frame.terrain;
-  const Ground& g = world_ == &shadowed_                 ? ground_shadowed_
-                    : frame.quality == Quality::high ? ground_high_
+  const Ground& g = world_ == &shadowed_             ? ground_shadowed_
+                    : frame.quality == Quality::High ? ground_high_
                                                      : ground_low_;
   g.light.set(g.program, frame.environment, view);
   if (world_ == &shadowed_) g.light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
@@ -166,7 +166,7 @@ void WorldPass::use_world(const Frame& frame, const CameraView& view) {
 // Without a shadow map High flattens every caster along the sun onto the ground; the depth test
 // with writes on keeps overlapping shadows from darkening twice. Low keeps the blobs.
 void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
-  if (frame.quality != Quality::high || world_ == &shadowed_) return;
+  if (frame.quality != Quality::High || world_ == &shadowed_) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LESS);
@@ -174,7 +174,7 @@ void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameSt
   glUniform1f(world_->light.lit, 0.0f);
   glUniform1f(world_->light.fogged, 1.0f);
   scenery_.draw_plant_shadows(view, stats);
-  upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
+  upload_and_draw(shadows_, GL_TRIANGLES, Shading::Unlit, stats);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -212,8 +212,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   if (terrain_seen) prepare_terrain(frame);
   // High casts through the sun's shadow map where this GPU affords one, else flattens every
   // caster along the sun; Low keeps the blobs under the models.
-  const bool high = terrain_seen && frame.quality == Quality::high;
-  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::sky;
+  const bool high = terrain_seen && frame.quality == Quality::High;
+  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::Sky;
   GLint framebuffer = 0, viewport[4] = {};
   if (mappable) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -269,11 +269,11 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     if (!view.sees(effect.position, 3 * effect.size)) continue;
     build_effect(effect, view.basis, translucent_, opaque_);
   }
-  upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::lit, stats);
+  upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::Lit, stats);
   if (terrain_seen) scenery_.draw_grass(frame, view, world_->program, vao_, stats);
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
-  if (camera.clear == ClearFlags::sky) {
+  if (camera.clear == ClearFlags::Sky) {
     // The dome is worked out again only when the place, its size or the eye (by metres)
     // changes: at nine-tenths of the far plane a step of the eye does not show.
     struct {
@@ -297,10 +297,10 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    upload_and_draw(sky_, GL_TRIANGLES, Shading::sky, stats);
+    upload_and_draw(sky_, GL_TRIANGLES, Shading::Sky, stats);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    upload_and_draw(sky_blended_, GL_TRIANGLES, Shading::sky, stats);
+    upload_and_draw(sky_blended_, GL_TRIANGLES, Shading::Sky, stats);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -312,7 +312,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    upload_and_draw(translucent_, GL_TRIANGLES, Shading::unlit, stats);
+    upload_and_draw(translucent_, GL_TRIANGLES, Shading::Unlit, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -323,7 +323,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
       lines_.push_back({line.from, pack(line.colour)});
       lines_.push_back({line.to, pack(line.colour)});
     }
-    upload_and_draw(lines_, GL_LINES, Shading::unlit, stats);
+    upload_and_draw(lines_, GL_LINES, Shading::Unlit, stats);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);

@@ -25,7 +25,7 @@ class WorldPass {
   void draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats);
 
  private:
-  enum class Shading { lit, unlit, sky };
+  enum class Shading { Lit, Unlit, Sky };
   void upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                        FrameStats& stats);
   void prepare_terrain(const Frame& frame);

@@ -25,15 +25,15 @@ struct ManJoints {
 ManJoints man_joints(const Pose& pose) {
   ManJoints j;
   switch (action_of(pose.state)) {
-    case Action::idle:
-    case Action::howl:
-    case Action::roar:
-    case Action::eat:
+    case Action::Idle:
+    case Action::Howl:
+    case Action::Roar:
+    case Action::Eat:
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;
-    case Action::walk:
-    case Action::run: {
-      const bool run = action_of(pose.state) == Action::run;
+    case Action::Walk:
+    case Action::Run: {
+      const bool run = action_of(pose.state) == Action::Run;
       // Running back: he backs off facing ahead, leaning away with the rifle up.
       const bool back = pose.state == "runback";
       const Stride stride = run ? Stride{2.0f, 0.32f, 0.22f} : Stride{1.0f, 0.6f, 0.09f};
@@ -48,7 +48,7 @@ ManJoints man_joints(const Pose& pose) {
       j.twist = std::sin(a) * (run ? 8 : 5);
       break;
     }
-    case Action::lunge: {
+    case Action::Lunge: {
       float k = progress(pose, 0.3f);
       j.swing[0] = -40 * k;
       j.swing[1] = 30 * k;
@@ -57,7 +57,7 @@ ManJoints man_joints(const Pose& pose) {
       j.lean = 15 * k;
       break;
     }
-    case Action::attack: {
+    case Action::Attack: {
       j.aiming = true;
       float t = std::fmod(pose.time * pose.speed, 1.2f);
       j.recoil = t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f);
@@ -69,7 +69,7 @@ ManJoints man_joints(const Pose& pose) {
       j.twist = -12;
       break;
     }
-    case Action::hit: {
+    case Action::Hit: {
       // Knocked back and turned away from the side the bullet came in.
       float k = flinch(pose);
       const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
@@ -80,7 +80,7 @@ ManJoints man_joints(const Pose& pose) {
       j.knee[1] = 25 * k;
       break;
     }
-    case Action::death: {
+    case Action::Death: {
       // The knees give, then he tips back onto the ground.
       const Collapse c = collapse(pose);
       j.fall = c.fall;

@@ -9,8 +9,8 @@
 
 namespace veldt::render {
 
-enum class Horns { none, cow, goat };
-enum class Tail { thin, tufted, bushy, curl, stub };
+enum class Horns { None, Cow, Goat };
+enum class Tail { Thin, Tufted, Bushy, Curl, Stub };
 
 struct QuadrupedLook {
   float leg_length = 0.8f;
@@ -23,7 +23,7 @@ struct QuadrupedLook {
   bool pointy_ears = false;
   float tail_length = 0.6f;
   float tail_droop = 60;
-  Tail tail = Tail::thin;
+  Tail tail = Tail::Thin;
   float leg_width = 0.14f;
   float gait_hz = 1.2f;  // walking strides per second
 
@@ -39,7 +39,7 @@ struct QuadrupedLook {
   bool mane = false;               // the lion's ruff
   bool crest = false;              // a short upright mane along the neck (zebra)
   bool wool = false;               // a fleece of lumps over the body (sheep)
-  Horns horns = Horns::none;
+  Horns horns = Horns::None;
   bool beard = false;
   bool udder = false;
   bool banded_legs = false;  // legs striped like the body bands

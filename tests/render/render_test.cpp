@@ -21,7 +21,7 @@ void expect_matches_reference(const Image& drawn, const std::string& tag) {
 Camera solid_camera(Color background) {
   Camera c;
   c.position = {0, 1, -5};
-  c.clear = ClearFlags::solid_colour;
+  c.clear = ClearFlags::SolidColour;
   c.background = background;
   return c;
 }
@@ -43,7 +43,7 @@ TEST(HeadlessRender, TestFrameMatchesReferenceImage) {
 }
 
 TEST(HeadlessRender, GlesDrawsTheSameFrameWithTheSameShaders) {
-  Headless h(320, 180, GlApi::gles);
+  Headless h(320, 180, GlApi::Gles);
   ASSERT_HEADLESS(h);
   expect_matches_reference(h.draw(test_frame(320, 180)), "gles");
 }
@@ -81,7 +81,7 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
     }
     return sum / n;
   };
-  for (GlApi api : {GlApi::desktop_gl, GlApi::gles}) {
+  for (GlApi api : {GlApi::DesktopGl, GlApi::Gles}) {
     for (bool map : {true, false}) {
       RendererOptions options;
       options.shadow_map_in_software = map;
@@ -89,14 +89,14 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
       ASSERT_HEADLESS(h);
       const Image img = h.draw(f);
       EXPECT_LT(strip(img, 0.8f), strip(img, -0.8f) * 2 / 3)
-          << (api == GlApi::gles ? "gles" : "gl") << (map ? ", shadow map" : ", flattened");
+          << (api == GlApi::Gles ? "gles" : "gl") << (map ? ", shadow map" : ", flattened");
     }
   }
 }
 
 TEST(HeadlessRender, ContextThatCannotBeMadeSaysWhy) {
   std::string error;
-  EXPECT_EQ(HeadlessContext::create(0, 0, GlApi::desktop_gl, &error), nullptr);
+  EXPECT_EQ(HeadlessContext::create(0, 0, GlApi::DesktopGl, &error), nullptr);
   EXPECT_NE(error.find("headless GL"), std::string::npos) << error;
 }
 
@@ -117,7 +117,7 @@ TEST(HeadlessRender, CamerasDrawInOrderInsideTheirViewports) {
   f.cameras.push_back(right);
   // A camera that only clears depth keeps what the cameras before it drew.
   Camera overlay = solid_camera({0, 1, 0, 1});
-  overlay.clear = ClearFlags::depth_only;
+  overlay.clear = ClearFlags::DepthOnly;
   overlay.culling_mask = 1u << 8;
   f.cameras.push_back(overlay);
   f.models.push_back(plain_box({0, 1, 0}, {1, 1, 1, 1}, 8));
@@ -202,7 +202,7 @@ TEST(HeadlessRender, PngSpritesAreDrawnWithTheirColours) {
 TEST(HeadlessRender, ScopeOverlayIsBlackOutsideItsClearLens) {
   Headless h(320, 180);
   ASSERT_HEADLESS(h);
-  Frame f = showcase_frame(320, 180, ShowcaseView::scope);
+  Frame f = showcase_frame(320, 180, ShowcaseView::Scope);
   Image img = h.draw(f);
   Rgba corner = pixel(img, 2, 90), lens = pixel(img, 120, 60);
   EXPECT_LT(corner.r + corner.g + corner.b, 10);
