@@ -177,7 +177,11 @@ uint64_t content_digest(const Runtime& rt) {
       if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-      f.text(fs::relative(file, root).generic_string());
+      const std::string name = fs::relative(file, root).generic_string();
+      // The fonts only draw the texts, and the page ships its font cut to the characters it
+      // shows: a replay plays the same with either.
+      if (name.starts_with("fonts/")) continue;
+      f.text(name);
       std::ifstream in(file, std::ios::binary);
       std::string bytes{std::istreambuf_iterator<char>(in), {}};
       f.text(bytes);

@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "app/replay_play.h"
 #include "render/audio/sound_set.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
@@ -152,8 +153,18 @@ int run(const CommandLine& command) {
     std::printf("veldt: sim exit %d\n", code);
     return code;
   }
+  if (command.command == "replay") {
+    if (!command.screenshots.empty()) {
+      std::cerr << "veldt: replay --screenshots is for the desktop\n";
+      return 2;
+    }
+    const int code = verify_replay(command, std::cout, std::cerr);
+    std::printf("veldt: replay exit %d\n", code);
+    return code;
+  }
   if (command.command != "play" || command.headless) {
-    std::cerr << "veldt: a page plays or runs a scenario (sim); \"" << command.command
+    std::cerr << "veldt: a page plays, runs a scenario (sim) or checks a replay; \""
+              << command.command
               << "\" is for the desktop\n";
     return 2;
   }
