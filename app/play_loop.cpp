@@ -38,6 +38,11 @@ void PlayLoop::offer_watching() {
   runtime_.world().answer_app_request(game::WatchReplayButton::kRequest);
 }
 
+void PlayLoop::watch(Replay replay) {
+  watch_.reset();  // first: the new watch's games then make their own run state
+  watch_ = std::make_unique<ReplayWatch>(std::move(replay), runtime_.options());
+}
+
 void PlayLoop::set_hidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;

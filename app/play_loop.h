@@ -42,6 +42,8 @@ class PlayLoop {
   ReplayWatch* watch() { return watch_.get(); }
   // The panels offer "Watch replay": the platform routes its keys and taps to watch().
   void offer_watching();
+  // Watches `replay` (a file the player opened) in place of the game, which waits meanwhile.
+  void watch(Replay replay);
 
   // The longest frame after coming back.
   static constexpr double kFirstFrameBack = 1.0 / 60;
