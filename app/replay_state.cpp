@@ -13,6 +13,7 @@
 #include "game/frontend/briefing.h"
 #include "game/shooting/shot_random.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/keys.h"
 #include "game/state/missions.h"
 
 namespace veldt {
@@ -146,6 +147,9 @@ uint64_t final_digest(Runtime& rt) {
     for (float c : {p.x, p.y, p.z}) f.value(bit_copy<uint32_t>(c));
   }
   for (const auto& [key, value] : rt.prefs().entries()) {
+    // The picture's quality is the app's choice on a first start, stored between frames, and
+    // changes nothing a replay plays: a first attempt that saw it stored still matches.
+    if (key == game::keys::kQuality) continue;
     f.text(key);
     if (auto* i = std::get_if<int32_t>(&value))
       f.value(*i);

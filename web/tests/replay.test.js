@@ -70,12 +70,12 @@ function verdict(line) {
 const watchState = (page) => page.evaluate(() => Module.veldtState().watch || null);
 
 // Taps the button whose object path ends with `name` (its rect is in drawing-buffer pixels
-// from the bottom left, as tapCanvas takes them).
-async function tapButtonNamed(page, name) {
+// from the bottom left, as tapCanvas takes them); it must be uncovered unless `covered` may be.
+async function tapButtonNamed(page, name, {covered = false} = {}) {
   const state = await page.evaluate(() => Module.veldtState());
   const button = state.buttons.find((b) => b.path.endsWith(name));
   assert.ok(button, `no button ${name} among ${state.buttons.map((b) => b.path).join(', ')}`);
-  assert.ok(button.reachable, `${name} is covered`);
+  assert.ok(covered || button.reachable, `${name} is covered`);
   const [x, y, w, ht] = button.rect;
   await h.tapCanvas(page, x + w / 2, y + ht / 2);
 }
@@ -186,6 +186,38 @@ test('Watch replay on the fail panel plays the attempt, and the page saves it as
   // Back on the fail panel, which still offers the replay.
   await tapButtonNamed(page, 'WatchReplay');
   await log.waitFor('veldt: watching on', {from: log.lines.length - 1});
+  await context.close();
+});
+
+test('an attempt played in the page by touch, to its panel, verifies in the desktop build', async () => {
+  const {page, log, context} = await h.openPage(
+      env.browser, env.server.url('index.html?stage=stage_mission1_late'), h.phoneSideways);
+  await log.waitFor('veldt: staged', {timeout: 60000});
+  await h.nextFrames(page, 5);
+  // A finger turns the view over the aim area and another fires, at the page's own frame times.
+  const g = await h.canvasGeometry(page);
+  await h.dragCanvas(page, [g.width * 0.4, g.height * 0.5], [g.width * 0.5, g.height * 0.55]);
+  await h.saveScreenshot(page, 'replay-touch-attempt-844x390');
+  // (A first-time hint may lie over the fire button; the taps go where a finger's would.)
+  await tapButtonNamed(page, 'Fire', {covered: true});
+  await h.nextFrames(page, 5);
+  await tapButtonNamed(page, 'Fire', {covered: true});
+  // On until a panel offers the replay (the mission is lost, or won by luck).
+  for (let i = 0; i < 200; i++) {
+    const state = await page.evaluate(() => Module.veldtState());
+    if (state.buttons.some((b) => b.path.endsWith('WatchReplay'))) break;
+    await h.nextFrames(page, 10);
+  }
+  let from = log.lines.length;
+  await tapButtonNamed(page, 'WatchReplay');
+  await log.waitFor('veldt: watching on', {from});
+  const downloaded = page.waitForEvent('download');
+  await page.click('#replay-save');
+  const file = path.join(scratch, 'touched-in-the-page.veldtreplay');
+  await (await downloaded).saveAs(file);
+  const played = nativeReplay(file);
+  assert.equal(played.code, 0, played.said);
+  assert.ok(played.report.frames > 22 * 60, JSON.stringify(played.report));
   await context.close();
 });
 
