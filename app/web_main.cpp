@@ -144,6 +144,7 @@ class WebGame {
     if (watch_bar_.watch) {
       watch_bar_.width = screen_->width(), watch_bar_.height = screen_->height();
       touches_->deliver(watch_taps_);
+      watch_taps_.end_frame();  // the bar took what it needs; lifted fingers are dropped
     } else {
       touches_->deliver(world.input());
       gamepad_.deliver(sample_page_gamepad(), world.input(), float(dt));
@@ -254,8 +255,7 @@ int run(const CommandLine& command) {
   }
   if (command.command != "play" || command.headless) {
     std::cerr << "veldt: a page plays, runs a scenario (sim) or checks a replay; \""
-              << command.command
-              << "\" is for the desktop\n";
+              << command.command << "\" is for the desktop\n";
     return 2;
   }
   if (!veldt_page_in_browser()) {
