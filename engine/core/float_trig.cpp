@@ -88,6 +88,35 @@ double reduce_large(uint32_t xi, int* n) {
 
 constexpr float kQuarterPi = 0x1.921FB6p-1f;
 
+float float_of(uint32_t u) {
+  float f;
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
+
+// s with the low 12 bits of its fraction cleared: its square is exact.
+float high_part(float s) {
+  return float_of(bits_of(s) & 0xfffff000);
+}
+
+// The arc sine's odd polynomial, in t = x * x (or (1 - |x|) / 2).
+float asin_polynomial(float t) {
+  constexpr float p0 = 1.666675248e-1f, p1 = 7.495297643e-2f, p2 = 4.547037598e-2f,
+                  p3 = 2.417951451e-2f, p4 = 4.216630880e-2f;
+  return t * (p0 + t * (p1 + t * (p2 + t * (p3 + t * p4))));
+}
+
+// The arc cosine's rational function of z, as p / q.
+float acos_ratio(float z) {
+  const float p0 = float_of(0x3e2aaaab), p1 = float_of(0xbea6b090), p2 = float_of(0x3e4e0aa8),
+              p3 = float_of(0xbd241146), p4 = float_of(0x3a4f7f04), p5 = float_of(0x3811ef08);
+  const float q1 = float_of(0xc019d139), q2 = float_of(0x4001572d), q3 = float_of(0xbf303361),
+              q4 = float_of(0x3d9dc62e);
+  const float p = z * (p0 + z * (p1 + z * (p2 + z * (p3 + z * (p4 + z * p5)))));
+  const float q = 1.0f + z * (q1 + z * (q2 + z * (q3 + z * q4)));
+  return p / q;
+}
+
 }  // namespace
 
 float float_sin(float y) {
@@ -131,6 +160,53 @@ float float_cos(float y) {
   const double s = t->sign[n & 3];
   if (n & 2) t = &kTables[1];
   return polynomial(x * s, x * x, t, n ^ 1);
+}
+
+float float_asin(float x) {
+  constexpr float half_pi_hi = 1.57079637050628662109375f, half_pi_lo = -4.37113900018624283e-8f;
+  constexpr float quarter_pi_hi = 0.785398185253143310546875f;
+  const int32_t hx = int32_t(bits_of(x)), ix = hx & 0x7fffffff;
+  if (ix == 0x3f800000) return x * half_pi_hi + x * half_pi_lo;
+  if (ix > 0x3f800000) return (x - x) / (x - x);  // NaN
+  if (ix < 0x3f000000) {  // |x| < 0.5
+    if (ix < 0x32000000) return x;
+    return x + x * asin_polynomial(x * x);
+  }
+  const float t = (1.0f - std::fabs(x)) * 0.5f;
+  const float p = asin_polynomial(t);
+  const float s = std::sqrt(t);
+  float r;
+  if (ix >= 0x3F79999A) {  // |x| > 0.975
+    r = half_pi_hi - (2.0f * (s + s * p) - half_pi_lo);
+  } else {
+    const float w = high_part(s);
+    const float c = (t - w * w) / (s + w);
+    const float q = quarter_pi_hi - 2.0f * w;
+    r = quarter_pi_hi - ((2.0f * s * p - (half_pi_lo - 2.0f * c)) - q);
+  }
+  return hx > 0 ? r : -r;
+}
+
+float float_acos(float x) {
+  const float pi = float_of(0x40490fda), half_pi_hi = float_of(0x3fc90fda),
+              half_pi_lo = float_of(0x33a22168);
+  const int32_t hx = int32_t(bits_of(x)), ix = hx & 0x7fffffff;
+  if (ix == 0x3f800000) return hx > 0 ? 0.0f : pi + 2.0f * half_pi_lo;
+  if (ix > 0x3f800000) return (x - x) / (x - x);  // NaN
+  if (ix < 0x3f000000) {  // |x| < 0.5
+    if (ix <= 0x32800000) return half_pi_hi + half_pi_lo;
+    return half_pi_hi - (x - (half_pi_lo - x * acos_ratio(x * x)));
+  }
+  if (hx < 0) {  // x < -0.5
+    const float z = (1.0f + x) * 0.5f;
+    const float s = std::sqrt(z);
+    return pi - 2.0f * (s + (acos_ratio(z) * s - half_pi_lo));
+  }
+  const float z = (1.0f - x) * 0.5f;
+  const float s = std::sqrt(z);
+  const float high = high_part(s);
+  const float c = (z - high * high) / (s + high);
+  return 2.0f * (high + (acos_ratio(z) * s + c));
 }
 
 }  // namespace veldt

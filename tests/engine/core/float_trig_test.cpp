@@ -1,5 +1,5 @@
-// The game's sine and cosine must give the desktop C library's bits for every float: the page
-// uses them in its place, and a replay recorded on one plays on the other only if they agree.
+// The game's sine, cosine, arc sine and arc cosine must give the desktop C library's bits for
+// every float: the page uses them in its place, and a replay recorded on one plays on the other only if they agree.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +41,33 @@ TEST(FloatTrig, GivesTheDesktopLibrarysBitsAcrossTheFloats) {
       }
     }
   }
+}
+
+// Every 61st float of [-1, 1] (each branch: tiny, below 0.5, up to 0.975, up to 1), the ends
+// and beyond them.
+TEST(FloatTrig, ArcSineAndCosineGiveTheDesktopLibrarysBits) {
+  int differ = 0;
+  auto check = [&](float x) {
+    if (bits(float_asin(x)) != bits(std::asin(x))) {
+      ADD_FAILURE() << "asin " << std::hexfloat << x << ": " << float_asin(x)
+                    << ", the library " << std::asin(x);
+      ++differ;
+    }
+    if (bits(float_acos(x)) != bits(std::acos(x))) {
+      ADD_FAILURE() << "acos " << std::hexfloat << x << ": " << float_acos(x)
+                    << ", the library " << std::acos(x);
+      ++differ;
+    }
+  };
+  for (uint32_t u = 0; u <= 0x3f800000u && differ < 5; u += 61) {
+    float x;
+    std::memcpy(&x, &u, sizeof x);
+    check(x);
+    check(-x);
+  }
+  for (float x : {1.0f, -1.0f, 0.5f, -0.5f, 0.975f, -0.975f}) check(x);
+  EXPECT_TRUE(std::isnan(float_asin(1.0001f)));
+  EXPECT_TRUE(std::isnan(float_acos(-2.0f)));
 }
 #endif
 
