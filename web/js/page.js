@@ -333,9 +333,13 @@
   let replayListener = null;
   let pendingReplays = [];  // files opened before the game listens
 
+  // A replay holds at most 4 MB (the game refuses a longer file as over-long): a larger file is
+  // read no further than that.
+  const replayLimit = 4 * 1024 * 1024 + 1;
+
   function openReplay(file) {
     if (!file) return;
-    file.arrayBuffer().then(function (buffer) {
+    file.slice(0, replayLimit).arrayBuffer().then(function (buffer) {
       const bytes = new Uint8Array(buffer);
       console.log('veldt-page: opening replay ' + file.name + ' (' + bytes.length + ' bytes)');
       if (replayListener) replayListener(bytes);

@@ -118,18 +118,24 @@ test('four of the bot\'s attempts recorded on the desktop play in the page with 
   await context.close();
 });
 
-test('a file that is no replay is refused with its reason, and the game plays on', async () => {
+test('files that are no replay, or more than one can hold, are refused with their reason, and the game plays on', async () => {
   const {page, log, context} = await h.openPage(env.browser, env.server.url('index.html'),
                                                 h.desktop);
   await log.waitFor('veldt: scene Menu');
-  const from = log.lines.length;
-  await page.setInputFiles('#replay-file', {name: 'notes.veldtreplay', mimeType: 'text/plain',
-                                            buffer: Buffer.from('not a replay at all')});
-  const refused = await log.waitFor('veldt: replay refused: ', {from});
-  assert.match(refused, /not a replay/);
-  await h.nextFrames(page, 10);
-  assert.equal(await watchState(page), null);
-  assert.equal((await page.evaluate(() => Module.veldtState())).scene, 'Menu');
+  const cases = [
+    {name: 'notes.veldtreplay', buffer: Buffer.from('not a replay at all'), reason: /not a replay/},
+    // Read no further than a replay can hold: the page hands over 4 MB and a byte.
+    {name: 'huge.veldtreplay', buffer: Buffer.alloc(40 << 20, 'VRPL'),
+     reason: /larger than a replay can be/},
+  ];
+  for (const {name, buffer, reason} of cases) {
+    const from = log.lines.length;
+    await page.setInputFiles('#replay-file', {name, mimeType: 'application/octet-stream', buffer});
+    assert.match(await log.waitFor('veldt: replay refused: ', {from}), reason, name);
+    await h.nextFrames(page, 5);
+    assert.equal(await watchState(page), null);
+    assert.equal((await page.evaluate(() => Module.veldtState())).scene, 'Menu');
+  }
   await context.close();
 });
 
