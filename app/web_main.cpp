@@ -186,8 +186,8 @@ class WebGame {
     void fed(const InputEvent& event) override {
       if (!watch || event.kind != InputEvent::Kind::Touch || event.phase != TouchPhase::Began)
         return;
-      const Vec2 top_left{event.value.x, float(height) - event.value.y};
-      if (auto control = watch_view_tap(top_left, width, height)) watch->control(*control);
+      const Vec2 at{event.value.x, event.value.y};
+      if (auto control = watch_view_tap(at, width, height)) watch->control(*control);
     }
     ReplayWatch* watch = nullptr;
     int width = 0, height = 0;

@@ -54,7 +54,7 @@ async function tapBar(page, index) {
   const gap = size * 0.2;
   const wide = size * 1.8;
   const left = (g.width - (6 * wide + 5 * gap)) / 2;
-  await h.tapCanvas(page, left + index * (wide + gap) + wide / 2, gap + size / 2);
+  await h.tapCanvas(page, left + index * (wide + gap) + wide / 2, g.height - gap - size / 2);
   await h.nextFrames(page, 2);
 }
 
@@ -70,7 +70,7 @@ function verdict(line) {
 const watchState = (page) => page.evaluate(() => Module.veldtState().watch || null);
 
 // Taps the button whose object path ends with `name` (its rect is in drawing-buffer pixels
-// from the bottom left, as tapCanvas takes them); it must be uncovered unless `covered` may be.
+// from the top left, as tapCanvas takes them); it must be uncovered unless `covered` may be.
 async function tapButtonNamed(page, name, {covered = false} = {}) {
   const state = await page.evaluate(() => Module.veldtState());
   const button = state.buttons.find((b) => b.path.endsWith(name));
