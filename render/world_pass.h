@@ -59,7 +59,7 @@ class WorldPass {
   SceneryPass scenery_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;
-  MeshBuilder posed_, opaque_, casters_, effect_solids_;
+  MeshBuilder posed_, opaque_, casters_, unseen_, effect_solids_;
   std::vector<Vertex> sky_, sky_blended_, translucent_, shadows_, lines_;
 };
 
