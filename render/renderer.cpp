@@ -23,6 +23,14 @@ std::unique_ptr<Renderer> Renderer::create(GlApi api, const RendererOptions& opt
   return r;
 }
 
+const std::string& Renderer::gpu() const {
+  return passes_->world.gpu();
+}
+
+bool Renderer::shadow_maps() const {
+  return passes_->world.shadow_maps();
+}
+
 const std::vector<std::string>& Renderer::problems() const {
   return passes_->ui.problems();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/gpu.h"
 #include "render/ground_texture.h"
 #include "render/models/models.h"
 #include "render/world_geometry.h"
@@ -70,13 +71,8 @@ bool WorldPass::Ground::init(GlApi api, bool with_map, bool shadowed, std::strin
 }
 
 bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error) {
-  // Mesa's llvmpipe and softpipe, and the browsers' own software WebGL.
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                        renderer.find("softpipe") != std::string::npos ||
-                        renderer.find("SwiftShader") != std::string::npos;
-  shadow_maps_ = shadow_map_in_software || !software;
+  gpu_ = gpu_name();
+  shadow_maps_ = shadow_map_in_software || !renders_in_software(gpu_);
   if (!plain_.init(api, false, error) || !shadowed_.init(api, true, error)) return false;
   if (!ground_high_.init(api, true, false, error) || !ground_low_.init(api, false, false, error) ||
       !ground_shadowed_.init(api, true, true, error))

@@ -23,6 +23,8 @@ class WorldPass {
   ~WorldPass();
   // Draws into the bound framebuffer's current viewport, `aspect` its width over height.
   void draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats);
+  const std::string& gpu() const { return gpu_; }
+  bool shadow_maps() const { return shadow_maps_; }
 
  private:
   enum class Shading { lit, unlit, sky };
@@ -50,6 +52,7 @@ class WorldPass {
   const World* world_ = &plain_;  // the one drawing this camera's view
   Ground ground_high_, ground_low_, ground_shadowed_;
   ShadowMap shadow_map_;
+  std::string gpu_;          // what draws, by name
   bool shadow_maps_ = true;  // High draws the shadow map, else flattens the casters
   GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0, ground_map_ = 0, ground_detail_ = 0;
   GLsizei terrain_vertices_ = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "render/camera_math.h"
+#include "render/gpu.h"
 #include "render/showcase/showcase.h"
 #include "tests/render/headless.h"
 #include "tests/support/temp_folder.h"
@@ -188,6 +189,42 @@ TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
               ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3) << where;
     EXPECT_NEAR(ground_brightness(with, view, {0, -0.9f}, {0.3f, 0.2f}),
                 ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6) << where;
+  }
+}
+
+// High draws the sun's shadow map on GPUs only: a software rasteriser cannot afford it. Names
+// as drivers and browsers give them (a page's through WEBGL_debug_renderer_info).
+TEST(HeadlessRender, SoftwareRasterisersAreKnownByNameAndKeepTheFlattenedShadows) {
+  struct Case {
+    const char* name;
+    bool software;
+  };
+  const Case cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader "
+       "driver)",
+       true},
+      {"Google SwiftShader", true},
+      {"ANGLE (Microsoft, Microsoft Basic Render Driver Direct3D11 vs_5_0 ps_5_0, D3D11)", true},
+      {"ANGLE (NVIDIA, NVIDIA GeForce RTX 3060 (0x00002503) Direct3D11 vs_5_0 ps_5_0, D3D11)",
+       false},
+      {"Mali-G78", false},
+      {"Adreno (TM) 650", false},
+      {"Apple GPU", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"WebKit WebGL", false},  // a name that hides the device: the first start's timing decides
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(renders_in_software(c.name), c.software) << c.name;
+  // This machine renders with Mesa in software.
+  for (bool forced : {false, true}) {
+    RendererOptions options;
+    options.shadow_map_in_software = forced;
+    Headless h(16, 16, GlApi::desktop_gl, options);
+    ASSERT_HEADLESS(h);
+    EXPECT_TRUE(renders_in_software(h.renderer().gpu())) << h.renderer().gpu();
+    EXPECT_EQ(h.renderer().shadow_maps(), forced);
   }
 }
 
