@@ -17,13 +17,20 @@ void ShadowMask::cover(Vec2 low, Vec2 high, const std::vector<Vertex>& shadows) 
       const Vec3 w = shadows[i + k].position;
       p[k] = {(w.x - origin_.x) / kCell, (w.z - origin_.y) / kCell};
     }
-    const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    // The cells whose middles the triangle's bounds hold: most hold none or one, and the
+    // shadows of far animals none of the area's.
+    const int c0 = std::max(0, static_cast<int>(std::ceil(std::min({p[0].x, p[1].x, p[2].x}))));
+    const int c1 =
+        std::min(columns_ - 1, static_cast<int>(std::floor(std::max({p[0].x, p[1].x, p[2].x}))));
+    const int r0 = std::max(0, static_cast<int>(std::ceil(std::min({p[0].y, p[1].y, p[2].y}))));
+    const int r1 =
+        std::min(rows_ - 1, static_cast<int>(std::floor(std::max({p[0].y, p[1].y, p[2].y}))));
+    if (c0 > c1 || r0 > r1) continue;
+    // Flattened faces come wound either way: the edges' sides are taken from the winding.
+    const float area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (std::abs(area) < 1e-6f) continue;
     const float side = area > 0 ? 1.0f : -1.0f;
-    const int c0 = std::max(0, static_cast<int>(std::ceil(std::min({p[0].x, p[1].x, p[2].x}))));
-    const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor(std::max({p[0].x, p[1].x, p[2].x}))));
-    const int r0 = std::max(0, static_cast<int>(std::ceil(std::min({p[0].y, p[1].y, p[2].y}))));
-    const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor(std::max({p[0].y, p[1].y, p[2].y}))));
     for (int r = r0; r <= r1; ++r) {
       for (int c = c0; c <= c1; ++c) {
         bool inside = true;

@@ -92,7 +92,9 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
   f.models.push_back(box);
   const CameraView view(c, 1.0f);
   // The ground over a strip of the width of the box at `x` metres east.
-  auto strip = [&](const Image& img, float x) { return ground_brightness(img, view, {x, 0}, {0, 0.3f}); };
+  auto strip = [&](const Image& img, float x) {
+    return ground_brightness(img, view, {x, 0}, {0, 0.3f});
+  };
   for (GlApi api : {GlApi::desktop_gl, GlApi::gles}) {
     for (bool map : {true, false}) {
       RendererOptions options;
