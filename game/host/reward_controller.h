@@ -6,12 +6,13 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/host/reward_style.h"
 
 namespace veldt::game {
 
 class RewardCanvas;
 
-class RewardController : public Component {
+class RewardController : public Component, public RewardStyle {
   VELDT_COMPONENT(RewardController)
  public:
   inline static RewardController* Instance = nullptr;
@@ -30,9 +31,9 @@ class RewardController : public Component {
 
   void ChangeThePanelState(int state, std::string rewardPanel);
 
-  // The settings the panels follow; the defaults when no controller exists.
-  static bool show_animation() { return !Instance || Instance->isShowAni; }
-  static bool delay_close_buttons() { return !Instance || Instance->isDelayShows; }
+ protected:
+  bool animates() const override { return isShowAni; }
+  bool delays_close_buttons() const override { return isDelayShows; }
 };
 
 }  // namespace veldt::game
