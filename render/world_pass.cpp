@@ -159,11 +159,11 @@ void WorldPass::use_world(const Frame& frame, const CameraView& view) {
   if (world_ == &shadowed_) world_->light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
 }
 
-// Without a shadow map High flattens every caster along the sun onto the ground. A flattened
-// body overlaps itself many times over: the stencil lets each pixel darken once (the camera's
-// clear left it at 0). Low keeps the blobs.
-void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
-  if (frame.quality != Quality::high || world_ == &shadowed_) return;
+// Without a shadow map High flattens every caster along the sun onto the ground (Low only the
+// marksman, and builds no plants' shadows). A flattened body overlaps itself many times over:
+// the stencil lets each pixel darken once (the camera's clear left it at 0).
+void WorldPass::draw_shadows(const CameraView& view, FrameStats& stats) {
+  if (world_ == &shadowed_) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_STENCIL_TEST);
@@ -239,7 +239,9 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
     if (mapped_caster) casters_.append(model_mesh(model), world, model.tint);
     if (!seen) continue;
-    const bool flattened = casts && high && !mapped;
+    // Low keeps blobs, but for the marksman's own shadow: a blob under his feet is out of his
+    // sight, his flattened shape at the foot of the view is not.
+    const bool flattened = casts && !mapped && (high || model.shadow_only);
     // A shadow-only body is posed into a scratch mesh, and only for its flattened shadow.
     MeshBuilder* mesh = !model.shadow_only ? &opaque_ : flattened ? &unseen_ : nullptr;
     const size_t from = mesh ? mesh->vertices.size() : 0;
@@ -249,7 +251,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
       project_shadow(mesh->vertices, from, mesh->vertices.size(),
                      frame.environment.sun_direction, ground + 0.03f, shade, shadows_);
       if (model.shadow_only) unseen_.clear();
-    } else if (casts && !mapped && !high) {
+    } else if (casts && !mapped) {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
     }
@@ -312,7 +314,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
   }
-  if (terrain_seen) draw_shadows(frame, view, stats);
+  if (terrain_seen) draw_shadows(view, stats);
 
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);

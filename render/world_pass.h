@@ -32,7 +32,7 @@ class WorldPass {
                        FrameStats& stats);
   void prepare_terrain(const Frame& frame);
   void draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats);
-  void draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats);
+  void draw_shadows(const CameraView& view, FrameStats& stats);
   void use_world(const Frame& frame, const CameraView& view);
   const std::vector<Vertex>& model_mesh(const Model& model);
 

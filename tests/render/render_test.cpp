@@ -164,8 +164,8 @@ TEST(HeadlessRender, GrassInAShadowDarkensWithTheGroundOnHigh) {
 }
 
 // Looking straight down from the marksman's eye with the sun behind him: his body is not in
-// the picture (the eye is in it), its shadow is, ahead of his feet and not behind them. On
-// High, through either kind of shadow.
+// the picture (the eye is in it), its shadow is, ahead of his feet and not behind them: on
+// High through either kind of shadow, and on Low too (a blob under his feet he would not see).
 TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
   Camera c;
   c.position = {0, 1.6f, 0};
@@ -179,18 +179,24 @@ TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
   Frame alone = f;
   alone.models.clear();
   const CameraView view(c, 1.0f);
-  for (bool map : {true, false}) {
+  struct Case {
+    bool map;
+    Quality quality;
+    const char* where;
+  };
+  for (const Case& k : {Case{true, Quality::high, "shadow map"},
+                        Case{false, Quality::high, "flattened"}, Case{false, Quality::low, "low"}}) {
     RendererOptions options;
-    options.shadow_map_in_software = map;
+    options.shadow_map_in_software = k.map;
     Headless h(128, 128, GlApi::desktop_gl, options);
     ASSERT_HEADLESS(h);
+    f.quality = alone.quality = k.quality;
     const Image with = h.draw(f), without = h.draw(alone);
-    const char* where = map ? "shadow map" : "flattened";
     // His chest's shadow a metre ahead; behind his heels the sun shines on as without him.
     EXPECT_LT(ground_brightness(with, view, {0, 1.0f}, {0.1f, 0.1f}),
-              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3) << where;
+              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3) << k.where;
     EXPECT_NEAR(ground_brightness(with, view, {0, -0.9f}, {0.3f, 0.2f}),
-                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6) << where;
+                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6) << k.where;
   }
 }
 
