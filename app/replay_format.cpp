@@ -380,9 +380,15 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
   w.byte(kEnd);
 }
 
-std::vector<ReplayStep> read_steps(Reader& r) {
+// `version` 1 counted screen points from the bottom of a screen `height` tall (the start's, then
+// each screen step's); they are turned into the top-left frame as they are read.
+std::vector<ReplayStep> read_steps(Reader& r, uint64_t version, int height) {
   std::vector<ReplayStep> steps;
   PositionCache cache;
+  auto point = [&] {
+    const Vec2 p = r.position(cache);
+    return version == 1 ? Vec2{p.x, float(height) - p.y} : p;
+  };
   double dt = 1.0 / 60;
   int64_t dt_micros = 0;
   int frames = 0;
@@ -442,7 +448,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
       case kTouch: {
         if (high > int(TouchPhase::Canceled)) throw Bad("a touch of no known phase");
         InputEvent e = event(K::Touch, int(r.bounded(-1000, 1000, "a finger")), TouchPhase(high));
-        Vec2 p = r.position(cache);
+        Vec2 p = point();
         e.value = {p.x, p.y, 0};
         feed(e);
         break;
@@ -456,7 +462,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
       }
       case kMouseMove:
       case kMouseDelta: {
-        Vec2 p = r.position(cache);
+        Vec2 p = op == kMouseMove ? point() : r.position(cache);
         feed(event(op == kMouseMove ? K::MouseMove : K::MouseDelta, 0, {}, {p.x, p.y, 0}));
         break;
       }
@@ -484,6 +490,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
         }
         int w = int(r.bounded(1, 16384, "a screen width"));
         int h = int(r.bounded(1, 16384, "a screen height"));
+        height = h;
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));
         break;
       }
@@ -544,8 +551,8 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
     Reader head(bytes, bytes.size());
     for (int i = 0; i < 4; ++i) head.byte();
     uint64_t version = head.varint();
-    if (version != kReplayFormat)
-      throw Bad("replay format " + std::to_string(version) + ", this build reads format " +
+    if (version < 1 || version > kReplayFormat)
+      throw Bad("replay format " + std::to_string(version) + ", this build reads formats 1 to " +
                 std::to_string(kReplayFormat));
     if (bytes.size() < 9) throw Bad("the file ends too soon (truncated?)");
     const size_t body = bytes.size() - 4;
@@ -558,7 +565,7 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
     r.varint();
     Replay replay;
     replay.start = read_start(r);
-    replay.steps = read_steps(r);
+    replay.steps = read_steps(r, version, replay.start.height);
     replay.outcome = r.text();
     if (replay.outcome != "won" && replay.outcome != "lost" && replay.outcome != "left")
       throw Bad("the outcome \"" + replay.outcome + "\" is none of won, lost, left");

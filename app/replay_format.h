@@ -14,8 +14,9 @@
 namespace veldt {
 
 // Raised when the game's behaviour or the file's layout changes in a way the content digest
-// does not see.
-constexpr uint32_t kReplayFormat = 1;
+// does not see. 2: screen points count from the top left (format 1's from the bottom are read
+// and turned over).
+constexpr uint32_t kReplayFormat = 2;
 constexpr const char* kGameBuild = "veldt-1";
 
 struct ReplayStart {

@@ -80,9 +80,9 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.desktop_controls = rt.desktop_controls();
   s.pointer_locked = in.pointer_locked();
   s.has_gamepad = in.has_gamepad();
-  const Rect safe = in.safe_area(s.width, s.height);
+  const ScreenRect safe = in.safe_area(s.width, s.height);
   s.insets[0] = int(safe.x), s.insets[1] = int(float(s.width) - safe.x - safe.w);
-  s.insets[2] = int(float(s.height) - safe.y - safe.h), s.insets[3] = int(safe.y);
+  s.insets[2] = int(safe.y), s.insets[3] = int(float(s.height) - safe.y - safe.h);
   return s;
 }
 

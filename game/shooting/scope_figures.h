@@ -8,7 +8,7 @@
 namespace veldt::game {
 
 // The area on a screen of `width` x `height` pixels, and its line `index`.
-Rect scope_figures_area(int width, int height);
-Rect scope_figures_line(int width, int height, int index);
+ScreenRect scope_figures_area(int width, int height);
+ScreenRect scope_figures_line(int width, int height, int index);
 
 }  // namespace veldt::game

@@ -209,7 +209,7 @@ TEST_F(BotRecordings, BadFilesAreRefusedWithAClearMessage) {
       {"empty", "", {}, "not a replay file"},
       {"not a replay", "{\"steps\": []}", {}, "not a replay file"},
       {"corrupted", flipped, {}, "damaged, cut short or altered"},
-      {"wrong version", wrong_version, {}, "replay format 9, this build reads format 1"},
+      {"wrong version", wrong_version, {}, "replay format 9, this build reads formats 1 to 2"},
       {"over-long file", too_long, {}, "larger than a replay can be"},
       {"over-long attempt", encode_replay(endless), {}, "longer than"},
       {"tampered: an unknown scene",

@@ -35,7 +35,7 @@ struct Scope : ::testing::Test, ShippedMission {
   // The overlay's texts drawn in the readout area in the last frame, line by line: the
   // rifle's offset, the range, the wind.
   std::vector<std::string> readout() {
-    Rect area = scope_figures_area(world.overlay().width, world.overlay().height);
+    ScreenRect area = scope_figures_area(world.overlay().width, world.overlay().height);
     std::vector<std::pair<float, std::string>> lines;
     for (const auto& c : world.overlay().commands())
       if (c.kind == Overlay::Command::Kind::Label && c.rect.x == area.x)
