@@ -199,7 +199,10 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.real(s.record_time);
   w.varint(s.draws);
   w.varint(s.numbers.size());
-  for (int64_t v : s.numbers) w.svarint(v);
+  for (const auto& [name, value] : s.numbers) {
+    w.text(name);
+    w.svarint(value);
+  }
   w.svarint(s.game_ns);
   w.svarint(s.real_ns);
   w.svarint(s.accumulator_ns);
@@ -257,7 +260,13 @@ ReplayStart read_start(Reader& r) {
   if (s.draws > (uint64_t(1) << 32)) throw Bad("the generator's draws are out of range");
   uint64_t numbers = r.varint();
   if (numbers > kMaxNumbers) throw Bad("too many class-wide values");
-  for (uint64_t i = 0; i < numbers; ++i) s.numbers.push_back(r.svarint());
+  for (uint64_t i = 0; i < numbers; ++i) {
+    std::string name = r.text();
+    // Written in name order, so a name given twice is seen here.
+    if (!s.numbers.empty() && !(s.numbers.back().first < name))
+      throw Bad("the class-wide values are not in name order");
+    s.numbers.emplace_back(std::move(name), r.svarint());
+  }
   constexpr int64_t kYear = int64_t(3600) * 24 * 365 * kNsPerSecond;
   s.game_ns = r.bounded(0, kYear, "the game clock");
   s.real_ns = r.bounded(0, kYear, "the real clock");
@@ -380,15 +389,10 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
   w.byte(kEnd);
 }
 
-// `version` 1 counted screen points from the bottom of a screen `height` tall (the start's, then
-// each screen step's); they are turned into the top-left frame as they are read.
-std::vector<ReplayStep> read_steps(Reader& r, uint64_t version, int height) {
+std::vector<ReplayStep> read_steps(Reader& r) {
   std::vector<ReplayStep> steps;
   PositionCache cache;
-  auto point = [&] {
-    const Vec2 p = r.position(cache);
-    return version == 1 ? Vec2{p.x, float(height) - p.y} : p;
-  };
+  auto point = [&] { return r.position(cache); };
   double dt = 1.0 / 60;
   int64_t dt_micros = 0;
   int frames = 0;
@@ -490,7 +494,6 @@ std::vector<ReplayStep> read_steps(Reader& r, uint64_t version, int height) {
         }
         int w = int(r.bounded(1, 16384, "a screen width"));
         int h = int(r.bounded(1, 16384, "a screen height"));
-        height = h;
         feed(event(K::Screen, w, {}, {float(h), 0, 0}));
         break;
       }
@@ -551,8 +554,8 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
     Reader head(bytes, bytes.size());
     for (int i = 0; i < 4; ++i) head.byte();
     uint64_t version = head.varint();
-    if (version < 1 || version > kReplayFormat)
-      throw Bad("replay format " + std::to_string(version) + ", this build reads formats 1 to " +
+    if (version != kReplayFormat)
+      throw Bad("replay format " + std::to_string(version) + ", this build reads format " +
                 std::to_string(kReplayFormat));
     if (bytes.size() < 9) throw Bad("the file ends too soon (truncated?)");
     const size_t body = bytes.size() - 4;
@@ -565,7 +568,7 @@ std::optional<Replay> decode_replay(const std::string& bytes, std::string& error
     r.varint();
     Replay replay;
     replay.start = read_start(r);
-    replay.steps = read_steps(r, version, replay.start.height);
+    replay.steps = read_steps(r);
     replay.outcome = r.text();
     if (replay.outcome != "won" && replay.outcome != "lost" && replay.outcome != "left")
       throw Bad("the outcome \"" + replay.outcome + "\" is none of won, lost, left");

@@ -1,11 +1,12 @@
 #pragma once
 // The reward-panel system's root: it picks the portrait or landscape canvas and shows a named
-// panel, or passes a state number to the host when rewards are off. One per process; it
-// survives scene loads.
+// panel, or passes a state number to the host when rewards are off. One per run; it survives
+// scene loads.
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/run_state.h"
 #include "game/host/reward_style.h"
 
 namespace veldt::game {
@@ -15,7 +16,7 @@ class RewardCanvas;
 class RewardController : public Component, public RewardStyle {
   VELDT_COMPONENT(RewardController)
  public:
-  inline static RewardController* Instance = nullptr;
+  inline static RunValue<RewardController*> Instance{nullptr};  // one per run
 
   bool isPortrait = true;
   bool isShowAni = true;     // panels and close buttons pop in
