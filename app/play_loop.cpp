@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "engine/host/simulated_host.h"
+#include "engine/res/log.h"
 #include "game/panels/watch_replay_button.h"
 #include "engine/ui/ui_events.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
+
+PlayLoop::PlayLoop(Runtime& runtime, Screen& screen, AudioDevice& audio, bool host_view)
+    : runtime_(runtime), screen_(screen), audio_(audio), host_view_(host_view) {
+  runtime.set_desktop_controls(true);
+  const render::Renderer& r = screen.renderer();
+  log_line("render: \"" + r.gpu() + "\" " +
+           (r.shadow_maps() ? "casts High's shadows through the sun's shadow map"
+                            : "renders in software: High flattens the shadows"));
+}
 
 void PlayLoop::frame(double real_dt) {
   if (watch_ && watch_->leaving()) watch_.reset();
