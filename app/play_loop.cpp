@@ -4,8 +4,8 @@
 
 #include "engine/host/simulated_host.h"
 #include "engine/res/log.h"
+#include "engine/ui/ui_input.h"
 #include "game/panels/watch_replay_button.h"
-#include "engine/ui/ui_events.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
@@ -60,7 +60,7 @@ void PlayLoop::set_hidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
   if (hidden) {
-    UiEvents::app_hidden(runtime_.world());
+    UiInput::app_hidden(runtime_.world());
   } else {
     back_ = true;
   }

@@ -6,7 +6,7 @@
 #include "app/replay_watch.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_tree.h"
 
 namespace veldt {
@@ -31,7 +31,7 @@ std::string page_state_json(World& world, const ReplayWatch* watch) {
     const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     buttons.push_back({{"path", path_of(*node.object)},
                        {"rect", {r.x, r.y, r.w, r.h}},
-                       {"reachable", UiEvents::button_at(world, centre) == b}});
+                       {"reachable", UiInput::button_at(world, centre) == b}});
   }
   ojson state = {{"scene", world.active_scene()},
                  {"time_scale", world.time().time_scale},
