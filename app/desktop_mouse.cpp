@@ -2,7 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 
 namespace veldt {
 
@@ -32,7 +32,7 @@ void DesktopMouse::moved(Vec2 at, Vec2 motion) {
 }
 
 bool DesktopMouse::follow(World& world) {
-  set_locked(mode_ == Mode::marksman && UiEvents::wants_pointer_lock(world));
+  set_locked(mode_ == Mode::marksman && UiInput::wants_pointer_lock(world));
   return locked_;
 }
 

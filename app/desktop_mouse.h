@@ -1,6 +1,6 @@
 #pragma once
 // A desktop mouse as a marksman's hand expects it, shared by the window and the page. While
-// the view wants it (UiEvents::wants_pointer_lock: the fire button is on screen, uncovered)
+// the view wants it (UiInput::wants_pointer_lock: the fire button is on screen, uncovered)
 // the pointer is locked: the mouse turns the view, the left button fires and the right one
 // raises the scope (the HUD buttons' shortcuts "mouse 0" and "mouse 1"). Elsewhere (menus,
 // panels, a pause, an opening) the pointer is free and the left button is a finger on the UI.

@@ -27,7 +27,7 @@ void add_close(render::Frame& frame, int width) {
   x.text = "✕";
   x.size = 36;
   x.colour = {0.1f, 0.1f, 0.1f, 1};
-  x.align = render::TextAlign::middle_centre;
+  x.align = render::TextAlign::MiddleCentre;
   frame.host.push_back(x);
 }
 
@@ -53,7 +53,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
              (left > 0 ? std::to_string(int(std::ceil(left))) + " s" : std::string("▶"));
     t.size = 40;
     t.colour = {1, 1, 1, 1};
-    t.align = render::TextAlign::middle_centre;
+    t.align = render::TextAlign::MiddleCentre;
     frame.host.push_back(t);
     add_close(frame, width);
   } else if (host.notice() != SimulatedHost::Notice::None) {
@@ -80,7 +80,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     t.text = toast;
     t.size = 28;
     t.colour = {1, 1, 1, 1};
-    t.align = render::TextAlign::middle_centre;
+    t.align = render::TextAlign::MiddleCentre;
     frame.host.push_back(t);
     y -= 64;
   }

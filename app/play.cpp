@@ -218,8 +218,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
     return 2;
   }
   std::string error;
-  auto window =
-      render::WindowContext::create("Veldt", 1280, 720, render::GlApi::desktop_gl, &error);
+  auto window = render::WindowContext::create("Veldt", 1280, 720, render::GlApi::DesktopGl, &error);
   if (!window) {
     err << "veldt: cannot open a window (" << error << ").\n"
         << "On a machine without a display, use the headless commands:\n"
@@ -257,7 +256,7 @@ int run_play(const CommandLine& command, std::ostream& err) {
   glfwSwapInterval(1);
 
   rt.world().load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
-                        World::Opening::skip);
+                        World::Opening::Skip);
   GamepadFeed gamepad;
   if (!command.stage.empty())
     if (int code = run_stage(rt, command.stage, std::cout, err); code != 0) return code;

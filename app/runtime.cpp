@@ -10,12 +10,12 @@
 #include "engine/res/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene_library.h"
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 #include "game/bridge/constant.h"
 #include "game/frontend/briefing.h"
 #include "game/game_types.h"
-#include "game/shooting/fps_input_controller.h"
 #include "game/host/reward_node.h"
+#include "game/shooting/fps_input_controller.h"
 #include "game/state/health.h"
 #include "game/state/missions.h"
 
@@ -52,7 +52,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   world_->set_scene_source(scenes_.get());
   world_->set_prefs(prefs_.get());
   world_->set_physics(physics_.get());
-  world_->set_pointer_phase(&UiEvents::process);
+  world_->set_pointer_phase(&UiInput::process);
   if (options.host == "sim") {
     SimulatedHostSettings hs;
     hs.channel = options.channel;
@@ -90,7 +90,7 @@ Runtime::~Runtime() {
 
 void Runtime::start(const std::string& scene) {
   run_state_.make_current();
-  world_->load_scene(scene, World::Opening::skip);
+  world_->load_scene(scene, World::Opening::Skip);
   world_->tick(0);
 }
 

@@ -26,7 +26,7 @@ void Screen::draw(World& world, const SimulatedHost* host, const ReplayWatch* wa
   render::Frame frame = render::frame_of(world, w, h);
   // High until a first start or the player chose Low.
   if (world.has_prefs() && world.prefs().get_int(game::keys::kQuality, 1) == 0)
-    frame.quality = render::Quality::low;
+    frame.quality = render::Quality::Low;
   if (host) add_host_view(*host, w, h, frame);
   if (watch) add_watch_view(*watch, w, h, frame);
   renderer_->render(frame, context_);
@@ -42,7 +42,7 @@ ScreenshotScreen open_screenshot_screen(const std::string& folder, const char* w
   std::filesystem::create_directories(folder, ec);
   std::string error;
   ScreenshotScreen out;
-  out.context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
+  out.context = render::HeadlessContext::create(1280, 720, render::GlApi::DesktopGl, &error);
   if (out.context) out.screen = Screen::create(*out.context, &error);
   if (!out.screen) {
     err << who << ": no screenshots: " << error << "\n";

@@ -123,7 +123,7 @@ class Runner {
       if (!v.is_string()) throw StepError("load: expected a scene name");
       if (!rt_.scenes().has(v.get<std::string>()))
         throw StepError("load: no scene \"" + v.get<std::string>() + "\" in the catalogue");
-      world_.load_scene(v.get<std::string>(), World::Opening::skip);
+      world_.load_scene(v.get<std::string>(), World::Opening::Skip);
       load_waiting_ = true;
     } else if (kind == "frames") {
       if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxFrames)

@@ -79,20 +79,19 @@ void add_watch_view(const ReplayWatch& watch, int width, int height, render::Fra
   caption.text = std::string(chinese() ? "回放本局" : "Watch replay") + at;
   caption.size = s * 0.4f;
   caption.colour = {1, 1, 1, 1};
-  caption.align = render::TextAlign::middle_centre;
+  caption.align = render::TextAlign::MiddleCentre;
   frame.host.push_back(caption);
   for (size_t i = 0; i < kBar.size(); ++i) {
     const ScreenRect r = button_rect(i, width, height);
     const bool on = lit(kBar[i], watch);
     frame.host.push_back(render::UiQuad{
-        r, on ? render::Colour{0.86f, 0.72f, 0.45f, 0.95f} : render::Colour{0.12f, 0.14f, 0.1f, 0.85f},
-        ""});
+        r, on ? Color{0.86f, 0.72f, 0.45f, 0.95f} : Color{0.12f, 0.14f, 0.1f, 0.85f}, ""});
     render::UiText t;
     t.rect = r;
     t.text = label(kBar[i], watch);
     t.size = s * 0.36f;
-    t.colour = on ? render::Colour{0.1f, 0.1f, 0.1f, 1} : render::Colour{1, 1, 1, 1};
-    t.align = render::TextAlign::middle_centre;
+    t.colour = on ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
+    t.align = render::TextAlign::MiddleCentre;
     frame.host.push_back(t);
   }
 }

@@ -19,7 +19,7 @@ class WebCanvas final : public render::GlContext {
   std::uint32_t framebuffer() const override { return 0; }
   int width() const override;  // drawing-buffer pixels
   int height() const override;
-  render::GlApi api() const override { return render::GlApi::gles; }
+  render::GlApi api() const override { return render::GlApi::Gles; }
 
   static constexpr const char* kSelector = "#canvas";
 

@@ -6,6 +6,7 @@
 // veldt::Quat; UI rectangles are veldt::ScreenRect (pixels from the top left of the target).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,11 +15,6 @@
 
 namespace veldt::render {
 
-struct Colour {
-  float r = 1, g = 1, b = 1, a = 1;
-  friend bool operator==(Colour, Colour) = default;
-};
-
 // The part of the target a camera draws into: fractions of its size from the bottom left, as
 // the engine's camera rects give it (and as GL places viewports).
 struct Viewport {
@@ -26,10 +22,10 @@ struct Viewport {
 };
 
 enum class ClearFlags {
-  sky,           // clear to the sky and draw the sky dome behind the scene
-  solid_colour,  // clear colour and depth to `Camera::background`
-  depth_only,    // keep what earlier cameras drew, clear depth (the rifle's own camera)
-  nothing,
+  Sky,          // clear to the sky and draw the sky dome behind the scene
+  SolidColour,  // clear colour and depth to `Camera::background`
+  DepthOnly,    // keep what earlier cameras drew, clear depth (the rifle's own camera)
+  Nothing,
 };
 
 struct Camera {
@@ -39,8 +35,8 @@ struct Camera {
   float near_plane = 0.1f;
   float far_plane = 1000;
   Viewport viewport;
-  ClearFlags clear = ClearFlags::sky;
-  Colour background{0, 0, 0, 1};
+  ClearFlags clear = ClearFlags::Sky;
+  Color background{0, 0, 0, 1};
   std::uint32_t culling_mask = ~0u;  // layers this camera draws (bit n = layer n)
   bool draw_debug_lines = true;
 };
@@ -74,10 +70,12 @@ struct Model {
   Vec3 position;  // the model stands with its feet at this point
   Quat rotation;  // faces its +Z
   Vec3 scale{1, 1, 1};
-  Colour tint{1, 1, 1, 1};  // multiplies the model's own colours
+  Color tint{1, 1, 1, 1};  // multiplies the model's own colours
   Pose pose;
   int layer = 0;
   bool shadow = true;         // cast along the sun on High, a soft blob below on Low
+  // Casts its shadow and is not drawn itself (the marksman's own body, which the eye is in).
+  bool shadow_only = false;
   std::uint32_t variant = 0;  // picks among looks of the same model (trees, rocks, grass)
 };
 
@@ -88,8 +86,8 @@ struct Terrain {
   float spacing = 4;
   int columns = 0, rows = 0;
   std::vector<float> heights;
-  Colour low{0.55f, 0.52f, 0.29f, 1};   // dry grass in the hollows
-  Colour high{0.74f, 0.64f, 0.42f, 1};  // sun-bleached crests
+  Color low{0.55f, 0.52f, 0.29f, 1};   // dry grass in the hollows
+  Color high{0.74f, 0.64f, 0.42f, 1};  // sun-bleached crests
   int layer = 0;
   // Metres above the plain where the ground turns to a kopje's bare rock and boulders.
   static constexpr float kRockAbove = 8;
@@ -98,19 +96,25 @@ struct Terrain {
   float height_at(float x, float z) const;
 };
 
+// The marksman whose eye is at `eye`, standing on `ground` under it and aiming where it looks:
+// a shadow-only man, so that his body and rifle throw their shadow on the ground he stands on
+// (the rifle in view is drawn by a camera of its own, which draws no ground). None for an eye
+// that no standing man could have, high above the ground or under it.
+std::optional<Model> shooter_under(Vec3 eye, Quat look, const Terrain& ground);
+
 struct Environment {
-  Colour sky_zenith{0.36f, 0.58f, 0.86f, 1};
-  Colour sky_horizon{0.86f, 0.86f, 0.80f, 1};
-  Colour fog{0.86f, 0.84f, 0.76f, 1};
+  Color sky_zenith{0.36f, 0.58f, 0.86f, 1};
+  Color sky_horizon{0.86f, 0.86f, 0.80f, 1};
+  Color fog{0.86f, 0.84f, 0.76f, 1};
   float fog_start = 60, fog_end = 420;       // linear fog, metres from the camera
   Vec3 sun_direction{-0.5f, -0.65f, 0.55f};  // the way the light travels
-  Colour sun{1.0f, 0.94f, 0.80f, 1};
-  Colour ambient_sky{0.46f, 0.50f, 0.60f, 1};
-  Colour ambient_ground{0.36f, 0.31f, 0.22f, 1};
-  Colour sky_glow{0.95f, 0.86f, 0.70f, 1};  // the horizon toward the sun
+  Color sun{1.0f, 0.94f, 0.80f, 1};
+  Color ambient_sky{0.46f, 0.50f, 0.60f, 1};
+  Color ambient_ground{0.36f, 0.31f, 0.22f, 1};
+  Color sky_glow{0.95f, 0.86f, 0.70f, 1};  // the horizon toward the sun
   float sun_disc = 1;     // the disc's size, 0 hides it (a covered sky)
   float clouds = 0;       // 0 a clear sky to 1 a covered one
-  Colour cloud{0.96f, 0.95f, 0.92f, 1};
+  Color cloud{0.96f, 0.95f, 0.92f, 1};
   std::uint32_t seed = 1;  // where the clouds stand
 };
 
@@ -126,12 +130,12 @@ struct Scenery {
 };
 
 // Low draws blob shadows, fewer plants and less grass, to keep software rendering smooth.
-enum class Quality { low, high };
+enum class Quality { Low, High };
 
-enum class EffectKind { muzzle_flash, muzzle_smoke, blood, spent_case, impact_dust };
+enum class EffectKind { MuzzleFlash, MuzzleSmoke, Blood, SpentCase, ImpactDust };
 
 struct Effect {
-  EffectKind kind = EffectKind::impact_dust;
+  EffectKind kind = EffectKind::ImpactDust;
   Vec3 position;
   Vec3 direction{0, 1, 0};  // spray direction for blood and dust, ejection for cases
   float age = 0;            // seconds since it began
@@ -142,7 +146,7 @@ struct Effect {
 
 struct DebugLine {
   Vec3 from, to;
-  Colour colour{1, 0, 0, 1};
+  Color colour{1, 0, 0, 1};
 };
 
 // An image on screen. `image`: empty for a plain rectangle, the path of a PNG file (resource
@@ -151,7 +155,7 @@ struct DebugLine {
 // "builtin:ring". A picture that cannot be loaded shows magenta.
 struct UiQuad {
   ScreenRect rect;
-  Colour colour{1, 1, 1, 1};
+  Color colour{1, 1, 1, 1};
   std::string image;
   bool pressed = false;  // buttons darken while held
   // "builtin:scope": where the eye sits off the lens axis, in lens radii (+x right, +y down):
@@ -160,23 +164,23 @@ struct UiQuad {
 };
 
 enum class TextAlign {
-  upper_left,
-  upper_centre,
-  upper_right,
-  middle_left,
-  middle_centre,
-  middle_right,
-  lower_left,
-  lower_centre,
-  lower_right,
+  UpperLeft,
+  UpperCentre,
+  UpperRight,
+  MiddleLeft,
+  MiddleCentre,
+  MiddleRight,
+  LowerLeft,
+  LowerCentre,
+  LowerRight,
 };
 
 struct UiText {
   ScreenRect rect;
   std::string text;  // UTF-8; '\n' breaks lines
   float size = 24;   // pixels per em
-  Colour colour{0, 0, 0, 1};
-  TextAlign align = TextAlign::upper_left;
+  Color colour{0, 0, 0, 1};
+  TextAlign align = TextAlign::UpperLeft;
   bool wrap = false;  // break lines that would leave the rect
 };
 
@@ -193,7 +197,7 @@ struct Frame {
   Terrain terrain;
   Environment environment;
   Scenery scenery;
-  Quality quality = Quality::high;
+  Quality quality = Quality::High;
   std::vector<Effect> effects;
   std::vector<DebugLine> debug_lines;
   // The scripts' immediate-mode overlay (crosshair, scope), then the scene's UI panels over it

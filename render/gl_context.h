@@ -11,7 +11,7 @@ struct GLFWwindow;
 
 namespace veldt::render {
 
-enum class GlApi { desktop_gl, gles };  // GL 3.3 core, or GLES 3.0 (the web's flavour)
+enum class GlApi { DesktopGl, Gles };  // GL 3.3 core, or GLES 3.0 (the web's flavour)
 
 class GlContext {
  public:
@@ -51,7 +51,7 @@ class HeadlessContext final : public GlContext {
   void* context_ = nullptr;
   std::uint32_t fbo_ = 0, colour_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
-  GlApi api_ = GlApi::desktop_gl;
+  GlApi api_ = GlApi::DesktopGl;
 };
 
 // A GLFW window with a GL 3.3 core (or GLES 3.0) context; needs a display.
@@ -75,7 +75,7 @@ class WindowContext final : public GlContext {
  private:
   WindowContext() = default;
   GLFWwindow* window_ = nullptr;
-  GlApi api_ = GlApi::desktop_gl;
+  GlApi api_ = GlApi::DesktopGl;
 };
 
 }  // namespace veldt::render

@@ -7,7 +7,7 @@ namespace veldt::render {
 namespace {
 
 const char* prefix(GlApi api) {
-  return api == GlApi::gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+  return api == GlApi::Gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
 }
 
 GLuint compile(GLenum kind, GlApi api, const char* body, std::string* error) {

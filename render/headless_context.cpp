@@ -44,7 +44,7 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height, 
   }
   self->display_ = dpy;
 
-  const bool gles = api == GlApi::gles;
+  const bool gles = api == GlApi::Gles;
   if (!eglBindAPI(gles ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
     *error = egl_error("eglBindAPI");
     return nullptr;

@@ -7,7 +7,7 @@ namespace veldt::render {
 
 namespace {
 
-constexpr Colour c(float r, float g, float b) {
+constexpr Color c(float r, float g, float b) {
   return {r, g, b, 1};
 }
 

@@ -11,7 +11,7 @@ namespace veldt::render {
 struct Hour {
   std::string_view time;  // as scenes name it
   float sun_elevation;    // degrees above the horizon
-  Colour sun, sky_zenith, sky_horizon, sky_glow, fog, ambient_sky, ambient_ground, cloud;
+  Color sun, sky_zenith, sky_horizon, sky_glow, fog, ambient_sky, ambient_ground, cloud;
   float fog_start, fog_end;  // metres, at haze 1
   float clouds_at_least;     // a covered hour keeps its clouds whatever the scene says
   float sun_disc;

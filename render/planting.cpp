@@ -53,7 +53,7 @@ std::vector<Model> plant_savanna(const Terrain& t, const Scenery& s, Quality qua
   if (!t.visible || t.columns < 2 || t.rows < 2 || s.density <= 0) return out;
   const Vec3 centre = centre_of(t);
   const float half = std::min(t.columns - 1, t.rows - 1) * t.spacing / 2 * 0.95f;
-  const float cell = quality == Quality::high ? 22.0f : 30.0f;
+  const float cell = quality == Quality::High ? 22.0f : 30.0f;
   const int n = static_cast<int>(half / cell);
   float total = 0;
   for (const Kind& k : kKinds) total += k.weight;
@@ -106,8 +106,8 @@ void grass_around(const Terrain& t, const Scenery& s, Quality quality, Vec3 eye,
                   std::vector<Tuft>& out) {
   out.clear();
   if (!t.visible || s.density <= 0) return;
-  const float reach = quality == Quality::high ? 28.0f : 18.0f;
-  const float step = quality == Quality::high ? 1.5f : 2.2f;
+  const float reach = quality == Quality::High ? 28.0f : 18.0f;
+  const float step = quality == Quality::High ? 1.5f : 2.2f;
   const int x0 = int(std::floor((eye.x - reach) / step)), x1 = int(std::ceil((eye.x + reach) / step));
   const int z0 = int(std::floor((eye.z - reach) / step)), z1 = int(std::ceil((eye.z + reach) / step));
   const float density = std::min(1.0f, 0.75f * s.density);

@@ -167,7 +167,7 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
   UiShapes shapes(batch_);
   for (const UiElement& element : elements) {
     if (const UiQuad* q = std::get_if<UiQuad>(&element)) {
-      const Colour c = q->pressed ? shade(q->colour, 0.75f) : q->colour;
+      const Color c = q->pressed ? shade(q->colour, 0.75f) : q->colour;
       if (q->image.empty()) {
         use(kPlain, stats);
         shapes.rect(q->rect, c);

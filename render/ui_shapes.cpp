@@ -9,7 +9,7 @@ namespace veldt::render {
 
 namespace {
 
-Colour faded(Colour c, float alpha) {
+Color faded(Color c, float alpha) {
   return {c.r, c.g, c.b, c.a * alpha};
 }
 
@@ -19,7 +19,7 @@ int sides_for(float radius) {
 
 }  // namespace
 
-UiVertex UiShapes::at(float x, float y, Colour c) const {
+UiVertex UiShapes::at(float x, float y, Color c) const {
   return {x, y, 0, 0, pack(c)};
 }
 
@@ -28,7 +28,7 @@ bool UiShapes::is_builtin(std::string_view name) {
          name == "builtin:scope";
 }
 
-void UiShapes::builtin(std::string_view name, const ScreenRect& r, Colour tint, Vec2 eye_offset) {
+void UiShapes::builtin(std::string_view name, const ScreenRect& r, Color tint, Vec2 eye_offset) {
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = std::min(r.w, r.h) / 2;
   if (name == "builtin:circle") {
     disc(cx, cy, radius, tint);
@@ -41,13 +41,13 @@ void UiShapes::builtin(std::string_view name, const ScreenRect& r, Colour tint, 
   }
 }
 
-void UiShapes::rect(const ScreenRect& r, Colour colour) {
+void UiShapes::rect(const ScreenRect& r, Color colour) {
   const UiVertex a = at(r.x, r.y, colour), b = at(r.x + r.w, r.y, colour),
                  c = at(r.x, r.y + r.h, colour), d = at(r.x + r.w, r.y + r.h, colour);
   out_.insert(out_.end(), {a, b, d, a, d, c});
 }
 
-void UiShapes::band(float cx, float cy, float r0, Colour c0, float r1, Colour c1, int sides) {
+void UiShapes::band(float cx, float cy, float r0, Color c0, float r1, Color c1, int sides) {
   for (int i = 0; i < sides; ++i) {
     float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
     UiVertex p = at(cx + std::cos(a0) * r0, cy + std::sin(a0) * r0, c0);
@@ -58,14 +58,14 @@ void UiShapes::band(float cx, float cy, float r0, Colour c0, float r1, Colour c1
   }
 }
 
-void UiShapes::disc(float cx, float cy, float radius, Colour colour) {
+void UiShapes::disc(float cx, float cy, float radius, Color colour) {
   // A one-pixel fade at the rim stands in for anti-aliasing.
   const int sides = sides_for(radius);
   band(cx, cy, 0, colour, radius - 0.75f, colour, sides);
   band(cx, cy, radius - 0.75f, colour, radius + 0.75f, faded(colour, 0), sides);
 }
 
-void UiShapes::ring(float cx, float cy, float radius, float width, Colour colour) {
+void UiShapes::ring(float cx, float cy, float radius, float width, Color colour) {
   const int sides = sides_for(radius);
   const float h = width / 2;
   band(cx, cy, radius - h - 0.75f, faded(colour, 0), radius - h + 0.75f, colour, sides);
@@ -73,13 +73,13 @@ void UiShapes::ring(float cx, float cy, float radius, float width, Colour colour
   band(cx, cy, radius + h - 0.75f, colour, radius + h + 0.75f, faded(colour, 0), sides);
 }
 
-void UiShapes::crosshair(const ScreenRect& r, Colour tint) {
+void UiShapes::crosshair(const ScreenRect& r, Color tint) {
   // Four ticks with a dark edge leave the centre open; a dot marks the point of aim.
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, s = std::min(r.w, r.h) / 64;
-  const Colour edge{0, 0, 0, tint.a * 0.5f};
+  const Color edge{0, 0, 0, tint.a * 0.5f};
   for (int pass = 0; pass < 2; ++pass) {
     const float grow = pass == 0 ? s : 0;
-    const Colour c = pass == 0 ? edge : tint;
+    const Color c = pass == 0 ? edge : tint;
     const float gap = 6 * s - grow, len = 20 * s + 2 * grow, w = 2 * s + 2 * grow;
     rect({cx - gap - len, cy - w / 2, len, w}, c);
     rect({cx + gap, cy - w / 2, len, w}, c);
@@ -89,11 +89,11 @@ void UiShapes::crosshair(const ScreenRect& r, Colour tint) {
   disc(cx, cy, 2 * s, tint);
 }
 
-void UiShapes::scope(const ScreenRect& r, Colour tint, Vec2 eye_offset) {
+void UiShapes::scope(const ScreenRect& r, Color tint, Vec2 eye_offset) {
   // Whole pixels for the centre, so the fine hairs fall on pixel rows at every size and zoom.
   const float cx = std::round(r.x + r.w / 2), cy = std::round(r.y + r.h / 2);
   const float lens = 0.47f * std::min(r.w, r.h), px = r.w / 512;
-  const Colour black{0, 0, 0, tint.a};
+  const Color black{0, 0, 0, tint.a};
   const int sides = 96;
   // The lens darkens toward its rim, as a real eyepiece does, through the cool tint of its
   // coated glass; the shading follows the eye, and its last band reaches past the lens so no
@@ -108,9 +108,9 @@ void UiShapes::scope(const ScreenRect& r, Colour tint, Vec2 eye_offset) {
                                {1.0f - shift * 0.5f, 0.75f},
                                {1.0f + shift + 0.02f, 0.95f}};
   auto shade_at = [&](float darkness) {
-    const Colour glass{0.3f, 0.48f, 0.52f, 1};
-    return Colour{glass.r * (1 - darkness), glass.g * (1 - darkness), glass.b * (1 - darkness),
-                  darkness * tint.a};
+    const Color glass{0.3f, 0.48f, 0.52f, 1};
+    return Color{glass.r * (1 - darkness), glass.g * (1 - darkness), glass.b * (1 - darkness),
+                 darkness * tint.a};
   };
   for (size_t b = 0; b + 1 < std::size(vignette); ++b) {
     band(vx, vy, lens * vignette[b][0], shade_at(vignette[b][1]), lens * vignette[b + 1][0],

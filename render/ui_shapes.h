@@ -22,18 +22,18 @@ class UiShapes {
 
   // "builtin:circle", "builtin:ring", "builtin:crosshair", "builtin:scope".
   static bool is_builtin(std::string_view name);
-  void builtin(std::string_view name, const ScreenRect& r, Colour tint, Vec2 eye_offset = {0, 0});
-  void rect(const ScreenRect& r, Colour colour);
-  void disc(float cx, float cy, float radius, Colour colour);
-  void ring(float cx, float cy, float radius, float width, Colour colour);
-  void crosshair(const ScreenRect& r, Colour tint);
+  void builtin(std::string_view name, const ScreenRect& r, Color tint, Vec2 eye_offset = {0, 0});
+  void rect(const ScreenRect& r, Color colour);
+  void disc(float cx, float cy, float radius, Color colour);
+  void ring(float cx, float cy, float radius, float width, Color colour);
+  void crosshair(const ScreenRect& r, Color tint);
   // `eye_offset`: the eye off the lens axis, in lens radii (see UiQuad::eye_offset).
-  void scope(const ScreenRect& r, Colour tint, Vec2 eye_offset);
+  void scope(const ScreenRect& r, Color tint, Vec2 eye_offset);
 
  private:
-  UiVertex at(float x, float y, Colour c) const;
+  UiVertex at(float x, float y, Color c) const;
   // A band between two circles, each with its own colour.
-  void band(float cx, float cy, float r0, Colour c0, float r1, Colour c1, int sides);
+  void band(float cx, float cy, float r0, Color c0, float r1, Color c1, int sides);
 
   std::vector<UiVertex>& out_;
 };

@@ -28,10 +28,6 @@ namespace veldt::render {
 
 namespace {
 
-Colour colour_of(Color c) {
-  return {c.r, c.g, c.b, c.a};
-}
-
 // A sprite or overlay texture by resource name: a PNG under content/res, or a built-in picture.
 std::string image_path(const std::string& name) {
   if (name.empty() || name.starts_with("builtin:")) return name;
@@ -78,7 +74,7 @@ void add_cameras(World& world, Frame& frame) {
     rc.viewport = {c->viewport_position.x, c->viewport_position.y, c->viewport_size.x,
                    c->viewport_size.y};
     rc.clear =
-        first ? ClearFlags::sky : (c->clear_depth_only ? ClearFlags::depth_only : ClearFlags::sky);
+        first ? ClearFlags::Sky : (c->clear_depth_only ? ClearFlags::DepthOnly : ClearFlags::Sky);
     rc.culling_mask = uint32_t(c->culling_mask);
     frame.cameras.push_back(rc);
     first = false;
@@ -107,10 +103,10 @@ const std::vector<float>& cached_heights(const veldt::Terrain& t) {
 constexpr float kMuzzleSmokeSeconds = 1.4f;
 
 EffectKind effect_kind(const std::string& kind) {
-  if (kind == "muzzle") return EffectKind::muzzle_flash;
-  if (kind == "blood") return EffectKind::blood;
-  if (kind == "case") return EffectKind::spent_case;
-  return EffectKind::impact_dust;
+  if (kind == "muzzle") return EffectKind::MuzzleFlash;
+  if (kind == "blood") return EffectKind::Blood;
+  if (kind == "case") return EffectKind::SpentCase;
+  return EffectKind::ImpactDust;
 }
 
 // A fresh spray of blood on a creature marks where the bullet went in: its model keeps the
@@ -119,7 +115,7 @@ void note_wounds(Visual& v, const Frame& frame) {
   const SceneObject& o = v.object();
   const float reach = 2.5f * std::max({o.lossy_scale().x, o.lossy_scale().y, o.lossy_scale().z});
   for (const render::Effect& e : frame.effects) {
-    if (e.kind != EffectKind::blood || e.age > 0.2f) continue;
+    if (e.kind != EffectKind::Blood || e.age > 0.2f) continue;
     const Vec3 offset = e.position - o.position();
     if (length(offset) > reach) continue;
     const Vec3 local = o.rotation().inverse() * offset;
@@ -149,6 +145,20 @@ void add_scenery(World& world, const veldt::Scenery& s, Frame& frame) {
     frame.scenery.play_radius = t->flat_radius;
 }
 
+// The rifle in view hangs from the marksman's eye: his body casts the shadow under it.
+void add_shooter(World& world, Frame& frame) {
+  for (Visual* v : world.find_components<Visual>()) {
+    if (v->model != "rifle" || !v->drawn()) continue;
+    const SceneObject* holder = v->object().parent();
+    const auto* eye = holder ? holder->get_component_in_parent<veldt::Camera>() : nullptr;
+    if (!eye) continue;
+    const SceneObject& o = eye->object();
+    if (auto man = shooter_under(o.position(), o.rotation(), frame.terrain))
+      frame.models.push_back(std::move(*man));
+    return;
+  }
+}
+
 void add_world(World& world, Frame& frame) {
   if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
     Vec3 at = t->object().position();
@@ -157,8 +167,8 @@ void add_world(World& world, Frame& frame) {
     frame.terrain.columns = frame.terrain.rows = t->columns();
     frame.terrain.origin = at - Vec3{t->size / 2, 0, t->size / 2};
     frame.terrain.heights = cached_heights(*t);
-    frame.terrain.low = colour_of({t->low_colour.x, t->low_colour.y, t->low_colour.z, 1});
-    frame.terrain.high = colour_of({t->high_colour.x, t->high_colour.y, t->high_colour.z, 1});
+    frame.terrain.low = {t->low_colour.x, t->low_colour.y, t->low_colour.z, 1};
+    frame.terrain.high = {t->high_colour.x, t->high_colour.y, t->high_colour.z, 1};
     frame.terrain.layer = t->object().layer;
   }
   if (veldt::Scenery* s = world.find_component<veldt::Scenery>()) add_scenery(world, *s, frame);
@@ -179,7 +189,7 @@ void add_world(World& world, Frame& frame) {
   for (veldt::Effect* e : world.find_components<veldt::Effect>()) {
     if (e->kind != "muzzle" || !e->is_active_and_enabled()) continue;
     render::Effect smoke;
-    smoke.kind = EffectKind::muzzle_smoke;
+    smoke.kind = EffectKind::MuzzleSmoke;
     smoke.position = e->object().position();
     smoke.direction = e->object().forward();
     smoke.age = e->age();
@@ -196,7 +206,7 @@ void add_world(World& world, Frame& frame) {
     m.position = v->shown ? v->shown->position : o.position();
     m.rotation = v->shown ? v->shown->rotation : o.rotation();
     m.scale = o.lossy_scale();
-    m.tint = colour_of(v->rgba());
+    m.tint = v->rgba();
     VisualPose p = v->shown ? v->shown->pose : v->pose();
     m.pose.state = p.state;
     // Rig states and rifle clips are named as the scenes spell them; models pose by lower case.
@@ -211,7 +221,7 @@ void add_world(World& world, Frame& frame) {
       m.pose.distance = track.distance / std::max(m.scale.z, 1e-3f);
       m.pose.ground_speed = track.speed / std::max(m.scale.z, 1e-3f);
       const Action action = action_of(m.pose.state);
-      if (action == Action::hit || action == Action::death) note_wounds(*v, frame);
+      if (action == Action::Hit || action == Action::Death) note_wounds(*v, frame);
       if (v->struck()) {
         m.pose.wounded = true;
         m.pose.wound = *v->struck();
@@ -222,9 +232,10 @@ void add_world(World& world, Frame& frame) {
     m.variant = uint32_t(v->variant);
     frame.models.push_back(std::move(m));
   }
+  add_shooter(world, frame);
   for (LineRenderer* l : world.find_components<LineRenderer>()) {
     for (size_t i = 1; i < l->points.size(); ++i)
-      frame.debug_lines.push_back({l->points[i - 1], l->points[i], colour_of(l->rgba())});
+      frame.debug_lines.push_back({l->points[i - 1], l->points[i], l->rgba()});
   }
 }
 
@@ -239,7 +250,7 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
     if (auto* img = o.get_component<UiImage>(); img && img->is_active_and_enabled()) {
       UiQuad q;
       q.rect = rr;
-      q.colour = colour_of(img->rgba());
+      q.colour = img->rgba();
       q.image = image_path(img->shown_sprite());
       if (auto* b = o.get_component<UiButton>()) q.pressed = b->pressed();
       frame.canvas.push_back(q);
@@ -251,7 +262,7 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
       // Font sizes are in canvas units, like the rects.
       const ScreenRect area = world.input().safe_area(width, height);
       t.size = float(txt->font_size) * node.canvas->scale_factor(int(area.w), int(area.h));
-      t.colour = colour_of(txt->rgba());
+      t.colour = txt->rgba();
       t.align = align_of(*txt);
       t.wrap = txt->wrap;
       frame.canvas.push_back(t);
@@ -273,29 +284,29 @@ void add_overlay(World& world, Frame& frame) {
     const ScreenRect& r = cmd.rect;
     switch (cmd.kind) {
       case Overlay::Command::Kind::Texture: {
-        UiQuad q{r, colour_of(cmd.colour), image_path(cmd.texture)};
+        UiQuad q{r, cmd.colour, image_path(cmd.texture)};
         if (q.image == "builtin:scope") q.eye_offset = eye_offset(world);
         frame.overlay.push_back(q);
         break;
       }
       case Overlay::Command::Kind::Box:
-        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), ""});
+        frame.overlay.push_back(UiQuad{r, cmd.colour, ""});
         break;
       case Overlay::Command::Kind::Circle:
-        frame.overlay.push_back(UiQuad{r, colour_of(cmd.colour), "builtin:circle"});
+        frame.overlay.push_back(UiQuad{r, cmd.colour, "builtin:circle"});
         break;
       case Overlay::Command::Kind::Label: {
         render::UiText t;
         t.rect = r;
         t.text = cmd.text;
         t.size = float(cmd.font_size);
-        t.colour = colour_of(cmd.colour);
+        t.colour = cmd.colour;
         // Overlay text lies straight on the scene: a halo of the opposite brightness keeps it
         // legible over sky, grass and the scope's lines alike.
         render::UiText halo = t;
         const float light = 0.3f * t.colour.r + 0.59f * t.colour.g + 0.11f * t.colour.b;
-        halo.colour = light < 0.5f ? Colour{1, 1, 1, 0.8f * t.colour.a}
-                                   : Colour{0, 0, 0, 0.7f * t.colour.a};
+        halo.colour =
+            light < 0.5f ? Color{1, 1, 1, 0.8f * t.colour.a} : Color{0, 0, 0, 0.7f * t.colour.a};
         const float d = std::max(1.5f, t.size / 10), e = d * 0.7f;
         for (Vec2 offset : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-e, -e},
                             Vec2{e, -e}, Vec2{-e, e}, Vec2{e, e}}) {

@@ -29,16 +29,16 @@ float patches(float x, float z, float cell) {
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
 
-const Colour kKopjeRock{0.56f, 0.50f, 0.44f, 1}, kRiverSand{0.80f, 0.72f, 0.56f, 1};
+const Color kKopjeRock{0.56f, 0.50f, 0.44f, 1}, kRiverSand{0.80f, 0.72f, 0.56f, 1};
 
-void push(std::vector<Vertex>& out, Vec3 p, Colour c) {
+void push(std::vector<Vertex>& out, Vec3 p, Color c) {
   out.push_back({p, pack(c)});
 }
 
 // A polygon facing the camera: `points` corners around `centre`, radius alternating with
 // `inner` when it is not zero (a star), coloured from the centre to the rim.
 void billboard(std::vector<Vertex>& out, const Affine& camera, Vec3 centre, float radius,
-               float inner, int points, float spin, Colour middle, Colour rim) {
+               float inner, int points, float spin, Color middle, Color rim) {
   const int corners = inner > 0 ? points * 2 : points;
   for (int i = 0; i < corners; ++i) {
     auto corner = [&](int k) {
@@ -63,10 +63,10 @@ Vec3 on_dome(float elevation_deg, float azimuth_rad) {
 
 // The dome's colour in a direction: the horizon-to-zenith gradient, warmed toward the sun the
 // lower it stands (dawn and dusk light half the sky).
-Colour sky_colour(const Environment& env, Vec3 direction) {
+Color sky_colour(const Environment& env, Vec3 direction) {
   const float elevation = std::asin(std::clamp(direction.y, -1.0f, 1.0f)) / kDeg2Rad;
   if (elevation <= 0) return env.fog;
-  Colour c = mix(env.sky_horizon, env.sky_zenith, std::pow(elevation / 90, 0.6f));
+  Color c = mix(env.sky_horizon, env.sky_zenith, std::pow(elevation / 90, 0.6f));
   const Vec3 to_sun = -normalized(env.sun_direction);
   const float toward = std::max(0.0f, dot(direction, to_sun));
   const float low_sun = 1 - std::clamp(to_sun.y * 1.6f, 0.0f, 0.8f);
@@ -78,7 +78,7 @@ Colour sky_colour(const Environment& env, Vec3 direction) {
     const float azimuth = std::atan2(direction.x, direction.z), phase = float(env.seed % 61);
     const float pattern = 0.55f + 0.25f * std::sin(3 * azimuth + phase) +
                           0.2f * std::sin(5 * azimuth + elevation * 0.12f + 2 * phase);
-    const Colour cloud = mix(shade(env.cloud, 0.78f), env.cloud, 0.5f + 0.5f * toward);
+    const Color cloud = mix(shade(env.cloud, 0.78f), env.cloud, 0.5f + 0.5f * toward);
     c = mix(c, cloud, deck * std::clamp(pattern, 0.0f, 1.0f) * std::min(1.0f, elevation / 6) * 0.9f);
   }
   return c;
@@ -87,7 +87,7 @@ Colour sky_colour(const Environment& env, Vec3 direction) {
 // A disc on the dome around `centre` (a unit direction), `radius` wide (radians, as seen),
 // flattened to `squash` of its height; coloured from the middle to a transparent rim.
 void dome_disc(std::vector<Vertex>& out, Vec3 eye, float dome, Vec3 centre, float radius,
-               float squash, Colour middle, Colour rim) {
+               float squash, Color middle, Color rim) {
   const Vec3 side = normalized(cross(Vec3{0, 1, 0}, centre));
   const Vec3 up = cross(centre, side);
   const int sides = 14;
@@ -115,8 +115,8 @@ void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Verte
     float e0 = elevations[band], e1 = elevations[band + 1];
     for (int s = 0; s < sides; ++s) {
       Vec3 a = point(e0, s), b = point(e0, s + 1), c = point(e1, s), d = point(e1, s + 1);
-      Colour ca = sky_colour(env, a), cb = sky_colour(env, b), cc = sky_colour(env, c),
-             cd = sky_colour(env, d);
+      Color ca = sky_colour(env, a), cb = sky_colour(env, b), cc = sky_colour(env, c),
+            cd = sky_colour(env, d);
       push(out, eye + a * radius, ca);
       push(out, eye + b * radius, cb);
       push(out, eye + d * radius, cd);
@@ -127,8 +127,8 @@ void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Verte
   }
   // Far hills in the haze, a ragged ring just above the horizon, shaped by the place's seed.
   const int hills = 64;
-  const Colour haze = mix(env.fog, {0.42f, 0.47f, 0.52f, 1}, 0.3f);
-  const Colour foot = mix(env.fog, haze, 0.6f);
+  const Color haze = mix(env.fog, {0.42f, 0.47f, 0.52f, 1}, 0.3f);
+  const Color foot = mix(env.fog, haze, 0.6f);
   const float phase = static_cast<float>(env.seed % 97) * 0.37f;
   for (int s = 0; s < hills; ++s) {
     auto top = [&](int k) {
@@ -149,15 +149,15 @@ void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Verte
   // The sun: a wide soft glow and a bright disc, both fading into the sky around them.
   const Vec3 to_sun = -normalized(env.sun_direction);
   if (env.sun_disc > 0 && to_sun.y > -0.02f) {
-    Colour sun = env.sun;
+    Color sun = env.sun;
     sun.a = 1;
-    Colour glow = mix(sun, {1, 1, 1, 1}, 0.3f);
+    Color glow = mix(sun, {1, 1, 1, 1}, 0.3f);
     glow.a = 0.45f;
-    Colour clear = glow;
+    Color clear = glow;
     clear.a = 0;
     dome_disc(blended, eye, radius * 0.98f, to_sun, 0.16f * env.sun_disc, 1, glow, clear);
-    Colour disc = mix(sun, {1, 1, 0.96f, 1}, 0.6f);
-    Colour edge = disc;
+    Color disc = mix(sun, {1, 1, 0.96f, 1}, 0.6f);
+    Color edge = disc;
     edge.a = 0.9f;
     dome_disc(blended, eye, radius * 0.97f, to_sun, 0.022f * env.sun_disc, 1, disc, edge);
   }
@@ -175,9 +175,9 @@ void build_sky(const Environment& env, Vec3 eye, float radius, std::vector<Verte
     const float size = (0.10f + 0.14f * random()) * (0.6f + 0.4f * env.clouds);
     const Vec3 centre = on_dome(elevation, azimuth);
     const float lit = 0.5f + 0.5f * std::max(0.0f, dot(centre, to_sun));
-    Colour body = mix(shade(env.cloud, 0.82f), env.cloud, lit);
+    Color body = mix(shade(env.cloud, 0.82f), env.cloud, lit);
     body.a = std::min(0.92f, 0.55f + 0.4f * env.clouds) * std::min(1.0f, elevation / 9);
-    Colour rim = body;
+    Color rim = body;
     rim.a = 0;
     const int puffs = 3 + static_cast<int>(random() * 3);
     for (int p = 0; p < puffs; ++p) {
@@ -194,13 +194,13 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
       t.heights.size() < static_cast<size_t>(t.columns) * t.rows) {
     return;
   }
-  const Colour green = mix(t.low, Colour{0.42f, 0.5f, 0.22f, 1}, 0.6f);
+  const Color green = mix(t.low, Color{0.42f, 0.5f, 0.22f, 1}, 0.6f);
   auto height = [&](int x, int z) {
     x = std::clamp(x, 0, t.columns - 1);
     z = std::clamp(z, 0, t.rows - 1);
     return t.heights[static_cast<size_t>(z) * t.columns + x];
   };
-  // Colour and normal belong to the grid's points, shared by every triangle that meets there,
+  // Color and normal belong to the grid's points, shared by every triangle that meets there,
   // so the ground shades smoothly: colours or normals per facet gave hard-edged patches, and
   // the grid lines straight ahead and across showed as seams along the screen's centre line.
   struct Point {
@@ -214,7 +214,7 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
       const float h = height(x, z);
       // Rolling ground shades from the hollows' colour to the crests'; whatever stands much
       // higher is a kopje's bare rock, whatever lies below the plain a river bed's sand.
-      Colour base = mix(t.low, t.high, std::clamp(h / 6, 0.0f, 1.0f));
+      Color base = mix(t.low, t.high, std::clamp(h / 6, 0.0f, 1.0f));
       float patch = patches(p.x, p.z, 23);
       if (patch > 0.62f) base = mix(base, green, std::min(1.0f, (patch - 0.62f) * 4));
       Vec3 n = normalized(Vec3{height(x - 1, z) - height(x + 1, z), 2 * t.spacing,
@@ -223,7 +223,7 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
         base = mix(base, kKopjeRock, std::min(1.0f, (h - Terrain::kRockAbove) / 6 + (1 - n.y) * 2));
       }
       if (h < -0.4f) base = mix(base, kRiverSand, std::min(1.0f, (-0.4f - h) * 0.8f));
-      Colour c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
+      Color c = shade(base, 0.95f + 0.1f * patches(p.x, p.z, 7));
       points[static_cast<size_t>(z) * t.columns + x] = {p, pack(c), pack_normal(n)};
     }
   }
@@ -247,7 +247,7 @@ void build_terrain(const Terrain& t, std::vector<Vertex>& out) {
 
 void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vector<Vertex>& out) {
   const int sides = 10;
-  const Colour middle{0.08f, 0.07f, 0.04f, 0.42f}, rim{0.08f, 0.07f, 0.04f, 0};
+  const Color middle{0.08f, 0.07f, 0.04f, 0.42f}, rim{0.08f, 0.07f, 0.04f, 0};
   auto ground = [&](float x, float z) {
     float h = terrain.visible ? terrain.height_at(x, z) : position.y;
     return Vec3{x, h + 0.04f, z};
@@ -262,7 +262,7 @@ void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vect
 }
 
 void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, Vec3 sun_direction,
-                    float ground, Colour colour, std::vector<Vertex>& out) {
+                    float ground, Color colour, std::vector<Vertex>& out) {
   Vec3 d = normalized(sun_direction);
   if (d.y > -0.3f) {
     Vec3 flat = normalized(Vec3{d.x, 0, d.z}) * 0.954f;
@@ -279,8 +279,8 @@ void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, V
   }
 }
 
-Colour shadow_colour(const Environment& env) {
-  auto light = [](Colour c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+Color shadow_colour(const Environment& env) {
+  auto light = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
   const float sun = light(env.sun), sky = light(env.ambient_sky);
   const float strength = std::clamp(sun / (sun + sky + 0.01f), 0.0f, 1.0f);
   return {0.06f, 0.05f, 0.07f, std::clamp(0.75f * strength, 0.12f, 0.5f)};
@@ -295,15 +295,15 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
   auto rand = [&](int i) { return hash(seed * 10 + i * 7.0f, seed - i * 13.0f); };
   const Vec3 gravity{0, -9.8f, 0};
   switch (e.kind) {
-    case EffectKind::muzzle_flash: {
+    case EffectKind::MuzzleFlash: {
       float r = e.size * (0.25f + 0.2f * t);
-      Colour core{1, 0.96f, 0.75f, 1 - t}, rim{1, 0.55f, 0.1f, 0};
+      Color core{1, 0.96f, 0.75f, 1 - t}, rim{1, 0.55f, 0.1f, 0};
       billboard(translucent, camera, e.position, r, r * 0.35f, 7, rand(1) * 6, core, rim);
       billboard(translucent, camera, e.position + dir * r * 0.9f, r * 0.6f, r * 0.2f, 5,
                 rand(2) * 6, core, rim);
       break;
     }
-    case EffectKind::muzzle_smoke: {
+    case EffectKind::MuzzleSmoke: {
       // Grey puffs thrown out ahead of the muzzle, slowing, spreading and rising as they thin.
       const float drift = 1 - std::exp(-4 * e.age);
       for (int i = 0; i < 5; ++i) {
@@ -311,12 +311,12 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
         Vec3 p = e.position + normalized(dir + spread * 0.6f) * (e.size * (0.6f + 0.9f * rand(i + 60)) * drift) +
                  Vec3{0, 0.25f * e.age * e.size, 0};
         float r = e.size * (0.08f + 0.5f * std::sqrt(t)) * (0.7f + 0.5f * rand(i + 80));
-        Colour c{0.78f, 0.77f, 0.74f, 0.4f * (1 - t) * (1 - t)}, rim{0.78f, 0.77f, 0.74f, 0};
+        Color c{0.78f, 0.77f, 0.74f, 0.4f * (1 - t) * (1 - t)}, rim{0.78f, 0.77f, 0.74f, 0};
         billboard(translucent, camera, p, r, 0, 8, rand(i) * 6, c, rim);
       }
       break;
     }
-    case EffectKind::blood: {
+    case EffectKind::Blood: {
       // A quick red mist where the bullet went in, and drops thrown out along the exit.
       const float fade = 1 - t * t;
       billboard(translucent, camera, e.position, e.size * (0.08f + 0.15f * std::sqrt(t)), 0, 8, 0,
@@ -326,23 +326,23 @@ void build_effect(const Effect& e, const Affine& camera, std::vector<Vertex>& tr
         Vec3 v = normalized(dir + spread * 1.2f) * (1.5f + 2.5f * rand(i + 60)) * e.size;
         Vec3 p = e.position + v * e.age + gravity * (0.5f * e.age * e.age);
         float r = e.size * (0.012f + 0.022f * rand(i + 80));
-        Colour c{0.5f, 0.02f, 0.02f, fade};
+        Color c{0.5f, 0.02f, 0.02f, fade};
         billboard(translucent, camera, p, r, 0, 4, rand(i) * 6, c, c);
       }
       break;
     }
-    case EffectKind::impact_dust: {
+    case EffectKind::ImpactDust: {
       for (int i = 0; i < 6; ++i) {
         Vec3 spread{rand(i) - 0.5f, rand(i + 20), rand(i + 40) - 0.5f};
         Vec3 p = e.position + normalized(dir + spread) * (0.9f * e.size * std::sqrt(t)) +
                  Vec3{0, 0.3f * t * e.size, 0};
         float r = e.size * (0.12f + 0.45f * std::sqrt(t)) * (0.7f + 0.5f * rand(i + 60));
-        Colour c{0.86f, 0.8f, 0.66f, 0.7f * (1 - t)}, rim{0.86f, 0.8f, 0.66f, 0};
+        Color c{0.86f, 0.8f, 0.66f, 0.7f * (1 - t)}, rim{0.86f, 0.8f, 0.66f, 0};
         billboard(translucent, camera, p, r, 0, 8, rand(i) * 6, c, rim);
       }
       break;
     }
-    case EffectKind::spent_case: {
+    case EffectKind::SpentCase: {
       Vec3 p = e.position + dir * (1.6f * e.age) + gravity * (0.5f * e.age * e.age);
       Affine m = Affine::translate(p).ry(e.age * 900).rx(e.age * 1300).s(Vec3::one() * e.size);
       MeshBuilder one;

@@ -25,10 +25,10 @@ void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vect
 // once, so it does not darken twice where the body overlaps itself. A low sun's shadows are
 // kept to about three times the height of what casts them.
 void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, Vec3 sun_direction,
-                    float ground, Colour colour, std::vector<Vertex>& out);
+                    float ground, Color colour, std::vector<Vertex>& out);
 
 // The shadow's colour under a sun: darker the more the sun outshines the sky.
-Colour shadow_colour(const Environment& env);
+Color shadow_colour(const Environment& env);
 
 // Flashes, blood, dust (translucent, facing the camera) and tumbling cases (opaque).
 void build_effect(const Effect& effect, const Affine& camera, std::vector<Vertex>& translucent,

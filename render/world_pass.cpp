@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/gpu.h"
 #include "render/ground_texture.h"
 #include "render/models/models.h"
 #include "render/world_geometry.h"
@@ -70,13 +71,8 @@ bool WorldPass::Ground::init(GlApi api, bool with_map, bool shadowed, std::strin
 }
 
 bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error) {
-  // Mesa's llvmpipe and softpipe, and the browsers' own software WebGL.
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                        renderer.find("softpipe") != std::string::npos ||
-                        renderer.find("SwiftShader") != std::string::npos;
-  shadow_maps_ = shadow_map_in_software || !software;
+  gpu_ = gpu_name();
+  shadow_maps_ = shadow_map_in_software || !renders_in_software(gpu_);
   if (!plain_.init(api, false, error) || !shadowed_.init(api, true, error)) return false;
   if (!ground_high_.init(api, true, false, error) || !ground_low_.init(api, false, false, error) ||
       !ground_shadowed_.init(api, true, true, error))
@@ -103,8 +99,8 @@ WorldPass::~WorldPass() {
 void WorldPass::upload_and_draw(const std::vector<Vertex>& vertices, GLenum mode, Shading shading,
                                 FrameStats& stats) {
   if (vertices.empty()) return;
-  glUniform1f(world_->light.lit, shading == Shading::lit ? 1.0f : 0.0f);
-  glUniform1f(world_->light.fogged, shading == Shading::sky ? 0.0f : 1.0f);
+  glUniform1f(world_->light.lit, shading == Shading::Lit ? 1.0f : 0.0f);
+  glUniform1f(world_->light.fogged, shading == Shading::Sky ? 0.0f : 1.0f);
   glBindBuffer(GL_ARRAY_BUFFER, stream_);
   // Orphan the old store so the driver need not wait for the previous draw.
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
@@ -138,8 +134,8 @@ void WorldPass::prepare_terrain(const Frame& frame) {
 void WorldPass::draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats) {
   if (terrain_vertices_ == 0) return;
   const Terrain& t = frame.terrain;
-  const Ground& g = world_ == &shadowed_                 ? ground_shadowed_
-                    : frame.quality == Quality::high ? ground_high_
+  const Ground& g = world_ == &shadowed_             ? ground_shadowed_
+                    : frame.quality == Quality::High ? ground_high_
                                                      : ground_low_;
   g.light.set(g.program, frame.environment, view);
   if (world_ == &shadowed_) g.light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
@@ -163,20 +159,25 @@ void WorldPass::use_world(const Frame& frame, const CameraView& view) {
   if (world_ == &shadowed_) world_->light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
 }
 
-// Without a shadow map High flattens every caster along the sun onto the ground; the depth test
-// with writes on keeps overlapping shadows from darkening twice. Low keeps the blobs.
-void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
-  if (frame.quality != Quality::high || world_ == &shadowed_) return;
+// Without a shadow map High flattens every caster along the sun onto the ground (Low only the
+// marksman, and builds no plants' shadows). A flattened body overlaps itself many times over:
+// the stencil lets each pixel darken once (the camera's clear left it at 0).
+void WorldPass::draw_shadows(const CameraView& view, FrameStats& stats) {
+  if (world_ == &shadowed_) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthFunc(GL_LESS);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glUniform1f(world_->light.lit, 0.0f);
   glUniform1f(world_->light.fogged, 1.0f);
   scenery_.draw_plant_shadows(view, stats);
-  upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
-  glDepthFunc(GL_LEQUAL);
+  upload_and_draw(shadows_, GL_TRIANGLES, Shading::Unlit, stats);
+  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
 }
 
@@ -212,8 +213,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   if (terrain_seen) prepare_terrain(frame);
   // High casts through the sun's shadow map where this GPU affords one, else flattens every
   // caster along the sun; Low keeps the blobs under the models.
-  const bool high = terrain_seen && frame.quality == Quality::high;
-  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::sky;
+  const bool high = terrain_seen && frame.quality == Quality::High;
+  const bool mappable = high && shadow_maps_ && camera.clear == ClearFlags::Sky;
   GLint framebuffer = 0, viewport[4] = {};
   if (mappable) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -221,7 +222,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   }
   const bool mapped =
       mappable && shadow_map_.begin(frame.environment, frame.terrain, view);
-  const Colour shade = shadow_colour(frame.environment);
+  const Color shade = shadow_colour(frame.environment);
   opaque_.clear();
   casters_.clear();
   translucent_.clear();
@@ -238,14 +239,19 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
     if (mapped_caster) casters_.append(model_mesh(model), world, model.tint);
     if (!seen) continue;
-    const size_t from = opaque_.vertices.size();
-    opaque_.append(model_mesh(model), world, model.tint);
-    if (!casts || mapped) continue;
-    if (high) {
+    // Low keeps blobs, but for the marksman's own shadow: a blob under his feet is out of his
+    // sight, his flattened shape at the foot of the view is not.
+    const bool flattened = casts && !mapped && (high || model.shadow_only);
+    // A shadow-only body is posed into a scratch mesh, and only for its flattened shadow.
+    MeshBuilder* mesh = !model.shadow_only ? &opaque_ : flattened ? &unseen_ : nullptr;
+    const size_t from = mesh ? mesh->vertices.size() : 0;
+    if (mesh) mesh->append(model_mesh(model), world, model.tint);
+    if (flattened) {
       const float ground = frame.terrain.height_at(model.position.x, model.position.z);
-      project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
-                     frame.environment.sun_direction, ground + 0.03f, shade, shadows_);
-    } else {
+      project_shadow(mesh->vertices, from, mesh->vertices.size(), frame.environment.sun_direction,
+                     ground + 0.03f, shade, shadows_);
+      if (model.shadow_only) unseen_.clear();
+    } else if (casts && !mapped) {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
     }
@@ -269,11 +275,14 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     if (!view.sees(effect.position, 3 * effect.size)) continue;
     build_effect(effect, view.basis, translucent_, opaque_);
   }
-  upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::lit, stats);
-  if (terrain_seen) scenery_.draw_grass(frame, view, world_->program, vao_, stats);
+  upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::Lit, stats);
+  if (terrain_seen) {
+    scenery_.draw_grass(frame, view, {mapped ? &shadow_map_ : nullptr, &shadows_, shade},
+                        world_->program, vao_, stats);
+  }
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
-  if (camera.clear == ClearFlags::sky) {
+  if (camera.clear == ClearFlags::Sky) {
     // The dome is worked out again only when the place, its size or the eye (by metres)
     // changes: at nine-tenths of the far plane a step of the eye does not show.
     struct {
@@ -297,22 +306,22 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    upload_and_draw(sky_, GL_TRIANGLES, Shading::sky, stats);
+    upload_and_draw(sky_, GL_TRIANGLES, Shading::Sky, stats);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    upload_and_draw(sky_blended_, GL_TRIANGLES, Shading::sky, stats);
+    upload_and_draw(sky_blended_, GL_TRIANGLES, Shading::Sky, stats);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
   }
-  if (terrain_seen) draw_shadows(frame, view, stats);
+  if (terrain_seen) draw_shadows(view, stats);
 
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    upload_and_draw(translucent_, GL_TRIANGLES, Shading::unlit, stats);
+    upload_and_draw(translucent_, GL_TRIANGLES, Shading::Unlit, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -323,7 +332,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
       lines_.push_back({line.from, pack(line.colour)});
       lines_.push_back({line.to, pack(line.colour)});
     }
-    upload_and_draw(lines_, GL_LINES, Shading::unlit, stats);
+    upload_and_draw(lines_, GL_LINES, Shading::Unlit, stats);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);

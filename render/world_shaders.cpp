@@ -144,8 +144,11 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 3) in vec4 a_place;
 layout(location = 4) in vec2 a_turn;
+layout(location = 5) in float a_shade;
 uniform float u_time;
 uniform vec3 u_tint;
+// The flattened shadows' colour and opacity, for tufts that stand in one (a_shade).
+uniform vec4 u_shadow;
 out vec4 v_colour;
 out float v_fog;
 void main() {
@@ -157,9 +160,11 @@ void main() {
   p.xz += vec2(0.10, 0.05) * gust * p.y * p.y * 4.0;
   vec3 world = a_place.xyz + p;
   // Lit like the ground under it, a little darker at the root.
-  v_colour = vec4(lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
-                             vec3(0.0, 1.0, 0.0)), 1.0);
+  vec3 lit = lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
+                        vec3(0.0, 1.0, 0.0));
+  v_colour = vec4(mix(lit, u_shadow.rgb, u_shadow.a * a_shade), 1.0);
   v_fog = fog_at(world);
+  shadow_at(world);
   gl_Position = u_view_projection * vec4(world, 1.0);
 }
 )";
@@ -241,8 +246,9 @@ bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& pr
   return build(api, program, mesh_vertex(kGroundVertex), kGroundFragment, error, defines.c_str());
 }
 
-bool build_grass_program(GlApi api, GlProgram& program, std::string* error) {
-  return build(api, program, kGrassVertex, kWorldFragment, error);
+bool build_grass_program(GlApi api, bool shadowed, GlProgram& program, std::string* error) {
+  return build(api, program, kGrassVertex, kWorldFragment, error,
+               shadowed ? "#define WITH_SHADOW\n" : "");
 }
 
 }  // namespace veldt::render

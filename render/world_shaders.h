@@ -37,7 +37,8 @@ bool build_world_program(GlApi api, bool shadowed, GlProgram& program, std::stri
 bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& program,
                           std::string* error);
 // Grass tufts, one instance each (attribute 3: position and scale, 4: cosine and sine of the
-// turn), swaying with u_time, their colours times u_tint.
-bool build_grass_program(GlApi api, GlProgram& program, std::string* error);
+// turn, 5: how far it stands in a flattened shadow), swaying with u_time, their colours times
+// u_tint and darkened toward u_shadow; `shadowed`, in the shadow map as the world programs.
+bool build_grass_program(GlApi api, bool shadowed, GlProgram& program, std::string* error);
 
 }  // namespace veldt::render

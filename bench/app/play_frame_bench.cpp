@@ -17,7 +17,7 @@ namespace {
 void mission1_frames(benchmark::State& state, int quality) {
   setenv("LP_NUM_THREADS", "2", 0);
   std::string error;
-  auto context = render::HeadlessContext::create(1280, 720, render::GlApi::desktop_gl, &error);
+  auto context = render::HeadlessContext::create(1280, 720, render::GlApi::DesktopGl, &error);
   if (!context) {
     state.SkipWithError(error.c_str());
     return;

@@ -21,7 +21,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 void draw_frames(benchmark::State& state, Frame (*make)(float seconds), bool with_world = true) {
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
-  auto context = HeadlessContext::create(kWidth, kHeight, GlApi::desktop_gl, &error);
+  auto context = HeadlessContext::create(kWidth, kHeight, GlApi::DesktopGl, &error);
   if (!context) {
     state.SkipWithError(error.c_str());
     return;
@@ -53,31 +53,31 @@ BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_MissionFrameLow(benchmark::State& state) {
   draw_frames(state, [](float t) {
     Frame f = mission_frame(kWidth, kHeight, t);
-    f.quality = Quality::low;
+    f.quality = Quality::Low;
     return f;
   });
 }
 BENCHMARK(BM_MissionFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScopeFrame(benchmark::State& state) {
-  draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::scope); });
+  draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::Scope); });
 }
 BENCHMARK(BM_ScopeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShowcaseFrame(benchmark::State& state) {
-  draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::panel); });
+  draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::Panel); });
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ScopeUiAlone(benchmark::State& state) {
   draw_frames(
-      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::scope); }, false);
+      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::Scope); }, false);
 }
 BENCHMARK(BM_ScopeUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ShowcaseUiAlone(benchmark::State& state) {
   draw_frames(
-      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::panel); }, false);
+      state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::Panel); }, false);
 }
 BENCHMARK(BM_ShowcaseUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -102,7 +102,7 @@ void BM_PlantAPlace(benchmark::State& state) {
   std::size_t plants = 0;
   for (auto _ : state) {
     auto map = ground_map(f.terrain, f.scenery.seed, 512);
-    plants = plant_savanna(f.terrain, f.scenery, Quality::high).size();
+    plants = plant_savanna(f.terrain, f.scenery, Quality::High).size();
     benchmark::DoNotOptimize(map.data());
   }
   state.counters["plants"] = static_cast<double>(plants);

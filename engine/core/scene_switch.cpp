@@ -13,7 +13,7 @@ void World::finish_scene_load() {
   if (pending_scene_.empty()) return;
   std::string name = std::exchange(pending_scene_, {});
   auto async = std::exchange(pending_async_, {});
-  bool play_opening = std::exchange(pending_opening_, Opening::play) == Opening::play;
+  bool play_opening = std::exchange(pending_opening_, Opening::Play) == Opening::Play;
   if (play_opening && entry_gate_) {
     std::string first = entry_gate_(*this, name);
     if (!first.empty() && scenes_ && scenes_->has(first)) {
@@ -76,7 +76,7 @@ std::shared_ptr<World::AsyncLoad> World::load_scene_async(std::string name) {
   auto handle = std::make_shared<AsyncLoad>();
   handle->scene = name;
   pending_scene_ = std::move(name);
-  pending_opening_ = Opening::play;
+  pending_opening_ = Opening::Play;
   pending_async_ = handle;
   return handle;
 }

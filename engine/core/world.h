@@ -100,8 +100,8 @@ class World : public ObjectHost {
   // Scenes: a load takes effect at the start of the next frame. A scene that names an opening
   // (docs/scene-format.md) is entered through it, unless the load comes from that opening;
   // tools that show a scene as it is (shot, sim, a named first scene) skip the opening.
-  enum class Opening { play, skip };
-  void load_scene(std::string name, Opening opening = Opening::play);
+  enum class Opening { Play, Skip };
+  void load_scene(std::string name, Opening opening = Opening::Play);
   // The loading sequence's load: reports done once the scene is in.
   struct AsyncLoad {
     std::string scene;
@@ -220,7 +220,7 @@ class World : public ObjectHost {
 
   std::string active_scene_;
   std::string pending_scene_;
-  Opening pending_opening_ = Opening::play;
+  Opening pending_opening_ = Opening::Play;
   std::shared_ptr<AsyncLoad> pending_async_;
   std::string last_load_error_;
   std::vector<std::function<void(World&)>> startup_hooks_;

@@ -23,7 +23,7 @@ class Collider : public Component {
   bool isTrigger = false;
 
   // The rigid body that moves this collider (one on the same object), or none.
-  Rigidbody* attachedRigidbody() const { return rigidbody_; }
+  Rigidbody* attached_rigidbody() const { return rigidbody_; }
   physics::BodyId body() const { return body_; }
   // Pushes a changed size or flag at once, so a ray in the same frame sees it.
   void refresh();

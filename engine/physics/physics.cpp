@@ -17,7 +17,7 @@ physics::Ray make_ray(Vec3 origin, Vec3 direction, float max_distance, physics::
   return r;
 }
 
-RaycastHit to_hit(const physics::RayHit& h) {
+RaycastHit to_hit(const physics::BodyHit& h) {
   return {static_cast<Collider*>(h.user), h.point, h.normal, h.distance};
 }
 
@@ -51,7 +51,7 @@ void Physics::raycast_path(World& world, std::span<const Vec3> points, float max
   BulletPhysics* p = BulletPhysics::of(world);
   if (!p || max_distance <= 0 || points.size() < 2) return;
   p->sync_if_stale(world);
-  p->bodies().raycast_path(points, max_distance, layers, [&](size_t i, const physics::RayHit& h) {
+  p->bodies().raycast_path(points, max_distance, layers, [&](size_t i, const physics::BodyHit& h) {
     return visit(i, to_hit(h));
   });
 }

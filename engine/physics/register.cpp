@@ -2,7 +2,7 @@
 
 #include "engine/core/reflect.h"
 #include "engine/physics/character_motor.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/rigidbody.h"
 
 namespace veldt {

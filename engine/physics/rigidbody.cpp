@@ -43,7 +43,7 @@ void Rigidbody::set_angular_velocity(Vec3 w) {
   }
 }
 
-void Rigidbody::AddForce(Vec3 force) {
+void Rigidbody::add_force(Vec3 force) {
   if (physics_ && collider_) {
     physics_->bodies().add_force(collider_->body(), force);
   } else {
@@ -51,7 +51,7 @@ void Rigidbody::AddForce(Vec3 force) {
   }
 }
 
-void Rigidbody::AddTorque(Vec3 torque) {
+void Rigidbody::add_torque(Vec3 torque) {
   if (physics_ && collider_) {
     physics_->bodies().add_torque(collider_->body(), torque);
   } else {

@@ -37,8 +37,8 @@ class Rigidbody : public Component {
   Vec3 angular_velocity() const;
   void set_angular_velocity(Vec3 w);
   // A continuous force (torque) over the next physics step.
-  void AddForce(Vec3 force);
-  void AddTorque(Vec3 torque);
+  void add_force(Vec3 force);
+  void add_torque(Vec3 torque);
 
   // The collider this body moves, or none.
   Collider* collider() const { return collider_; }

@@ -1,6 +1,6 @@
 #pragma once
 // A clickable button. Scenes bind listeners to `onClick` (a described method of a component,
-// with at most one argument); scripts add code listeners. UiEvents presses and clicks it from
+// with at most one argument); scripts add code listeners. UiInput presses and clicks it from
 // touches, the mouse and its shortcut key; click() does the same at once for tests and the sim.
 
 #include "engine/core/component.h"
@@ -15,7 +15,7 @@ class UiButton : public Component {
   bool interactable = true;
   std::string click_sound = "click";  // played on each click; empty for silence
   // A key that clicks the button as a tap on it would (e.g. "escape" on a pause button); empty
-  // for none. UiEvents gives each press to one button.
+  // for none. UiInput gives each press to one button.
   std::string shortcut;
   // A gamepad's key that clicks it as well (e.g. "gamepad fire", engine/core/gamepad.h).
   std::string pad_shortcut;
@@ -30,7 +30,7 @@ class UiButton : public Component {
   // Held down by a finger or the mouse (the renderer darkens it).
   bool pressed() const { return pointer_ != kNoPointer; }
 
-  // Pointer routing, from UiEvents: a press by `pointer`, and its end over the button or not.
+  // Pointer routing, from UiInput: a press by `pointer`, and its end over the button or not.
   void pointer_down(int pointer) { pointer_ = pointer; }
   void pointer_up(int pointer, bool over);
   void pointer_cancel(int pointer);

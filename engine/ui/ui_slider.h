@@ -20,7 +20,7 @@ class UiSlider : public Component {
 
   static void describe(Describe<UiSlider>& d);
   void awake() override { show(); }
-  // From UiEvents, each frame after the presses and releases and before the scripts' update.
+  // From UiInput, each frame after the presses and releases and before the scripts' update.
   void follow_pointer();
 
   // A pointer holds the slider (the value follows it this frame).

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/ui/ui_button.h"
 #include "game/bridge/constant.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 
 namespace veldt::game {
 

@@ -176,8 +176,8 @@ void Gun::spawn_bullet() {
 void Gun::eject_case() {
   SceneObject* shell = spawn(*Shell, ShellSpawn->position(), ShellSpawn->rotation());
   if (auto* body = shell->get_component<Rigidbody>()) {
-    body->AddForce(ShellSpawn->right() * 2);
-    body->AddTorque(random_rotation().euler_degrees() * 10);
+    body->add_force(ShellSpawn->right() * 2);
+    body->add_torque(random_rotation().euler_degrees() * 10);
   }
   world().destroy(shell, 5);
 }

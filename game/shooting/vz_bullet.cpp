@@ -207,7 +207,7 @@ void Vz_Bullet::strike(const RaycastHit& hit, Vec3 direction, bool first) {
     hited = true;
   }
   targetLocked = nullptr;
-  if (Rigidbody* body = collider.attachedRigidbody()) body->AddForce(direction * float(HitForce));
+  if (Rigidbody* body = collider.attached_rigidbody()) body->add_force(direction * float(HitForce));
 
   SceneObject* particle = nullptr;
   SceneObject* flow = nullptr;

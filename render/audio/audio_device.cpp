@@ -194,7 +194,7 @@ void AudioDevice::play(std::string_view sound, Vec3 position, bool positional, f
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return;
-  out_->start(*source, *buffer, volume, Mix::effects, mix_volume(Mix::effects),
+  out_->start(*source, *buffer, volume, Mix::Effects, mix_volume(Mix::Effects),
               positional ? std::optional(position) : std::nullopt, 0);
 }
 
@@ -204,7 +204,7 @@ void AudioDevice::play_ambient(std::string_view sound, Vec3 position, float volu
   if (!buffer) return;
   std::optional<ALuint> source = out_->acquire();
   if (!source) return;
-  out_->start(*source, *buffer, volume, Mix::ambience, mix_volume(Mix::ambience), position, 0);
+  out_->start(*source, *buffer, volume, Mix::Ambience, mix_volume(Mix::Ambience), position, 0);
 }
 
 int AudioDevice::play_loop(std::string_view sound, float volume) {
@@ -214,8 +214,7 @@ int AudioDevice::play_loop(std::string_view sound, float volume) {
   std::optional<ALuint> source = out_->acquire();
   if (!source) return 0;
   int id = out_->next_loop_id++;
-  out_->start(*source, *buffer, volume, Mix::ambience, mix_volume(Mix::ambience), std::nullopt,
-              id);
+  out_->start(*source, *buffer, volume, Mix::Ambience, mix_volume(Mix::Ambience), std::nullopt, id);
   return id;
 }
 

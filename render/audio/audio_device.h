@@ -66,15 +66,15 @@ class AudioDevice : public AudioOut {
   // Two mixes under the listener's volume, each with its own gain (a player's sliders): the
   // effects (the one-shots) and the ambience (the loops and play_ambient). Sounding sources
   // follow at once.
-  enum class Mix { effects, ambience };
+  enum class Mix { Effects, Ambience };
   void set_mix_volume(Mix mix, float volume);
   float mix_volume(Mix mix) const { return mix_volume_[static_cast<int>(mix)]; }
   // The same for the game's settings: their music volume is the ambience's.
   void set_mix(AudioMix mix) override {
-    set_mix_volume(Mix::effects, mix.effects);
-    set_mix_volume(Mix::ambience, mix.music);
+    set_mix_volume(Mix::Effects, mix.effects);
+    set_mix_volume(Mix::Ambience, mix.music);
   }
-  AudioMix mix() const override { return {mix_volume(Mix::effects), mix_volume(Mix::ambience)}; }
+  AudioMix mix() const override { return {mix_volume(Mix::Effects), mix_volume(Mix::Ambience)}; }
 
   // Returns the sources of finished one-shots to the pool; call once a frame.
   void update();

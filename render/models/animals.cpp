@@ -16,7 +16,7 @@ QuadrupedLook lion() {
   l.head = {0.34f, 0.32f, 0.36f};
   l.snout_length = 0.12f;
   l.ear_size = 0.07f;
-  l.tail = Tail::tufted;
+  l.tail = Tail::Tufted;
   l.tail_length = 0.8f;
   l.tail_droop = 46;
   l.leg_width = 0.15f;
@@ -59,7 +59,7 @@ QuadrupedLook lioness() {
 
 QuadrupedLook zebra() {
   QuadrupedLook l;
-  const Colour white = rgb(0xf1efe8), black = rgb(0x1d1d1f);
+  const Color white = rgb(0xf1efe8), black = rgb(0x1d1d1f);
   l.leg_length = 0.78f;
   l.body_length = 1.5f;
   l.body_width = 0.46f;
@@ -71,7 +71,7 @@ QuadrupedLook zebra() {
   l.snout_length = 0.1f;
   l.ear_size = 0.14f;
   l.pointy_ears = true;
-  l.tail = Tail::tufted;
+  l.tail = Tail::Tufted;
   l.tail_length = 0.6f;
   l.tail_droop = 70;
   l.leg_width = 0.12f;
@@ -100,7 +100,7 @@ QuadrupedLook wolf() {
   l.snout_length = 0.2f;
   l.ear_size = 0.14f;  // tall upright ears and a full brush: a wolf's outline at range
   l.pointy_ears = true;
-  l.tail = Tail::bushy;
+  l.tail = Tail::Bushy;
   l.tail_length = 0.58f;
   l.tail_droop = 62;
   l.leg_width = 0.1f;
@@ -126,7 +126,7 @@ QuadrupedLook pig() {
   l.head = {0.32f, 0.3f, 0.28f};
   l.snout_length = 0.12f;
   l.ear_size = 0.1f;
-  l.tail = Tail::curl;
+  l.tail = Tail::Curl;
   l.tail_length = 0.15f;
   l.tail_droop = 20;
   l.leg_width = 0.1f;
@@ -153,7 +153,7 @@ QuadrupedLook sheep() {
   l.head = {0.2f, 0.22f, 0.28f};
   l.snout_length = 0.08f;
   l.ear_size = 0.08f;
-  l.tail = Tail::stub;
+  l.tail = Tail::Stub;
   l.tail_length = 0.15f;
   l.leg_width = 0.08f;
   l.gait_hz = 1.5f;
@@ -170,7 +170,7 @@ QuadrupedLook sheep() {
 
 QuadrupedLook cow() {
   QuadrupedLook l;
-  const Colour white = rgb(0xefebe3), brown = rgb(0x5c3a24);
+  const Color white = rgb(0xefebe3), brown = rgb(0x5c3a24);
   l.leg_length = 0.72f;
   l.body_length = 1.9f;
   l.body_width = 0.72f;
@@ -181,8 +181,8 @@ QuadrupedLook cow() {
   l.head = {0.32f, 0.34f, 0.46f};
   l.snout_length = 0.1f;
   l.ear_size = 0.1f;
-  l.horns = Horns::cow;
-  l.tail = Tail::tufted;
+  l.horns = Horns::Cow;
+  l.tail = Tail::Tufted;
   l.tail_length = 0.8f;
   l.tail_droop = 82;
   l.leg_width = 0.15f;
@@ -209,9 +209,9 @@ QuadrupedLook goat() {
   l.head = {0.18f, 0.2f, 0.3f};
   l.snout_length = 0.08f;
   l.ear_size = 0.09f;
-  l.horns = Horns::goat;
+  l.horns = Horns::Goat;
   l.beard = true;
-  l.tail = Tail::stub;
+  l.tail = Tail::Stub;
   l.tail_length = 0.12f;
   l.leg_width = 0.09f;
   l.gait_hz = 1.5f;

@@ -20,16 +20,16 @@ struct CrocJoints {
 CrocJoints croc_joints(const Pose& pose) {
   CrocJoints j;
   switch (action_of(pose.state)) {
-    case Action::idle:
-    case Action::howl:
-    case Action::roar:
+    case Action::Idle:
+    case Action::Howl:
+    case Action::Roar:
       j.sway = 5;
       j.sway_phase = cycle(pose, 0.3f);
       break;
-    case Action::walk:
-    case Action::run: {
+    case Action::Walk:
+    case Action::Run: {
       // Diagonal pairs, as a crocodile's high walk goes; running stretches the stride.
-      const bool run = action_of(pose.state) == Action::run;
+      const bool run = action_of(pose.state) == Action::Run;
       const Stride stride = run ? Stride{0.95f, 0.5f, 0.08f} : Stride{0.6f, 0.65f, 0.06f};
       const float cycles = stride_cycles(pose, stride, stride.length * (run ? 1.6f : 0.9f));
       const float offsets[4] = {0, 0.5f, 0.5f, 0};
@@ -39,8 +39,8 @@ CrocJoints croc_joints(const Pose& pose) {
       j.sway_phase = 2 * kPi * cycles;
       break;
     }
-    case Action::attack:
-    case Action::eat: {
+    case Action::Attack:
+    case Action::Eat: {
       float s = 0.5f - 0.5f * std::cos(cycle(pose, 1.6f));
       j.jaw = 42 * s;
       j.head_pitch = -14 * s;
@@ -49,7 +49,7 @@ CrocJoints croc_joints(const Pose& pose) {
       j.sway_phase = cycle(pose, 1.6f);
       break;
     }
-    case Action::lunge: {
+    case Action::Lunge: {
       float k = progress(pose, 0.3f);
       j.jaw = 48 * k;
       j.head_pitch = -18 * k;
@@ -58,7 +58,7 @@ CrocJoints croc_joints(const Pose& pose) {
       j.legs[2] = j.legs[3] = 45 * k;
       break;
     }
-    case Action::hit: {
+    case Action::Hit: {
       float k = flinch(pose);
       j.roll = 16 * (pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f) * k;
       j.sway = 25 * k;
@@ -66,7 +66,7 @@ CrocJoints croc_joints(const Pose& pose) {
       j.jaw = 20 * k;
       break;
     }
-    case Action::death: {
+    case Action::Death: {
       j.belly_up = collapse(pose).fall;
       j.jaw = 15 * j.belly_up;
       j.legs[0] = j.legs[1] = -20 * j.belly_up;
@@ -79,8 +79,8 @@ CrocJoints croc_joints(const Pose& pose) {
 }  // namespace
 
 void build_crocodile(const Pose& pose, MeshBuilder& out) {
-  const Colour top = rgb(0x4b5f33), dark = rgb(0x33422a), belly = rgb(0xaaa878);
-  const Colour teeth = rgb(0xe8e4d4), eye = rgb(0xc8b040), mouth = rgb(0xb06060);
+  const Color top = rgb(0x4b5f33), dark = rgb(0x33422a), belly = rgb(0xaaa878);
+  const Color teeth = rgb(0xe8e4d4), eye = rgb(0xc8b040), mouth = rgb(0xb06060);
   CrocJoints j = croc_joints(pose);
   const float back = 0.24f;
 

@@ -18,11 +18,11 @@ struct Random {
   float range(float lo, float hi) { return lo + (hi - lo) * next(); }
 };
 
-const Colour kBark = rgb(0x5a4330), kPaleBark = rgb(0x9a8a58), kGrey = rgb(0x8c857a);
+const Color kBark = rgb(0x5a4330), kPaleBark = rgb(0x9a8a58), kGrey = rgb(0x8c857a);
 
 // A flat pad of leaves: the thin, wide crowns acacias grow.
 void pad(MeshBuilder& out, Vec3 at, float yaw, float width, float depth, float thickness,
-         Colour colour) {
+         Color colour) {
   out.ellipsoid(Affine::translate(at).ry(yaw).rx(-90), {width, depth, thickness}, 7, 3, colour);
 }
 
@@ -32,7 +32,7 @@ void build_fever_tree(std::uint32_t variant, MeshBuilder& out) {
   // Tall, pale, straight, the crown a stack of small pads high up.
   Random r(variant + 3);
   const float height = r.range(7, 10);
-  const Colour leaves = mix(rgb(0x6d8a36), rgb(0x7f9440), r.next());
+  const Color leaves = mix(rgb(0x6d8a36), rgb(0x7f9440), r.next());
   Affine trunk = Affine::rotate_y(r.range(0, 360)).rz(r.range(-4, 4));
   out.loft(trunk.rx(-90), 5, {{0, 0.28f, 0.28f}, {height * 0.7f, 0.16f, 0.16f}, {height, 0.06f, 0.06f}},
            {kPaleBark});
@@ -49,7 +49,7 @@ void build_thorn_bush(std::uint32_t variant, MeshBuilder& out) {
   // Several stems from one root, spreading into a low, wide, dark crown.
   Random r(variant + 29);
   const float height = r.range(1.8f, 2.6f);
-  const Colour leaves = mix(rgb(0x4f6a28), rgb(0x5f6f30), r.next());
+  const Color leaves = mix(rgb(0x4f6a28), rgb(0x5f6f30), r.next());
   const int stems = 3 + static_cast<int>(r.next() * 2);
   for (int i = 0; i < stems; ++i) {
     float yaw = 360.0f * i / stems + r.range(-20, 20);
@@ -63,8 +63,8 @@ void build_thorn_bush(std::uint32_t variant, MeshBuilder& out) {
 void build_bush(std::uint32_t variant, MeshBuilder& out) {
   // A few round clumps, green or dry.
   Random r(variant + 41);
-  const Colour leaves = r.next() < 0.4f ? mix(rgb(0x8a8440), rgb(0x9a8f52), r.next())
-                                        : mix(rgb(0x4d6628), rgb(0x627a32), r.next());
+  const Color leaves = r.next() < 0.4f ? mix(rgb(0x8a8440), rgb(0x9a8f52), r.next())
+                                       : mix(rgb(0x4d6628), rgb(0x627a32), r.next());
   const int clumps = 2 + static_cast<int>(r.next() * 3);
   for (int i = 0; i < clumps; ++i) {
     float size = r.range(0.45f, 0.85f);
@@ -97,7 +97,7 @@ void build_dead_tree(std::uint32_t variant, MeshBuilder& out) {
 void build_termite_mound(std::uint32_t variant, MeshBuilder& out) {
   // A tall lumpy cone of red earth with a turret or two.
   Random r(variant + 67);
-  const Colour earth = mix(rgb(0xa0623a), rgb(0xb57a48), r.next());
+  const Color earth = mix(rgb(0xa0623a), rgb(0xb57a48), r.next());
   const float height = r.range(1.4f, 2.8f);
   out.loft(Affine::rotate_x(-90), 6,
            {{0, 0.9f, 0.8f}, {height * 0.3f, 0.65f, 0.6f}, {height * 0.75f, 0.3f, 0.28f},

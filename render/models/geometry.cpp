@@ -55,23 +55,23 @@ Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint) {
   return root + dir * along + bend * out;
 }
 
-std::uint32_t pack(Colour c) {
+std::uint32_t pack(Color c) {
   auto byte = [](float v) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
   };
   return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 
-Colour rgb(int hex) {
+Color rgb(int hex) {
   return {((hex >> 16) & 255) / 255.0f, ((hex >> 8) & 255) / 255.0f, (hex & 255) / 255.0f, 1};
 }
 
-Colour mix(Colour a, Colour b, float t) {
+Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
-Colour shade(Colour c, float f) {
+Color shade(Color c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
@@ -82,7 +82,7 @@ Vec3 unpack_normal(std::uint32_t n) {
   return {axis(0), axis(8), axis(16)};
 }
 
-void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
+void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour) {
   const std::uint32_t rgba = pack(colour);
   Vec3 n = cross(b - a, c - a);
   if (dot(n, a - inside) < 0) {
@@ -95,7 +95,7 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour) {
   vertices.push_back({c, rgba, face});
 }
 
-void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
+void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Color colour) {
   const std::uint32_t rgba = pack(colour);
   const Vec3 n = normalized(cross(b - a, c - a));
   const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
@@ -108,7 +108,7 @@ void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour) {
 }
 
 void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& rings,
-                       const std::vector<Colour>& colours, float twist_deg) {
+                       const std::vector<Color>& colours, float twist_deg) {
   const size_t n = rings.size();
   if (n < 2 || sides < 3) return;
   // Scratch kept between calls: a posed model runs a few hundred lofts every frame.
@@ -199,7 +199,7 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
   cap(n - 1, (centres[n - 2] - centres[n - 1]) * 0.5f);
 }
 
-void MeshBuilder::box(const Affine& m, Vec3 size, Colour colour) {
+void MeshBuilder::box(const Affine& m, Vec3 size, Color colour) {
   Vec3 h = size * 0.5f;
   Vec3 c[8];
   for (int i = 0; i < 8; ++i) {
@@ -215,14 +215,14 @@ void MeshBuilder::box(const Affine& m, Vec3 size, Colour colour) {
 }
 
 void MeshBuilder::limb(const Affine& m, float length, float w0, float d0, float w1, float d1,
-                       Colour colour) {
+                       Color colour) {
   // A six-sided loft, rounded by its shared normals, with a flat front and back face.
   Affine down = m.rx(90);
   const float k = 0.58f;
   loft(down, 6, {{0, w0 * k, d0 * k}, {length, w1 * k, d1 * k}}, {colour}, 30);
 }
 
-void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour) {
+void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Color colour) {
   std::vector<Ring> rings;
   for (int i = 0; i <= bands; ++i) {
     float a = kPi * i / bands;
@@ -233,7 +233,7 @@ void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colou
   loft(m, sides, rings, {colour});
 }
 
-void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour colour) {
+void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Color colour) {
   Vec3 z = b - a;
   float len = length(z);
   if (len < 1e-6f) return;
@@ -244,9 +244,9 @@ void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour col
   loft({x, y, z, a}, sides, {{0, r0, r0}, {len, r1, r1}}, {colour});
 }
 
-void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colour tint) {
+void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Color tint) {
   const bool mirrored = m.determinant() < 0;
-  const bool plain = tint == Colour{1, 1, 1, 1};
+  const bool plain = tint == Color{1, 1, 1, 1};
   // Normals go through the inverse transpose (the cofactors, up to scale), so a squashed model
   // still shades as its surface faces.
   const Affine normal_matrix{cross(m.y, m.z), cross(m.z, m.x), cross(m.x, m.y), {}};
@@ -264,8 +264,8 @@ void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Colo
   for (const Vertex& v : other) {
     std::uint32_t rgba = v.rgba;
     if (!plain) {
-      Colour c{(rgba & 255) / 255.0f * tint.r, ((rgba >> 8) & 255) / 255.0f * tint.g,
-               ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
+      Color c{(rgba & 255) / 255.0f * tint.r, ((rgba >> 8) & 255) / 255.0f * tint.g,
+              ((rgba >> 16) & 255) / 255.0f * tint.b, ((rgba >> 24) & 255) / 255.0f * tint.a};
       rgba = pack(c);
     }
     Vec3 normal = normal_matrix.vector(unpack_normal(v.normal));

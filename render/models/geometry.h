@@ -65,10 +65,10 @@ inline std::uint32_t pack_normal(Vec3 n) {
 }
 Vec3 unpack_normal(std::uint32_t normal);
 
-std::uint32_t pack(Colour c);
-Colour rgb(int hex);  // 0xRRGGBB
-Colour mix(Colour a, Colour b, float t);
-Colour shade(Colour c, float f);  // brightness scale, alpha kept
+std::uint32_t pack(Color c);
+Color rgb(int hex);  // 0xRRGGBB
+Color mix(Color a, Color b, float t);
+Color shade(Color c, float f);  // brightness scale, alpha kept
 
 // A ring of a loft: an ellipse of radii (rx, ry) around (0, lift) at height z along the axis.
 struct Ring {
@@ -86,32 +86,32 @@ class MeshBuilder {
   int triangles() const { return static_cast<int>(vertices.size() / 3); }
 
   // One triangle, wound so its face points away from `inside`.
-  void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colour);
+  void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour);
   // A triangle seen from both sides (grass blades, leaves).
-  void two_sided(Vec3 a, Vec3 b, Vec3 c, Colour colour);
+  void two_sided(Vec3 a, Vec3 b, Vec3 c, Color colour);
 
   // Rings along local +Z with `sides` points each; segment i takes colours[i % size].
   // Ends are closed with a fan unless the ring is a point.
   void loft(const Affine& m, int sides, const std::vector<Ring>& rings,
-            const std::vector<Colour>& colours, float twist_deg = 0);
-  void loft(const Affine& m, int sides, const std::vector<Ring>& rings, Colour colour) {
-    loft(m, sides, rings, std::vector<Colour>{colour});
+            const std::vector<Color>& colours, float twist_deg = 0);
+  void loft(const Affine& m, int sides, const std::vector<Ring>& rings, Color colour) {
+    loft(m, sides, rings, std::vector<Color>{colour});
   }
   // A box of the given size centred on the local origin.
-  void box(const Affine& m, Vec3 size, Colour colour);
+  void box(const Affine& m, Vec3 size, Color colour);
   // A limb from the local origin along -Y, tapering from (w0, d0) to (w1, d1).
-  void limb(const Affine& m, float length, float w0, float d0, float w1, float d1, Colour colour);
+  void limb(const Affine& m, float length, float w0, float d0, float w1, float d1, Color colour);
   // A round rod from a to b, radius r0 at a and r1 at b.
-  void tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour colour);
+  void tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Color colour);
   // An ellipsoid of radii r centred on the local origin, `sides` around and `bands` along Z.
-  void ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour);
+  void ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Color colour);
 
   // Where a posed model's feet touch the ground, in build order (for checking that a planted
   // foot stays put; the renderer draws the triangles only).
   std::vector<Vec3> feet;
 
   // Appends another mesh transformed by `m`, colours multiplied by `tint`, normals turned along.
-  void append(const std::vector<Vertex>& other, const Affine& m, Colour tint);
+  void append(const std::vector<Vertex>& other, const Affine& m, Color tint);
 };
 
 }  // namespace veldt::render

@@ -22,18 +22,33 @@ struct ManJoints {
   Vec2 feet[2];
 };
 
+// Feet apart, the rifle at the shoulder: `recoil` 0 steady to 1 at the kick, the body turned
+// `twist` degrees from the way the rifle points.
+void stand_to_aim(ManJoints& j, float recoil, float twist) {
+  j.aiming = true;
+  j.recoil = recoil;
+  j.swing[0] = -14;
+  j.swing[1] = 12;
+  j.knee[0] = 8;
+  j.knee[1] = 6;
+  j.lean = 4 - 4 * recoil;
+  j.twist = twist;
+}
+
 ManJoints man_joints(const Pose& pose) {
   ManJoints j;
   switch (action_of(pose.state)) {
-    case Action::idle:
-    case Action::howl:
-    case Action::roar:
-    case Action::eat:
+    case Action::Idle:
+    case Action::Howl:
+    case Action::Roar:
+    case Action::Eat:
+      // "aim": held still, square to where he looks (the marksman's own body).
+      if (pose.state == "aim") stand_to_aim(j, 0, 0);
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;
-    case Action::walk:
-    case Action::run: {
-      const bool run = action_of(pose.state) == Action::run;
+    case Action::Walk:
+    case Action::Run: {
+      const bool run = action_of(pose.state) == Action::Run;
       // Running back: he backs off facing ahead, leaning away with the rifle up.
       const bool back = pose.state == "runback";
       const Stride stride = run ? Stride{2.0f, 0.32f, 0.22f} : Stride{1.0f, 0.6f, 0.09f};
@@ -48,7 +63,7 @@ ManJoints man_joints(const Pose& pose) {
       j.twist = std::sin(a) * (run ? 8 : 5);
       break;
     }
-    case Action::lunge: {
+    case Action::Lunge: {
       float k = progress(pose, 0.3f);
       j.swing[0] = -40 * k;
       j.swing[1] = 30 * k;
@@ -57,19 +72,12 @@ ManJoints man_joints(const Pose& pose) {
       j.lean = 15 * k;
       break;
     }
-    case Action::attack: {
-      j.aiming = true;
+    case Action::Attack: {
       float t = std::fmod(pose.time * pose.speed, 1.2f);
-      j.recoil = t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f);
-      j.swing[0] = -14;
-      j.swing[1] = 12;
-      j.knee[0] = 8;
-      j.knee[1] = 6;
-      j.lean = 4 - 4 * j.recoil;
-      j.twist = -12;
+      stand_to_aim(j, t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f), -12);
       break;
     }
-    case Action::hit: {
+    case Action::Hit: {
       // Knocked back and turned away from the side the bullet came in.
       float k = flinch(pose);
       const float side = pose.wounded && pose.wound.x < 0 ? -1.0f : 1.0f;
@@ -80,7 +88,7 @@ ManJoints man_joints(const Pose& pose) {
       j.knee[1] = 25 * k;
       break;
     }
-    case Action::death: {
+    case Action::Death: {
       // The knees give, then he tips back onto the ground.
       const Collapse c = collapse(pose);
       j.fall = c.fall;
@@ -99,9 +107,9 @@ ManJoints man_joints(const Pose& pose) {
 }  // namespace
 
 void build_man(const Pose& pose, MeshBuilder& out) {
-  const Colour shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
-  const Colour skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
-  const Colour vest = rgb(0x5d5a3a);
+  const Color shirt = rgb(0x8c7b4e), trousers = rgb(0x4b4234), boots = rgb(0x2a1f17);
+  const Color skin = rgb(0x94643f), hat = rgb(0x646338), belt = rgb(0x3a2a1c);
+  const Color vest = rgb(0x5d5a3a);
   ManJoints j = man_joints(pose);
 
   // Falling tips him backward about his heels onto his back; stepping, he walks a little

@@ -19,7 +19,7 @@ namespace {
 // dips lowest would make the planted feet slide.
 void keep_above_ground(const Pose& pose, MeshBuilder& out, size_t first, size_t first_foot) {
   const Action action = action_of(pose.state);
-  if (action == Action::walk || action == Action::run) return;
+  if (action == Action::Walk || action == Action::Run) return;
   float lowest = 0;
   for (size_t i = first; i < out.vertices.size(); ++i) {
     lowest = std::min(lowest, out.vertices[i].position.y);

@@ -85,22 +85,22 @@ inline Vec2 foot_offset(const Stride& s, float cycles) {
   return {reach * (smooth01(swing) - 0.5f), s.lift * std::sin(kPi * swing)};
 }
 
-enum class Action { idle, walk, run, attack, lunge, hit, howl, roar, death, eat };
+enum class Action { Idle, Walk, Run, Attack, Lunge, Hit, Howl, Roar, Death, Eat };
 
 inline Action action_of(const std::string& state) {
-  if (state == "walk" || state == "pace" || state == "limp") return Action::walk;
+  if (state == "walk" || state == "pace" || state == "limp") return Action::Walk;
   if (state == "run" || state == "runback" || state == "flee" || state == "charge")
-    return Action::run;
+    return Action::Run;
   if (state == "attack" || state == "attck" || state == "bite" || state == "shoot" ||
       state == "fire")
-    return Action::attack;
-  if (state == "lunge" || state == "jump") return Action::lunge;
-  if (state == "hit" || state == "gethit") return Action::hit;
-  if (state == "howl") return Action::howl;
-  if (state == "roar") return Action::roar;
-  if (state == "death" || state == "dead" || state == "die") return Action::death;
-  if (state == "eat" || state == "graze") return Action::eat;
-  return Action::idle;
+    return Action::Attack;
+  if (state == "lunge" || state == "jump") return Action::Lunge;
+  if (state == "hit" || state == "gethit") return Action::Hit;
+  if (state == "howl") return Action::Howl;
+  if (state == "roar") return Action::Roar;
+  if (state == "death" || state == "dead" || state == "die") return Action::Death;
+  if (state == "eat" || state == "graze") return Action::Eat;
+  return Action::Idle;
 }
 
 }  // namespace veldt::render

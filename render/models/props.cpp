@@ -34,8 +34,8 @@ float hash01(Vec3 p) {
 
 void build_tree(std::uint32_t variant, MeshBuilder& out) {
   Random r(variant + 17);
-  const Colour bark = rgb(0x5a4330), bark_dark = rgb(0x473426);
-  const Colour leaves[3] = {rgb(0x5d7a2e), rgb(0x6d8a36), rgb(0x4f6a28)};
+  const Color bark = rgb(0x5a4330), bark_dark = rgb(0x473426);
+  const Color leaves[3] = {rgb(0x5d7a2e), rgb(0x6d8a36), rgb(0x4f6a28)};
   const float height = r.range(2.8f, 4.2f);
   const float lean = r.range(-8, 8);
   Affine trunk = Affine::rotate_y(r.range(0, 360)).rz(lean);
@@ -61,7 +61,7 @@ void build_tree(std::uint32_t variant, MeshBuilder& out) {
 
 void build_rock(std::uint32_t variant, MeshBuilder& out) {
   Random r(variant + 101);
-  const Colour stone = mix(rgb(0x8a8478), rgb(0x9c8c74), r.next());
+  const Color stone = mix(rgb(0x8a8478), rgb(0x9c8c74), r.next());
   Vec3 size{r.range(0.5f, 0.9f), r.range(0.3f, 0.55f), r.range(0.5f, 0.8f)};
   MeshBuilder shape;
   // Half buried: the widest ring sits near the ground, the top is a blunt dome.
@@ -89,7 +89,7 @@ void build_grass(std::uint32_t variant, MeshBuilder& out) {
     Affine b = Affine::rotate_y(yaw);
     Vec3 base_l = b.point({-0.035f, 0, 0.05f}), base_r = b.point({0.035f, 0, 0.05f});
     Vec3 tip = b.point({r.range(-0.05f, 0.05f), h, 0.12f + h * r.range(0.3f, 0.6f)});
-    Colour c = mix(rgb(0x8f9a3c), rgb(0xcbb461), r.next());
+    Color c = mix(rgb(0x8f9a3c), rgb(0xcbb461), r.next());
     out.two_sided(base_l, base_r, tip, c);
   }
 }

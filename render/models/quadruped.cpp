@@ -77,16 +77,16 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
   Joints j;
   const float L = look.leg_length;
   switch (action_of(pose.state)) {
-    case Action::idle: {
+    case Action::Idle: {
       float a = cycle(pose, 0.25f);
       j.body_lift = std::sin(a * 2) * 0.005f;
       j.head_yaw = std::sin(a) * 12;
       j.tail_swing = std::sin(a * 3) * 15;
       break;
     }
-    case Action::walk:
-    case Action::run: {
-      const Gait gait = gait_for(look, pose, action_of(pose.state) == Action::run);
+    case Action::Walk:
+    case Action::Run: {
+      const Gait gait = gait_for(look, pose, action_of(pose.state) == Action::Run);
       const float a = step(j, look, pose, gait);
       if (gait == Gait::gallop) {
         // The back rises as the hind legs drive and dips as the forelegs take the weight.
@@ -103,7 +103,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       }
       break;
     }
-    case Action::attack: {
+    case Action::Attack: {
       float s = 0.5f - 0.5f * std::cos(cycle(pose, 1.2f));
       j.body_pitch = -22 * s;
       j.body_lift = 0.18f * L * s;
@@ -118,7 +118,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_lift = -30;
       break;
     }
-    case Action::lunge: {
+    case Action::Lunge: {
       float crouch = progress(pose, 0.15f) * (1 - progress(pose, 0.3f));
       float leap = smooth01((pose.time * pose.speed - 0.15f) / 0.25f);
       j.body_lift = -0.15f * L * crouch + 0.35f * L * leap;
@@ -131,7 +131,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_lift = -35 * leap;
       break;
     }
-    case Action::hit: {
+    case Action::Hit: {
       // Jolted away from the side the bullet came in, the head snapping round to the wound;
       // struck behind, the hind leg on that side gives.
       const float k = flinch(pose);
@@ -154,7 +154,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       }
       break;
     }
-    case Action::howl: {
+    case Action::Howl: {
       float k = progress(pose, 0.6f);
       j.body_pitch = -14 * k;
       j.body_lift = -0.22f * L * k;
@@ -167,7 +167,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_lift = 20 * k;
       break;
     }
-    case Action::roar: {
+    case Action::Roar: {
       // Planted forelegs, head thrown up, the jaw wide and the chest heaving with each roar.
       float k = progress(pose, 0.4f);
       float heave = 0.5f + 0.5f * std::sin(cycle(pose, 0.8f));
@@ -182,7 +182,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_swing = std::sin(cycle(pose, 0.8f)) * 10;
       break;
     }
-    case Action::death: {
+    case Action::Death: {
       const Collapse c = collapse(pose);
       const float k = c.fall;
       j.lie = k;
@@ -202,7 +202,7 @@ Joints pose_joints(const QuadrupedLook& look, const Pose& pose) {
       j.tail_lift = 40 * k;
       break;
     }
-    case Action::eat: {
+    case Action::Eat: {
       float a = cycle(pose, 0.5f);
       j.neck_pitch = look.neck_angle + 40;
       j.head_pitch = 20 + std::sin(a) * 6;
@@ -230,8 +230,8 @@ void build_leg(MeshBuilder& out, const QuadrupedLook& look, Vec3 hip, Vec3 knee,
                Vec3 side, bool front) {
   const float l = look.leg_length, w = look.leg_width;
   const float hoof = std::max(0.06f * l, 0.45f * w);  // tall enough to hide a swung shin's end
-  Colour top = look.banded_legs ? look.body_bands.front() : look.legs;
-  Colour bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
+  Color top = look.banded_legs ? look.body_bands.front() : look.legs;
+  Color bottom = look.banded_legs ? look.body_bands[1 % look.body_bands.size()] : look.legs;
   float upper = 0, lower = 0;
   Affine thigh = limb_frame(hip, knee, side, &upper);
   out.limb(thigh.t(0, w * 0.3f, 0), upper + w * 0.3f, w * 1.5f, w * (front ? 1.6f : 2.2f), w * 0.9f,
@@ -279,14 +279,14 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
                     2, look.head_colour);
     }
   }
-  if (look.horns == Horns::cow) {
+  if (look.horns == Horns::Cow) {
     for (float side : {-1.0f, 1.0f}) {
       Affine base = head.t(side * h.x * 0.4f, h.y * 0.45f, 0).rz(-side * 70);
       out.loft(base.rx(-90), 4, {{0, 0.035f, 0.035f}, {0.12f, 0.025f, 0.025f}}, rgb(0xe8dcc0));
       out.loft(base.t(0, 0.12f, 0).rz(side * 60).rx(-90), 4, {{0, 0.025f, 0.025f}, {0.1f, 0, 0}},
                rgb(0xe8dcc0));
     }
-  } else if (look.horns == Horns::goat) {
+  } else if (look.horns == Horns::Goat) {
     for (float side : {-1.0f, 1.0f}) {
       Affine base = head.t(side * h.x * 0.22f, h.y * 0.45f, h.z * 0.05f).rz(-side * 12).rx(-140);
       out.loft(base, 4,
@@ -299,7 +299,7 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
              rgb(0xd8d0c0));
   }
   if (look.mane) {
-    const Colour mane = rgb(0x6b3a1a), mane_light = rgb(0x8a4f22);
+    const Color mane = rgb(0x6b3a1a), mane_light = rgb(0x8a4f22);
     out.ellipsoid(head.t(0, 0.0f, -h.z * 0.1f), {h.x * 1.25f, h.y * 1.3f, h.z * 0.62f}, 8, 4, mane);
     out.ellipsoid(head.t(0, -h.y * 0.55f, -h.z * 0.35f).rx(-20),
                   {h.x * 0.95f, h.y * 1.0f, h.z * 0.7f}, 7, 4, mane_light);
@@ -309,18 +309,18 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
 void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base) {
   const float t = look.tail_length;
   switch (look.tail) {
-    case Tail::thin:
-    case Tail::tufted:
+    case Tail::Thin:
+    case Tail::Tufted:
       out.loft(base, 4,
                {{0, 0.035f, 0.035f},
                 {t * 0.5f, 0.025f, 0.025f, -t * 0.06f},
                 {t, 0.018f, 0.018f, -t * 0.2f}},
                look.body);
-      if (look.tail == Tail::tufted) {
+      if (look.tail == Tail::Tufted) {
         out.ellipsoid(base.t(0, -t * 0.22f, t + 0.05f), {0.05f, 0.05f, 0.09f}, 5, 3, look.dark);
       }
       break;
-    case Tail::bushy:
+    case Tail::Bushy:
       // A brush: thick from near the root, its tip dark.
       out.loft(base, 6,
                {{0, 0.05f, 0.05f},
@@ -329,12 +329,12 @@ void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base)
                 {t, 0, 0, -t * 0.25f}},
                {look.body, look.body, look.dark});
       break;
-    case Tail::curl:
+    case Tail::Curl:
       out.loft(base, 4,
                {{0, 0.025f, 0.025f}, {t * 0.5f, 0.02f, 0.02f, t * 0.3f}, {t, 0.015f, 0.015f, 0}},
                look.body);
       break;
-    case Tail::stub:
+    case Tail::Stub:
       out.ellipsoid(base.t(0, 0, t * 0.4f), {t * 0.45f, t * 0.4f, t * 0.5f}, 5, 3, look.body);
       break;
   }
@@ -357,8 +357,8 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
                     .t(0, -rest_height, 0);
   Affine body = root.t(0, rest_height + j.body_lift, 0).rx(j.body_pitch).rz(j.body_roll);
 
-  std::vector<Colour> bands =
-      look.body_bands.empty() ? std::vector<Colour>{look.body} : look.body_bands;
+  std::vector<Color> bands =
+      look.body_bands.empty() ? std::vector<Color>{look.body} : look.body_bands;
   std::vector<Ring> rings;
   const int segments = look.body_bands.size() > 2 ? static_cast<int>(look.body_bands.size()) : 6;
   for (int i = 0; i <= segments; ++i) {
@@ -369,7 +369,7 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     rings.push_back({-BL * 0.5f + BL * u, BW * 0.5f * r, BH * 0.5f * r, BH * 0.06f * u});
   }
   if (look.wool) {
-    const Colour wool = look.body, wool_shade = shade(look.body, 0.9f);
+    const Color wool = look.body, wool_shade = shade(look.body, 0.9f);
     out.ellipsoid(body, {BW * 0.62f, BH * 0.62f, BL * 0.55f}, 8, 5, wool);
     for (int i = 0; i < 6; ++i) {
       float z = -BL * 0.35f + BL * 0.14f * i;
@@ -436,8 +436,8 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
         {-NW * 0.4f + (look.neck_length + NW * 0.4f) * u, NW * 0.62f * r, NW * 0.75f * r});
   }
   out.loft(neck, 6, neck_rings,
-           banded ? std::vector<Colour>{look.body_bands[1], look.body_bands[0]}
-                  : std::vector<Colour>{look.body});
+           banded ? std::vector<Color>{look.body_bands[1], look.body_bands[0]}
+                  : std::vector<Color>{look.body});
   if (look.crest) {
     out.box(neck.t(0, NW * 0.5f, look.neck_length * 0.45f),
             {0.04f, NW * 0.35f, look.neck_length * 1.1f}, look.dark);

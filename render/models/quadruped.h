@@ -9,8 +9,8 @@
 
 namespace veldt::render {
 
-enum class Horns { none, cow, goat };
-enum class Tail { thin, tufted, bushy, curl, stub };
+enum class Horns { None, Cow, Goat };
+enum class Tail { Thin, Tufted, Bushy, Curl, Stub };
 
 struct QuadrupedLook {
   float leg_length = 0.8f;
@@ -23,23 +23,23 @@ struct QuadrupedLook {
   bool pointy_ears = false;
   float tail_length = 0.6f;
   float tail_droop = 60;
-  Tail tail = Tail::thin;
+  Tail tail = Tail::Thin;
   float leg_width = 0.14f;
   float gait_hz = 1.2f;  // walking strides per second
 
-  Colour body{0.8f, 0.6f, 0.4f, 1};
-  Colour belly{0.9f, 0.8f, 0.6f, 1};
-  Colour legs{0.75f, 0.55f, 0.35f, 1};
-  Colour hooves{0.2f, 0.17f, 0.15f, 1};
-  Colour head_colour{0.8f, 0.6f, 0.4f, 1};
-  Colour snout{0.85f, 0.75f, 0.6f, 1};
-  Colour dark{0.08f, 0.06f, 0.05f, 1};
+  Color body{0.8f, 0.6f, 0.4f, 1};
+  Color belly{0.9f, 0.8f, 0.6f, 1};
+  Color legs{0.75f, 0.55f, 0.35f, 1};
+  Color hooves{0.2f, 0.17f, 0.15f, 1};
+  Color head_colour{0.8f, 0.6f, 0.4f, 1};
+  Color snout{0.85f, 0.75f, 0.6f, 1};
+  Color dark{0.08f, 0.06f, 0.05f, 1};
 
-  std::vector<Colour> body_bands;  // stripes or patches along the body; empty: plain
+  std::vector<Color> body_bands;   // stripes or patches along the body; empty: plain
   bool mane = false;               // the lion's ruff
   bool crest = false;              // a short upright mane along the neck (zebra)
   bool wool = false;               // a fleece of lumps over the body (sheep)
-  Horns horns = Horns::none;
+  Horns horns = Horns::None;
   bool beard = false;
   bool udder = false;
   bool banded_legs = false;  // legs striped like the body bands

@@ -16,8 +16,8 @@ float window(float t, float a, float b, float c, float d) {
 }  // namespace
 
 void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
-  const Colour wood = rgb(0x70462a), wood_dark = rgb(0x553420), metal = rgb(0x2a2c30);
-  const Colour blued = rgb(0x1b1d21), glass = rgb(0x3a5a9a);
+  const Color wood = rgb(0x70462a), wood_dark = rgb(0x553420), metal = rgb(0x2a2c30);
+  const Color blued = rgb(0x1b1d21), glass = rgb(0x3a5a9a);
   out.loft(m, 6,
            {{-0.44f, 0.022f, 0.085f, -0.06f},
             {-0.3f, 0.024f, 0.07f, -0.045f},
@@ -55,7 +55,7 @@ void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
 }
 
 void build_view_rifle(const Pose& pose, MeshBuilder& out) {
-  const Colour glove = rgb(0x3b3228), sleeve = rgb(0x6e6244);
+  const Color glove = rgb(0x3b3228), sleeve = rgb(0x6e6244);
   const float t = pose.clip_time;
   RifleParts parts;
   Affine m;

@@ -62,7 +62,7 @@ Model sand_slab(float x, float width, float depth) {
 void add_view_rifle(Frame& frame, const Camera& view, const std::string& clip, float clip_time) {
   Camera gun = view;
   gun.fov_deg = 45;
-  gun.clear = ClearFlags::depth_only;
+  gun.clear = ClearFlags::DepthOnly;
   gun.culling_mask = 1u << kRifleLayer;
   gun.near_plane = 0.02f;
   gun.far_plane = 10;
@@ -77,6 +77,8 @@ void add_view_rifle(Frame& frame, const Camera& view, const std::string& clip, f
   rifle.pose.state = clip;
   rifle.pose.clip_time = clip_time;
   frame.models.push_back(rifle);
+  if (auto man = shooter_under(view.position, view.rotation, frame.terrain))
+    frame.models.push_back(std::move(*man));
 }
 
 void scatter_props(Frame& frame, Vec3 centre, float radius, int trees, int rocks, int grass,
@@ -115,7 +117,7 @@ void scatter_props(Frame& frame, Vec3 centre, float radius, int trees, int rocks
 
 // Elements are made in place: moving a variant of strings around trips a false warning of g++ 12.
 void label(std::vector<UiElement>& list, ScreenRect rect, std::string text, float size,
-           Colour colour, TextAlign align = TextAlign::middle_centre) {
+           Color colour, TextAlign align = TextAlign::MiddleCentre) {
   UiText& t = std::get<UiText>(list.emplace_back(std::in_place_type<UiText>));
   t.rect = rect;
   t.text = std::move(text);
@@ -124,7 +126,7 @@ void label(std::vector<UiElement>& list, ScreenRect rect, std::string text, floa
   t.align = align;
 }
 
-void quad(std::vector<UiElement>& list, ScreenRect rect, Colour colour, std::string image = {},
+void quad(std::vector<UiElement>& list, ScreenRect rect, Color colour, std::string image = {},
           bool pressed = false) {
   UiQuad& q = std::get<UiQuad>(list.emplace_back(std::in_place_type<UiQuad>));
   q.rect = rect;
@@ -136,7 +138,7 @@ void quad(std::vector<UiElement>& list, ScreenRect rect, Colour colour, std::str
 // The touch areas: a joystick at the bottom left, fire and scope at the bottom right.
 void add_touch_areas(Frame& frame, int width, int height, bool firing) {
   const float h = static_cast<float>(height), w = static_cast<float>(width);
-  const Colour area{1, 1, 1, 0.16f}, knob{1, 1, 1, 0.45f};
+  const Color area{1, 1, 1, 0.16f}, knob{1, 1, 1, 0.45f};
   quad(frame.overlay, {40, h - 260, 220, 220}, area, "builtin:circle");
   quad(frame.overlay, {40, h - 260, 220, 220}, {1, 1, 1, 0.35f}, "builtin:ring");
   quad(frame.overlay, {125, h - 190, 80, 80}, knob, "builtin:circle");
@@ -169,10 +171,10 @@ void add_hud(Frame& frame, int width, float seconds_left, int kills, int ammo) {
   label(frame.canvas, {w / 2 - 110, 14, 220, 54}, clock, 34, {1, 0.92f, 0.6f, 1});
   quad(frame.canvas, {18, 14, 200, 46}, {0.05f, 0.05f, 0.04f, 0.55f});
   label(frame.canvas, {30, 14, 190, 46}, "击杀 " + std::to_string(kills) + " / 3", 26, {1, 1, 1, 1},
-        TextAlign::middle_left);
+        TextAlign::MiddleLeft);
   quad(frame.canvas, {w - 218, 14, 200, 46}, {0.05f, 0.05f, 0.04f, 0.55f});
   label(frame.canvas, {w - 218, 14, 188, 46}, "Ammo " + std::to_string(ammo) + " / 5", 26,
-        {1, 1, 1, 1}, TextAlign::middle_right);
+        {1, 1, 1, 1}, TextAlign::MiddleRight);
 }
 
 void add_result_panel(Frame& frame, int width, int height) {
@@ -186,11 +188,11 @@ void add_result_panel(Frame& frame, int width, int height) {
   label(frame.canvas, {panel.x + 30, panel.y + 96, panel.w - 60, 120},
         "你用三发子弹击倒了狮子。\nThe lion fell with three shots.\n"
         "用时 00:24   Time 00:24",
-        24, {0.95f, 0.9f, 0.8f, 1}, TextAlign::upper_left);
+        24, {0.95f, 0.9f, 0.8f, 1}, TextAlign::UpperLeft);
   const char* names[] = {"重新开始\nRestart", "下一关\nNext"};
   for (int i = 0; i < 2; ++i) {
     ScreenRect b{panel.x + 40 + i * 240, panel.y + 230, 200, 76};
-    quad(frame.canvas, b, i == 1 ? Colour{0.3f, 0.6f, 0.25f, 1} : Colour{0.6f, 0.45f, 0.2f, 1}, {},
+    quad(frame.canvas, b, i == 1 ? Color{0.3f, 0.6f, 0.25f, 1} : Color{0.6f, 0.45f, 0.2f, 1}, {},
          i == 1);
     label(frame.canvas, b, names[i], 24, {1, 1, 1, 1});
   }
@@ -242,7 +244,7 @@ Frame gallery_frame(int width, int height) {
     f.cameras.push_back(c);
     std::string caption = std::string(cell.name) + " · " + cell.state;
     label(f.canvas, {col * w / columns + 8, row * h / rows + 6, w / columns - 16, 30}, caption, 20,
-          {0.1f, 0.08f, 0.05f, 1}, TextAlign::upper_left);
+          {0.1f, 0.08f, 0.05f, 1}, TextAlign::UpperLeft);
   }
   return f;
 }
@@ -318,7 +320,7 @@ Frame gait_strip_frame(int width, int height, const char* creature) {
       if (col == 0) {
         label(f.canvas, {8, r * h / row_count + 4, w / 2, 24},
               std::string(creature) + " · " + rows[r].caption, 18, {0.1f, 0.08f, 0.05f, 1},
-              TextAlign::upper_left);
+              TextAlign::UpperLeft);
       }
     }
   }
@@ -364,7 +366,7 @@ Terrain savanna_terrain(int columns, int rows, float spacing, std::uint32_t seed
 }
 
 Frame showcase_frame(int width, int height, ShowcaseView view) {
-  if (view == ShowcaseView::gallery) return gallery_frame(width, height);
+  if (view == ShowcaseView::Gallery) return gallery_frame(width, height);
   Frame f;
   f.terrain = savanna_terrain(72, 72, 7, 3);
   set_place(f, "morning", 100, 3, 40);
@@ -389,20 +391,20 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
   scatter_props(f, {0, 0, 14}, 90, 26, 24, 260, 7, 14);
 
   Vec3 me{0, t.height_at(0, -2) + 1.7f, -2};
-  if (view == ShowcaseView::lineup) {
+  if (view == ShowcaseView::Lineup) {
     Vec3 close{0, t.height_at(0, 3) + 2.0f, 3};
     f.cameras.push_back(eye(close, {0, t.height_at(0, 14) + 0.4f, 14}, 60));
-  } else if (view == ShowcaseView::panel) {
+  } else if (view == ShowcaseView::Panel) {
     Camera c = eye(me, {0, t.height_at(0, 15) + 0.6f, 15}, 55);
     f.cameras.push_back(c);
     Vec3 lion = f.models[0].position + Vec3{0, 0.9f, 0};
     f.effects.push_back(
-        {EffectKind::blood, lion + Vec3{0.3f, 0, -0.2f}, {0.3f, 0.4f, -1}, 0.12f, 0.8f, 1});
+        {EffectKind::Blood, lion + Vec3{0.3f, 0, -0.2f}, {0.3f, 0.4f, -1}, 0.12f, 0.8f, 1});
     f.effects.push_back(
-        {EffectKind::impact_dust, {-3.8f, t.height_at(-3.8f, 8), 8}, {0, 1, 0}, 0.2f, 1.2f, 1});
+        {EffectKind::ImpactDust, {-3.8f, t.height_at(-3.8f, 8), 8}, {0, 1, 0}, 0.2f, 1.2f, 1});
     Vec3 muzzle = f.models[5].position + f.models[5].rotation * Vec3{0.1f, 1.5f, 1.35f};
-    f.effects.push_back({EffectKind::muzzle_flash, muzzle, f.models[5].rotation * Vec3::forward(),
-                         0.02f, 0.12f, 1});
+    f.effects.push_back(
+        {EffectKind::MuzzleFlash, muzzle, f.models[5].rotation * Vec3::forward(), 0.02f, 0.12f, 1});
     f.debug_lines.push_back({me + Vec3{0.2f, -0.25f, 0.5f}, lion, {1, 0.2f, 0.1f, 1}});
     add_view_rifle(f, c, "bolt", 0.35f);
     add_hud(f, width, 27, 1, 4);
@@ -414,7 +416,7 @@ Frame showcase_frame(int width, int height, ShowcaseView view) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     add_scope(f, width, height);
     label(f.overlay, {w / 2 + 30, h / 2 + 40, 200, 30}, "H 0 : V 2", 24, {0, 0, 0, 1},
-          TextAlign::upper_left);
+          TextAlign::UpperLeft);
     add_hud(f, width, 19, 0, 5);
     add_touch_areas(f, width, height, false);
   }
@@ -440,7 +442,7 @@ Frame mission_frame(int width, int height, float seconds) {
   f.cameras.push_back(c);
   add_view_rifle(f, c, "idle", 0);
   f.effects.push_back(
-      {EffectKind::impact_dust, {4, t.height_at(4, 35), 35}, {0, 1, 0}, 0.3f, 1.2f, 1});
+      {EffectKind::ImpactDust, {4, t.height_at(4, 35), 35}, {0, 1, 0}, 0.3f, 1.2f, 1});
   quad(f.canvas, {static_cast<float>(width) / 2 - 32, static_cast<float>(height) / 2 - 32, 64, 64},
        {1, 1, 1, 0.8f}, "builtin:crosshair");
   add_hud(f, width, 30 - lap, 0, 5);
@@ -463,7 +465,7 @@ Frame test_frame(int width, int height) {
   f.cameras.push_back(c);
   add_view_rifle(f, c, "idle", 0);
   f.effects.push_back(
-      {EffectKind::impact_dust, {0.8f, t.height_at(0.8f, 5), 5}, {0, 1, 0}, 0.25f, 1, 1});
+      {EffectKind::ImpactDust, {0.8f, t.height_at(0.8f, 5), 5}, {0, 1, 0}, 0.25f, 1, 1});
   f.debug_lines.push_back(
       {me + Vec3{0.2f, -0.3f, 0.5f}, {1.8f, t.height_at(1.8f, 8) + 1, 8}, {1, 0, 0, 1}});
   const float w = static_cast<float>(width);

@@ -13,7 +13,7 @@ Terrain savanna_terrain(int columns, int rows, float spacing, std::uint32_t seed
 
 // lineup: the animals in the savanna; panel: a result panel over the view with the rifle;
 // scope: through the raised scope; gallery: one model per viewport, named.
-enum class ShowcaseView { lineup, panel, scope, gallery };
+enum class ShowcaseView { Lineup, Panel, Scope, Gallery };
 Frame showcase_frame(int width, int height, ShowcaseView view);
 
 // What a mission shows: terrain, trees, rocks and grass about the player, a few animals, the

@@ -265,7 +265,7 @@ TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
     in.note_gamepad();
     in.set_safe_insets({40, 40, 0, 20});  // a notch: the second attempt starts with it
     for (int attempt = 0; attempt < 2; ++attempt) {
-      rt.world().load_scene("LionMission1", World::Opening::skip);
+      rt.world().load_scene("LionMission1", World::Opening::Skip);
       for (int i = 0; i < 900; ++i) {
         if (i % 7 == 0) in.mouse_delta({float(i % 23) - 11, float(i % 5) - 2});
         if (i == 200) in.scroll(2);
@@ -277,7 +277,7 @@ TEST(WindowRecording, MouseKeysAndARestartReplayAsPlayed) {
         rt.tick(0.0166 + 0.0001 * (i % 3));
       }
     }
-    rt.world().load_scene("Menu", World::Opening::skip);
+    rt.world().load_scene("Menu", World::Opening::Skip);
     rt.tick(0.0166);
   }
   auto files = replays_in(t.path(), "attempt-");

@@ -22,7 +22,7 @@ TEST_P(Screenshots, MatchReference) {
   const Case& c = GetParam();
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
-  auto context = render::HeadlessContext::create(640, 360, render::GlApi::desktop_gl, &error);
+  auto context = render::HeadlessContext::create(640, 360, render::GlApi::DesktopGl, &error);
   ASSERT_TRUE(context) << "no headless GL context: " << error;
   auto screen = Screen::create(*context, &error);
   ASSERT_TRUE(screen) << error;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Screenshots,
 TEST(Screen, AStoredLowPictureDrawsFewerTrianglesThanHigh) {
   setenv("LP_NUM_THREADS", "2", 1);
   std::string error;
-  auto context = render::HeadlessContext::create(320, 180, render::GlApi::desktop_gl, &error);
+  auto context = render::HeadlessContext::create(320, 180, render::GlApi::DesktopGl, &error);
   ASSERT_TRUE(context) << "no headless GL context: " << error;
   auto screen = Screen::create(*context, &error);
   ASSERT_TRUE(screen) << error;

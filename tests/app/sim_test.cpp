@@ -225,7 +225,7 @@ TEST(Check, EveryShippedBulletCameraLeavesFreezesToThePanels) {
   Runtime rt(options);
   int cameras = 0;
   for (const std::string& name : rt.scenes().names()) {
-    rt.world().load_scene(name, World::Opening::skip);
+    rt.world().load_scene(name, World::Opening::Skip);
     rt.tick(0);
     for (auto* camera : rt.world().find_components<game::Vz_ActionCamera>(true)) {
       EXPECT_TRUE(camera->HaveAnotherTimeSytem) << name;

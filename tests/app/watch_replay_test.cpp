@@ -52,7 +52,7 @@ class WatchReplay : public ::testing::Test {
     Input& in = live_->world().input();
     in.note_mouse();
     in.set_pointer_locked(true);
-    live_->world().load_scene("LionMission1", World::Opening::skip);
+    live_->world().load_scene("LionMission1", World::Opening::Skip);
     for (int i = 0; i < 60 * 240 && !button(); ++i) {
       if (i % 9 == 0) in.mouse_delta({float(i % 13) - 6, float(i % 5) - 2});
       if (i % 240 == 120) in.mouse_button(0, true);
@@ -205,7 +205,7 @@ TEST_F(WatchReplay, ThePlayedFrameHandsTheSoundToTheWatchAndBack) {
   load_sound_set(audio);
   make_beds(audio);
   std::string error;
-  auto context = render::HeadlessContext::create(160, 90, render::GlApi::desktop_gl, &error);
+  auto context = render::HeadlessContext::create(160, 90, render::GlApi::DesktopGl, &error);
   ASSERT_NE(context, nullptr) << error;
   auto screen = Screen::create(*context, &error);
   ASSERT_NE(screen, nullptr) << error;

@@ -17,7 +17,7 @@ namespace veldt::render {
 
 class Headless {
  public:
-  Headless(int width, int height, GlApi api = GlApi::desktop_gl,
+  Headless(int width, int height, GlApi api = GlApi::DesktopGl,
            const RendererOptions& options = {}) {
     // Software rendering gives the same pixels with any thread count; two keeps runs light.
     setenv("LP_NUM_THREADS", "2", 1);

@@ -24,7 +24,7 @@ struct Shot {
 
 int render_all(const std::string& dir, int width, int height, const std::vector<Shot>& shots) {
   std::string error;
-  auto context = HeadlessContext::create(width, height, GlApi::desktop_gl, &error);
+  auto context = HeadlessContext::create(width, height, GlApi::DesktopGl, &error);
   if (!context) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
   const int width = argc > 3 ? std::atoi(argv[2]) : 1280;
   const int height = argc > 3 ? std::atoi(argv[3]) : 720;
   return render_all(dir, width, height,
-                    {{"showcase.png", showcase_frame(width, height, ShowcaseView::lineup)},
-                     {"panel.png", showcase_frame(width, height, ShowcaseView::panel)},
-                     {"scope.png", showcase_frame(width, height, ShowcaseView::scope)},
-                     {"gallery.png", showcase_frame(width, height, ShowcaseView::gallery)},
+                    {{"showcase.png", showcase_frame(width, height, ShowcaseView::Lineup)},
+                     {"panel.png", showcase_frame(width, height, ShowcaseView::Panel)},
+                     {"scope.png", showcase_frame(width, height, ShowcaseView::Scope)},
+                     {"gallery.png", showcase_frame(width, height, ShowcaseView::Gallery)},
                      {"mission.png", mission_frame(width, height, 3.5f)},
                      {"test_frame.png", test_frame(width, height)}});
 }

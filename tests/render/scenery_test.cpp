@@ -56,7 +56,7 @@ TEST(Planting, ASeedGivesItsOwnLayoutAndNothingStandsInThePlayArea) {
   std::vector<std::vector<Model>> layouts;
   for (std::uint32_t seed : {1u, 2u}) {
     s.seed = seed;
-    std::vector<Model> plants = plant_savanna(t, s, Quality::high);
+    std::vector<Model> plants = plant_savanna(t, s, Quality::High);
     ASSERT_GT(plants.size(), 100u) << "seed " << seed;
     for (const Model& m : plants) {
       kinds.insert(m.name);
@@ -64,8 +64,8 @@ TEST(Planting, ASeedGivesItsOwnLayoutAndNothingStandsInThePlayArea) {
       EXPECT_GT(std::hypot(m.position.x, m.position.z), s.play_radius + 2) << m.name;
       EXPECT_NEAR(m.position.y, t.height_at(m.position.x, m.position.z), 0.1f) << m.name;
     }
-    EXPECT_EQ(plants.size(), plant_savanna(t, s, Quality::high).size()) << "the same every time";
-    EXPECT_LT(plant_savanna(t, s, Quality::low).size(), plants.size());
+    EXPECT_EQ(plants.size(), plant_savanna(t, s, Quality::High).size()) << "the same every time";
+    EXPECT_LT(plant_savanna(t, s, Quality::Low).size(), plants.size());
     layouts.push_back(plants);
   }
   EXPECT_NE(layouts[0][0].position.x, layouts[1][0].position.x);
@@ -73,7 +73,7 @@ TEST(Planting, ASeedGivesItsOwnLayoutAndNothingStandsInThePlayArea) {
        {"tree", "fever_tree", "thorn_bush", "bush", "dead_tree", "termite_mound", "rock"})
     EXPECT_TRUE(kinds.count(kind)) << kind;
   s.density = 0;
-  EXPECT_TRUE(plant_savanna(t, s, Quality::high).empty());
+  EXPECT_TRUE(plant_savanna(t, s, Quality::High).empty());
 }
 
 TEST(Planting, GrassThinsAndShrinksWithDistanceAndStaysPutAsTheEyeMoves) {
@@ -81,7 +81,7 @@ TEST(Planting, GrassThinsAndShrinksWithDistanceAndStaysPutAsTheEyeMoves) {
   Scenery s;
   s.planted = true;
   std::vector<Tuft> tufts;
-  grass_around(t, s, Quality::high, {0, 1.6f, 0}, tufts);
+  grass_around(t, s, Quality::High, {0, 1.6f, 0}, tufts);
   int near = 0, far = 0;
   float near_scale = 0, far_scale = 0;
   for (const Tuft& tuft : tufts) {
@@ -94,14 +94,14 @@ TEST(Planting, GrassThinsAndShrinksWithDistanceAndStaysPutAsTheEyeMoves) {
   EXPECT_GT(near, 2 * far);
   EXPECT_GT(near_scale / near, far_scale / far);
   std::vector<Tuft> moved;
-  grass_around(t, s, Quality::high, {0.5f, 1.6f, 0.3f}, moved);
+  grass_around(t, s, Quality::High, {0.5f, 1.6f, 0.3f}, moved);
   int kept = 0;
   for (const Tuft& a : tufts)
     for (const Tuft& b : moved)
       if (a.position.x == b.position.x && a.position.z == b.position.z) ++kept;
   EXPECT_GT(kept, int(tufts.size()) * 9 / 10);
   std::vector<Tuft> low;
-  grass_around(t, s, Quality::low, {0, 1.6f, 0}, low);
+  grass_around(t, s, Quality::Low, {0, 1.6f, 0}, low);
   EXPECT_LT(low.size(), tufts.size() / 2);
 }
 

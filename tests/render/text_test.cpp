@@ -33,8 +33,7 @@ Ink ink_in(const Image& img, ScreenRect r) {
   return ink;
 }
 
-Frame text_frame(const std::string& text, ScreenRect rect,
-                 TextAlign align = TextAlign::upper_left) {
+Frame text_frame(const std::string& text, ScreenRect rect, TextAlign align = TextAlign::UpperLeft) {
   Frame f;
   UiQuad background;
   background.rect = {0, 0, 400, 200};
@@ -78,18 +77,18 @@ TEST(TextRendering, AlignmentPlacesTheTextInItsRect) {
     TextAlign align;
     bool left_half, top_half;
   };
-  const Case cases[] = {{TextAlign::upper_left, true, true},
-                        {TextAlign::upper_right, false, true},
-                        {TextAlign::lower_left, true, false},
-                        {TextAlign::lower_right, false, false}};
+  const Case cases[] = {{TextAlign::UpperLeft, true, true},
+                        {TextAlign::UpperRight, false, true},
+                        {TextAlign::LowerLeft, true, false},
+                        {TextAlign::LowerRight, false, false}};
   for (const Case& c : cases) {
     Ink ink = ink_in(h.draw(text_frame("Go", {0, 0, 400, 200}, c.align)), {0, 0, 400, 200});
     ASSERT_GT(ink.pixels, 0);
     EXPECT_EQ(ink.right < 200, c.left_half) << static_cast<int>(c.align);
     EXPECT_EQ(ink.bottom < 100, c.top_half) << static_cast<int>(c.align);
   }
-  Ink centred = ink_in(h.draw(text_frame("Go", {0, 0, 400, 200}, TextAlign::middle_centre)),
-                       {0, 0, 400, 200});
+  Ink centred =
+      ink_in(h.draw(text_frame("Go", {0, 0, 400, 200}, TextAlign::MiddleCentre)), {0, 0, 400, 200});
   EXPECT_NEAR((centred.left + centred.right) / 2.0, 200, 6);
   EXPECT_NEAR((centred.top + centred.bottom) / 2.0, 100, 10);
 }

@@ -20,7 +20,7 @@ class KeepGlDriver : public ::testing::Environment {
   void SetUp() override {
     std::string error;
     auto context =
-        veldt::render::HeadlessContext::create(16, 16, veldt::render::GlApi::desktop_gl, &error);
+        veldt::render::HeadlessContext::create(16, 16, veldt::render::GlApi::DesktopGl, &error);
     if (!context) return;  // the tests that need one say why
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {

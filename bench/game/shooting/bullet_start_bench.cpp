@@ -8,10 +8,10 @@
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/physics/bullet_physics.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/world/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world/physics_world.h"
 #include "game/shooting/vz_bullet.h"
 
 namespace veldt::game {
@@ -125,9 +125,9 @@ void BM_PathOfPredictionRays(benchmark::State& state) {
 BENCHMARK(BM_PathOfPredictionRays)->Unit(benchmark::kMicrosecond);
 
 // The same rays straight on the physics world, without the scene glue, by `query`.
-void fly_on_the_physics_world(benchmark::State& state,
-                              std::vector<physics::RayHit> (physics::PhysicsWorld::*query)(
-                                  const physics::Ray&) const) {
+void fly_on_the_physics_world(
+    benchmark::State& state,
+    std::vector<physics::BodyHit> (physics::PhysicsWorld::*query)(const physics::Ray&) const) {
   Scene s;
   const physics::PhysicsWorld& bodies = s.physics.bodies();
   for (auto _ : state)

@@ -123,7 +123,7 @@ struct Ray {
   bool hit_triggers = true;
 };
 
-struct RayHit {
+struct BodyHit {
   void* user = nullptr;
   BodyId body;
   Vec3 point;

@@ -77,18 +77,18 @@ class PhysicsWorld {
 
   // Rays. A ray that starts inside a box, sphere or capsule does not hit it; planes and meshes
   // are hit from either side. All hits come nearest first, one per body.
-  std::optional<RayHit> raycast(const Ray& ray) const;
-  std::vector<RayHit> raycast_all(const Ray& ray) const;
+  std::optional<BodyHit> raycast(const Ray& ray) const;
+  std::vector<BodyHit> raycast_all(const Ray& ray) const;
   // raycast_all of each ray from one of `points` toward the next, `max_distance` long, on
   // `layers` (triggers too), in turn: the hits handed to `visit` with the ray's index, nearest
   // first, until it returns false. For a path of short consecutive rays (a trajectory): a run
   // of them shares one query of the bounding tree, and a run with nothing near is passed by.
   void raycast_path(std::span<const Vec3> points, float max_distance, LayerMask layers,
-                    const std::function<bool(size_t, const RayHit&)>& visit) const;
+                    const std::function<bool(size_t, const BodyHit&)>& visit) const;
   // The same query through Bullet's own per-shape ray tests: slower and less exact (its convex
   // cast stops within 0.01 of a surface and now and then reports a box the ray misses); kept
   // as the yardstick the fast path is checked against.
-  std::vector<RayHit> raycast_all_reference(const Ray& ray) const;
+  std::vector<BodyHit> raycast_all_reference(const Ray& ray) const;
 
   // One simulation step of exactly `dt` seconds (no substeps), then the trigger scan.
   void step(float dt);

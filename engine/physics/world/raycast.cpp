@@ -32,12 +32,12 @@ bool wanted(const Body& body, const Ray& ray) {
   return (layer_bit(body.layer) & ray.layers) && (ray.hit_triggers || !body.trigger);
 }
 
-RayHit make_hit(const Body& body, const Segment& s, float distance, const btVector3& normal) {
+BodyHit make_hit(const Body& body, const Segment& s, float distance, const btVector3& normal) {
   return {body.user, body.id, from_bt(s.from + s.dir * distance), from_bt(normal), distance};
 }
 
 // Nearest hit on one body closer than `limit`.
-std::optional<RayHit> test_body(const Body& body, const Segment& s, float limit) {
+std::optional<BodyHit> test_body(const Body& body, const Segment& s, float limit) {
   const btTransform& t = body.object()->getWorldTransform();
   const btMatrix3x3& basis = t.getBasis();
   Vec3 origin = from_bt(t.invXform(s.from));
@@ -75,7 +75,7 @@ struct FastRayCallback : btDbvt::ICollide {
 
   void test(const Body& body) {
     if (!wanted(body, ray)) return;
-    std::optional<RayHit> hit =
+    std::optional<BodyHit> hit =
         test_body(body, segment, nearest ? nearest->distance : segment.length);
     if (!hit) return;
     if (nearest_only)
@@ -87,8 +87,8 @@ struct FastRayCallback : btDbvt::ICollide {
   const Ray& ray;
   Segment segment;
   bool nearest_only;
-  std::optional<RayHit> nearest;  // with nearest_only
-  std::vector<RayHit> hits;       // otherwise
+  std::optional<BodyHit> nearest;  // with nearest_only
+  std::vector<BodyHit> hits;       // otherwise
 };
 
 btDbvtVolume bounds_of(const Body& body) {
@@ -111,8 +111,8 @@ struct ReferenceRayCallback : btCollisionWorld::AllHitsRayResultCallback {
   const Ray& ray;
 };
 
-void sort_nearest_first(std::vector<RayHit>& hits) {
-  std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
+void sort_nearest_first(std::vector<BodyHit>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const BodyHit& a, const BodyHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.body.slot < b.body.slot;
   });
 }
@@ -164,7 +164,7 @@ void PhysicsWorld::Impl::ray_tree_update(Body& body, const btVector3& moved) {
   ray_tree.update(body.ray_leaf, volume, ahead, kSlack);
 }
 
-std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray) const {
+std::optional<BodyHit> PhysicsWorld::raycast(const Ray& ray) const {
   std::optional<Segment> s = segment_of(ray);
   if (!s) return std::nullopt;
   FastRayCallback callback(ray, *s, true);
@@ -172,7 +172,7 @@ std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray) const {
   return callback.nearest;
 }
 
-std::vector<RayHit> PhysicsWorld::raycast_all(const Ray& ray) const {
+std::vector<BodyHit> PhysicsWorld::raycast_all(const Ray& ray) const {
   std::optional<Segment> s = segment_of(ray);
   if (!s) return {};
   FastRayCallback callback(ray, *s, false);
@@ -238,7 +238,7 @@ void hold_ray(const Vec3& from, const Vec3& d, float length, btVector3& lo, btVe
 }  // namespace
 
 void PhysicsWorld::raycast_path(std::span<const Vec3> points, float max_distance, LayerMask layers,
-                                const std::function<bool(size_t, const RayHit&)>& visit) const {
+                                const std::function<bool(size_t, const BodyHit&)>& visit) const {
   const float length = std::min(max_distance, kMaxRayDistance);
   if (!(length > 0) || points.size() < 2) return;
   const size_t rays = points.size() - 1;
@@ -272,25 +272,25 @@ void PhysicsWorld::raycast_path(std::span<const Vec3> points, float max_distance
       for (const btDbvtNode* leaf : near.found)
         if (may_meet(*s, *leaf)) callback.test(*static_cast<const Body*>(leaf->data));
       sort_nearest_first(callback.hits);
-      for (const RayHit& hit : callback.hits)
+      for (const BodyHit& hit : callback.hits)
         if (!visit(i, hit)) return;
     }
   }
 }
 
-std::vector<RayHit> PhysicsWorld::raycast_all_reference(const Ray& ray) const {
+std::vector<BodyHit> PhysicsWorld::raycast_all_reference(const Ray& ray) const {
   std::optional<Segment> s = segment_of(ray);
   if (!s) return {};
   ReferenceRayCallback callback(ray, *s);
   impl_->world.rayTest(s->from, s->to(), callback);
-  std::vector<RayHit> hits;
+  std::vector<BodyHit> hits;
   for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
     const Body& body = *body_of(callback.m_collisionObjects[i]);
-    RayHit hit =
+    BodyHit hit =
         make_hit(body, *s, callback.m_hitFractions[i] * s->length, callback.m_hitNormalWorld[i]);
     // A mesh reports every face it crosses: keep the body's nearest.
-    auto same =
-        std::find_if(hits.begin(), hits.end(), [&](const RayHit& h) { return h.body == hit.body; });
+    auto same = std::find_if(hits.begin(), hits.end(),
+                             [&](const BodyHit& h) { return h.body == hit.body; });
     if (same == hits.end())
       hits.push_back(hit);
     else if (hit.distance < same->distance)

@@ -37,7 +37,7 @@ void PhysicsWorld::Impl::sweep_fast_bodies(const PhysicsWorld& rays,
     if (path.length() <= 2 * radius) continue;  // the contacts of the step see it
     Ray ray{from_bt(mover->step_start), from_bt(path), float(path.length()),
             layer_masks[mover->layer], true};
-    for (const RayHit& hit : rays.raycast_all(ray)) {
+    for (const BodyHit& hit : rays.raycast_all(ray)) {
       const Body* trigger = find(hit.body);
       if (trigger && trigger->trigger && trigger != mover.get())
         now.push_back(pair_key(*trigger, *mover));

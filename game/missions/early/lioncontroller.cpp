@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/common/mission_steps.h"

@@ -394,7 +394,7 @@ TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFrom
   write("scenes/intro.json", R"({"objects": []})");
   SceneLibrary lib(res);
   world.set_scene_source(&lib);
-  auto load = [&](const char* name, World::Opening opening = World::Opening::play) {
+  auto load = [&](const char* name, World::Opening opening = World::Opening::Play) {
     world.load_scene(name, opening);
     world.tick(1.0 / 60);
     return world.active_scene();
@@ -403,7 +403,7 @@ TEST_F(SceneFiles, AMissionWithAnOpeningIsEnteredThroughItUnlessTheLoadComesFrom
   EXPECT_EQ(load("mission"), "intro");                          // from the menu
   EXPECT_EQ(load("mission"), "mission");                        // the opening hands over
   EXPECT_EQ(load("mission"), "intro");                          // a restart plays it again
-  EXPECT_EQ(load("mission", World::Opening::skip), "mission");  // a tool shows the scene itself
+  EXPECT_EQ(load("mission", World::Opening::Skip), "mission");  // a tool shows the scene itself
   EXPECT_EQ(load("intro"), "intro");  // the opening alone is a plain scene
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/state/game_data_manager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "game/shooting/body_zone.h"
 
 namespace veldt::game {

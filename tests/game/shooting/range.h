@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/physics/bullet_physics.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/res/log.h"

@@ -225,7 +225,7 @@ TEST(AudioDevice, TheShotIsLoudestTheAmbienceWellUnderItAndFarAnimalsFainter) {
     EXPECT_LT(ambience, shot - 18) << bed << " sits well under the shot";
   }
   const double muted = loudest_db(record(dir, [&](AudioDevice& audio) {
-    audio.set_mix_volume(AudioDevice::Mix::ambience, 0);
+    audio.set_mix_volume(AudioDevice::Mix::Ambience, 0);
     ASSERT_TRUE(make_sound(audio, "ambience_day"));
     audio.play_loop("ambience_day", 1);
     timed(audio);

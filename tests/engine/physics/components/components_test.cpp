@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/bullet_physics.h"
 #include "engine/physics/character_motor.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
@@ -144,8 +144,8 @@ TEST_F(PhysicsScene, ForcesPushRigidBodiesWithOrWithoutCollider) {
   SceneObject* bolt = world.create_object("bolt");
   auto* free_body = bolt->add_component<Rigidbody>();
   // A force of 50 on mass 1 for one step of 0.02 s gives 1 unit/s.
-  body->AddForce({50, 0, 0});
-  free_body->AddForce({50, 0, 0});
+  body->add_force({50, 0, 0});
+  free_body->add_force({50, 0, 0});
   frames(1);
   EXPECT_NEAR(body->velocity().x, 1, 1e-3f);
   EXPECT_NEAR(free_body->velocity().x, 1, 1e-3f);

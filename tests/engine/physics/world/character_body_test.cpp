@@ -46,7 +46,7 @@ TEST_F(CharacterScene, FallsAndLandsStandingOnTheGround) {
   Ray down;
   down.origin = {0, 5, 0};
   down.direction = {0, -1, 0};
-  std::optional<RayHit> hit = world.raycast(down);
+  std::optional<BodyHit> hit = world.raycast(down);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->body, player);
   EXPECT_NEAR(hit->point.y, pose.position.y + 2, 0.01);

@@ -35,7 +35,7 @@ TEST(Raycast, TwoBoxesOnOneLineComeNearestFirst) {
   world.add_body(box_at({0, 0, 20}, &kFar));
   world.add_body(box_at({0, 0, 10}, &kNear));
 
-  std::vector<RayHit> hits = world.raycast_all(ray_along_z());
+  std::vector<BodyHit> hits = world.raycast_all(ray_along_z());
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0].user, &kNear);
   EXPECT_FLOAT_EQ(hits[0].distance, 9.5f);
@@ -44,7 +44,7 @@ TEST(Raycast, TwoBoxesOnOneLineComeNearestFirst) {
   EXPECT_EQ(hits[1].user, &kFar);
   EXPECT_FLOAT_EQ(hits[1].distance, 19.5f);
 
-  std::optional<RayHit> first = world.raycast(ray_along_z());
+  std::optional<BodyHit> first = world.raycast(ray_along_z());
   ASSERT_TRUE(first);
   EXPECT_EQ(first->user, &kNear);
 
@@ -67,7 +67,7 @@ TEST(Raycast, MeshGivesOneHitPerBodyAtItsNearFace) {
   world.add_body(def);
 
   for (auto query : {&PhysicsWorld::raycast_all, &PhysicsWorld::raycast_all_reference}) {
-    std::vector<RayHit> hits = (world.*query)(ray_along_z());
+    std::vector<BodyHit> hits = (world.*query)(ray_along_z());
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].user, &kTerrain);
     EXPECT_NEAR(hits[0].distance, 9, 1e-4);
@@ -76,7 +76,7 @@ TEST(Raycast, MeshGivesOneHitPerBodyAtItsNearFace) {
   // From inside, the far face is hit, its normal facing the ray.
   Ray inside = ray_along_z();
   inside.origin = {0, 0, 10};
-  std::vector<RayHit> hits = world.raycast_all(inside);
+  std::vector<BodyHit> hits = world.raycast_all(inside);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_NEAR(hits[0].distance, 1, 1e-4);
   EXPECT_NEAR(hits[0].normal.z, -1, 1e-5);
@@ -110,10 +110,10 @@ TEST(Raycast, FiltersByLayerMaskTriggerFlagAndEnabledFlag) {
     ray.layers = c.layers;
     ray.hit_triggers = c.hit_triggers;
     std::vector<void*> got;
-    for (const RayHit& hit : world.raycast_all(ray)) got.push_back(hit.user);
+    for (const BodyHit& hit : world.raycast_all(ray)) got.push_back(hit.user);
     EXPECT_EQ(got, c.expected) << c.what;
     std::vector<void*> reference;
-    for (const RayHit& hit : world.raycast_all_reference(ray)) reference.push_back(hit.user);
+    for (const BodyHit& hit : world.raycast_all_reference(ray)) reference.push_back(hit.user);
     EXPECT_EQ(reference, c.expected) << c.what << " (reference)";
   }
 
@@ -134,7 +134,7 @@ TEST(Raycast, RayStartingInsideASolidDoesNotHitIt) {
   world.add_body(box_at({0, 0, 10}, &kGround));
 
   for (auto query : {&PhysicsWorld::raycast_all, &PhysicsWorld::raycast_all_reference}) {
-    std::vector<RayHit> hits = (world.*query)(ray_along_z());
+    std::vector<BodyHit> hits = (world.*query)(ray_along_z());
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].user, &kGround);
   }
@@ -164,7 +164,7 @@ TEST(Raycast, RotatedAndOffsetShapesAreHitWhereTheyAre) {
   def.user = &kNear;
   BodyId id = world.add_body(def);
 
-  std::optional<RayHit> hit = world.raycast(ray_along_z());
+  std::optional<BodyHit> hit = world.raycast(ray_along_z());
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 13, 1e-4);
   EXPECT_NEAR(hit->normal.z, -1, 1e-5);
@@ -237,15 +237,15 @@ TEST(Raycast, FastPathFindsWhatBulletsOwnRayTestFinds) {
     for (const BodyDef& def : solids) grazing |= classify(def, ray) == Verdict::Grazing;
     if (grazing) continue;
     ++compared;
-    std::vector<RayHit> fast = world.raycast_all(ray);
-    std::vector<RayHit> reference = world.raycast_all_reference(ray);
-    auto find = [](const std::vector<RayHit>& hits, BodyId body) {
+    std::vector<BodyHit> fast = world.raycast_all(ray);
+    std::vector<BodyHit> reference = world.raycast_all_reference(ray);
+    auto find = [](const std::vector<BodyHit>& hits, BodyId body) {
       return std::find_if(hits.begin(), hits.end(),
-                          [&](const RayHit& h) { return h.body == body; });
+                          [&](const BodyHit& h) { return h.body == body; });
     };
-    for (const RayHit& hit : fast)
+    for (const BodyHit& hit : fast)
       EXPECT_NE(find(reference, hit.body), reference.end()) << "ray " << i;
-    for (const RayHit& theirs : reference) {
+    for (const BodyHit& theirs : reference) {
       auto ours = find(fast, theirs.body);
       if (ours == fast.end()) {
         // Bullet's convex cast now and then settles on a degenerate simplex and reports a hit
@@ -258,7 +258,7 @@ TEST(Raycast, FastPathFindsWhatBulletsOwnRayTestFinds) {
       EXPECT_NEAR(ours->distance, theirs.distance, kBulletTolerance / incidence + 1e-3)
           << "ray " << i;
     }
-    std::optional<RayHit> first = world.raycast(ray);
+    std::optional<BodyHit> first = world.raycast(ray);
     ASSERT_EQ(first.has_value(), !fast.empty());
     if (first) {
       EXPECT_EQ(first->body, fast[0].body);
@@ -290,15 +290,15 @@ TEST(Raycast, APathOfRaysFindsWhatEachRayFinds) {
     points.push_back(points.back() + v);
     v.y -= 0.002f;
   }
-  std::vector<std::pair<size_t, RayHit>> each, path;
+  std::vector<std::pair<size_t, BodyHit>> each, path;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     Ray r;
     r.origin = points[i];
     r.direction = points[i + 1] - points[i];
     r.max_distance = 1;
-    for (const RayHit& h : world.raycast_all(r)) each.push_back({i, h});
+    for (const BodyHit& h : world.raycast_all(r)) each.push_back({i, h});
   }
-  world.raycast_path(points, 1, kAllLayers, [&](size_t i, const RayHit& h) {
+  world.raycast_path(points, 1, kAllLayers, [&](size_t i, const BodyHit& h) {
     path.push_back({i, h});
     return true;
   });
@@ -311,7 +311,7 @@ TEST(Raycast, APathOfRaysFindsWhatEachRayFinds) {
     EXPECT_EQ(path[k].second.point, each[k].second.point);
   }
   size_t visited = 0;
-  world.raycast_path(points, 1, kAllLayers, [&](size_t, const RayHit&) { return ++visited < 3; });
+  world.raycast_path(points, 1, kAllLayers, [&](size_t, const BodyHit&) { return ++visited < 3; });
   EXPECT_EQ(visited, 3u);
 }
 

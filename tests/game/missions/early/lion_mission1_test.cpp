@@ -8,7 +8,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/view/effect.h"
@@ -219,13 +219,13 @@ TEST_F(Mission1, EscPausesAndResumesThroughTheMissionsHandlers) {
 // already paused, or over its fail panel, is left as it is.
 TEST_F(Mission1, GoingToTheBackgroundPausesAsEscDoes) {
   seconds(1);
-  UiEvents::app_hidden(world);
+  UiInput::app_hidden(world);
   EXPECT_EQ(world.time().time_scale, 0);
   EXPECT_TRUE(shown("UI/PausePanel"));
   const float left = GameDataManager::Instance()->time;
   seconds(5);
   EXPECT_EQ(GameDataManager::Instance()->time, left);
-  UiEvents::app_hidden(world);
+  UiInput::app_hidden(world);
   EXPECT_TRUE(shown("UI/PausePanel")) << "hiding again does not resume";
   click("UI/PausePanel/Box/Resume");
   EXPECT_EQ(world.time().time_scale, 1);
@@ -233,7 +233,7 @@ TEST_F(Mission1, GoingToTheBackgroundPausesAsEscDoes) {
   miss();
   seconds(12);
   ASSERT_TRUE(failed());
-  UiEvents::app_hidden(world);
+  UiInput::app_hidden(world);
   EXPECT_FALSE(shown("UI/PausePanel"));
 }
 

@@ -13,7 +13,7 @@
 
 #include "app/check.h"
 #include "app/sim.h"
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/state/game_data_manager.h"
 #include "tests/support/shipped_mission.h"
@@ -176,7 +176,7 @@ TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
     for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
       ScreenRect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
                                                                            screen.screen_height());
-      EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
+      EXPECT_EQ(UiInput::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
           << button->object().path();
     }
 }

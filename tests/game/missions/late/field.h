@@ -10,7 +10,7 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_physics.h"
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/res/log.h"
 #include "game/game_types.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer routing to the buttons, once per frame before the scripts' update: the app installs
-// it with world.set_pointer_phase(&UiEvents::process). A touch or a left mouse press lands on the
+// it with world.set_pointer_phase(&UiInput::process). A touch or a left mouse press lands on the
 // top-most raycast target under it (a button, or an image with raycast_target that covers what lies
 // below); when that target belongs to an interactable button (its own object or the nearest parent
 // with one), the button is pressed. Releasing the same pointer over the same button clicks it once;
@@ -19,7 +19,7 @@ namespace veldt {
 class UiButton;
 class World;
 
-class UiEvents {
+class UiInput {
  public:
   // Routes this frame's touches, left mouse button and button keys.
   static void process(World& world);

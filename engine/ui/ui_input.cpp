@@ -1,4 +1,4 @@
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 
 #include <algorithm>
 #include <string>
@@ -92,8 +92,7 @@ class Router {
     if (!in.any_key_down() && !(in.pointer_locked() && in.any_mouse_button_down())) return;
     std::vector<std::string> taken;
     bool any = false;
-    for (UiButton* b : world_.find_components<UiButton>())
-      any = any || pressed_key(in, *b);
+    for (UiButton* b : world_.find_components<UiButton>()) any = any || pressed_key(in, *b);
     if (!any) return;
     const std::vector<UiNode>& order = nodes();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -131,7 +130,7 @@ class Router {
 
 }  // namespace
 
-void UiEvents::process(World& world) {
+void UiInput::process(World& world) {
   const Input& in = world.input();
   Router router(world);
   for (const Touch& t : in.touches()) {
@@ -158,11 +157,11 @@ void UiEvents::process(World& world) {
   for (UiSlider* s : world.find_components<UiSlider>()) s->follow_pointer();
 }
 
-void UiEvents::app_hidden(World& world) {
+void UiInput::app_hidden(World& world) {
   Router(world).hidden();
 }
 
-bool UiEvents::wants_pointer_lock(World& world) {
+bool UiInput::wants_pointer_lock(World& world) {
   const Input& in = world.input();
   bool any = false;
   for (UiButton* b : world.find_components<UiButton>())
@@ -178,7 +177,7 @@ bool UiEvents::wants_pointer_lock(World& world) {
   return false;
 }
 
-UiButton* UiEvents::button_at(World& world, Vec2 point) {
+UiButton* UiInput::button_at(World& world, Vec2 point) {
   const Input& in = world.input();
   return hit(ui_draw_order(world, in.screen_width(), in.screen_height()), point);
 }

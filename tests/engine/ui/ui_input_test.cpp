@@ -1,4 +1,4 @@
-#include "engine/ui/ui_events.h"
+#include "engine/ui/ui_input.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class UiEventsTest : public ::testing::Test {
     }();
     (void)once;
     heard.clear();
-    world.set_pointer_phase(&UiEvents::process);  // as the app wires it
+    world.set_pointer_phase(&UiInput::process);  // as the app wires it
     canvas = world.create_object("Canvas")->add_component<Canvas>();
   }
 
@@ -245,8 +245,8 @@ TEST_F(UiEventsTest, MouseClicksLikeATouch) {
   world.input().mouse_button(0, false);
   frame();
   EXPECT_EQ(heard, std::vector<std::string>{"fire"});
-  EXPECT_EQ(UiEvents::button_at(world, {200, 620}), fire);
-  EXPECT_EQ(UiEvents::button_at(world, {400, 620}), nullptr);
+  EXPECT_EQ(UiInput::button_at(world, {200, 620}), fire);
+  EXPECT_EQ(UiInput::button_at(world, {400, 620}), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/colliders.h"
+#include "engine/physics/collider_shapes.h"
 
 #include <algorithm>
 #include <cmath>
