@@ -82,7 +82,7 @@ bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error)
       !ground_shadowed_.init(api, true, true, error))
     return false;
   if (!shadow_map_.init(api, error)) return false;
-  if (!scenery_.init(api, error)) return false;
+  if (!scenery_.init(api, error) || !posed_.init(api, error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &stream_);
   glGenBuffers(1, &terrain_vbo_);
@@ -175,17 +175,16 @@ void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameSt
   glUniform1f(world_->light.fogged, 1.0f);
   scenery_.draw_plant_shadows(view, stats);
   upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
+  if (!posed_.empty()) {
+    posed_.draw_flat_shadows(frame.environment, view, stats);
+    resume_world();
+  }
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
 }
 
-const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
-  if (is_posed(model.name)) {
-    posed_.clear();
-    build_model(model.name, model.pose, model.variant, posed_);
-    return posed_.vertices;
-  }
+const std::vector<Vertex>& WorldPass::still_mesh(const Model& model) {
   auto [it, fresh] = still_meshes_.try_emplace(mesh_key(model));
   if (fresh) {
     MeshBuilder built;
@@ -193,6 +192,11 @@ const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
     it->second = std::move(built.vertices);
   }
   return it->second;
+}
+
+void WorldPass::resume_world() const {
+  glUseProgram(world_->program.id());
+  glBindVertexArray(vao_);
 }
 
 void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats) {
@@ -224,6 +228,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   const Colour shade = shadow_colour(frame.environment);
   opaque_.clear();
   casters_.clear();
+  posed_.clear();
   translucent_.clear();
   shadows_.clear();
   for (const Model& model : frame.models) {
@@ -236,15 +241,25 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     const bool mapped_caster = mapped && casts && shadow_map_.covers(model.position, radius);
     if (!seen && !mapped_caster) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
-    if (mapped_caster) casters_.append(model_mesh(model), world, model.tint);
+    const bool flat = seen && casts && !mapped && high;
+    const float ground =
+        flat ? frame.terrain.height_at(model.position.x, model.position.z) + 0.03f : 0.0f;
+    if (is_posed(model.name)) {
+      posed_.add(model, world, seen, mapped_caster, flat, ground);
+      if (seen && casts && !mapped && !high) {
+        build_shadow(frame.terrain, model.position,
+                     shadow * std::max(model.scale.x, model.scale.z), translucent_);
+      }
+      continue;
+    }
+    if (mapped_caster) casters_.append(still_mesh(model), world, model.tint);
     if (!seen) continue;
     const size_t from = opaque_.vertices.size();
-    opaque_.append(model_mesh(model), world, model.tint);
+    opaque_.append(still_mesh(model), world, model.tint);
     if (!casts || mapped) continue;
     if (high) {
-      const float ground = frame.terrain.height_at(model.position.x, model.position.z);
       project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
-                     frame.environment.sun_direction, ground + 0.03f, shade, shadows_);
+                     frame.environment.sun_direction, ground, shade, shadows_);
     } else {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
@@ -257,6 +272,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
                  casters_.vertices.data(), GL_STREAM_DRAW);
     shadow_map_.draw(0, static_cast<GLsizei>(casters_.vertices.size()), stats);
     scenery_.draw_plant_casters(shadow_map_, stats);
+    posed_.draw_casters(shadow_map_, stats);
+    glBindVertexArray(vao_);
     shadow_map_.end(framebuffer, viewport);
   }
   use_world(frame, view);
@@ -270,6 +287,10 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     build_effect(effect, view.basis, translucent_, opaque_);
   }
   upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::lit, stats);
+  if (!posed_.empty()) {
+    posed_.draw(mapped, frame.environment, view, shadow_map_, stats);
+    resume_world();
+  }
   if (terrain_seen) scenery_.draw_grass(frame, view, world_->program, vao_, stats);
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.

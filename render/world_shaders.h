@@ -3,6 +3,7 @@
 // distance haze, worked out per vertex (flat faces; cheap on a software rasteriser). Internal
 // to the renderer.
 
+#include <cstdint>
 #include <string>
 
 #include "render/camera_math.h"
@@ -28,6 +29,26 @@ constexpr int kShadowUnit = 2;
 
 // Points attributes 0 to 2 at a buffer of Vertex (bound to GL_ARRAY_BUFFER).
 void bind_vertex_layout();
+
+// A vertex of a mesh built by parts (MeshBuilder::Mode::parts) as the GPU reads it: the
+// vertex's part in its normal's fourth byte, and its triangle's first normal, which decides
+// whether the triangle casts a flattened shadow.
+struct PartVertex {
+  Vec3 position;
+  std::uint32_t rgba = 0;
+  std::uint32_t normal = 0;
+  std::uint32_t face = 0;
+};
+
+// Points attributes 0 to 4 at a buffer of PartVertex (bound to GL_ARRAY_BUFFER).
+void bind_parts_layout();
+
+// Programs for meshes built by parts, placed by the uniform rows u_parts (three a part: the
+// frame's rows of turn and place) and tinted by u_tint: `lit` and `shadowed` as the world
+// programs, `flat_shadow` the shadow flattened onto the ground (u_flatten), `depth` into the
+// sun's shadow map (u_light).
+enum class PartsProgram { lit, shadowed, flat_shadow, depth };
+bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::string* error);
 
 // Models, the sky, shadows and effects: vertex colours, lit or not, fogged or not. `shadowed`
 // programs take the sun's light only where the shadow map (unit kShadowUnit) sees the sun.

@@ -48,10 +48,11 @@ TEST(HeadlessRender, GlesDrawsTheSameFrameWithTheSameShaders) {
   expect_matches_reference(h.draw(test_frame(320, 180)), "gles");
 }
 
-// A box on flat ground under a sun from the west, seen from straight above: the ground just
-// east of it, where its shadow falls, is darker than the ground as near it on the west. Both
-// kinds of shadow on High: the shadow map and the flattened casters of software rasterisers.
-TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
+// A box, and a walking lion whose parts the GPU places, on flat ground under a sun from the
+// west, seen from straight above: the ground just east of each, where its shadow falls, is
+// darker than the ground as near it on the west. Both kinds of shadow on High: the shadow map
+// and the flattened casters of software rasterisers.
+TEST(HeadlessRender, ModelsCastTheirShadowsAwayFromTheSunOnHigh) {
   Frame f;
   Camera c;
   c.position = {0, 12, 0};
@@ -66,7 +67,9 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
   Model box;
   box.name = "box";
   box.scale = {1, 2, 1};
-  f.models.push_back(box);
+  Model lion;
+  lion.name = "lion";
+  lion.pose = {"walk", 0.3f};
   const CameraView view(c, 1.0f);
   // Mean brightness of the ground over a strip of the width of the box at `x` metres east.
   auto strip = [&](const Image& img, float x) {
@@ -81,15 +84,24 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
     }
     return sum / n;
   };
+  // Where each one's shadow falls east of it: the lion's back is lower than the box's top.
+  const std::pair<Model, float> cases[] = {{box, 0.8f}, {lion, 1.0f}};
   for (GlApi api : {GlApi::desktop_gl, GlApi::gles}) {
     for (bool map : {true, false}) {
       RendererOptions options;
       options.shadow_map_in_software = map;
       Headless h(128, 128, api, options);
       ASSERT_HEADLESS(h);
-      const Image img = h.draw(f);
-      EXPECT_LT(strip(img, 0.8f), strip(img, -0.8f) * 2 / 3)
-          << (api == GlApi::gles ? "gles" : "gl") << (map ? ", shadow map" : ", flattened");
+      f.models.clear();
+      const Image ground = h.draw(f);
+      for (const auto& [model, east] : cases) {
+        f.models = {model};
+        const Image img = h.draw(f);
+        const std::string what = model.name + (api == GlApi::gles ? ", gles" : ", gl") +
+                                 (map ? ", shadow map" : ", flattened");
+        EXPECT_LT(strip(img, east), strip(ground, east) * 2 / 3) << what;
+        EXPECT_GT(strip(img, -east), strip(ground, -east) * 9 / 10) << what << ": lit on the west";
+      }
     }
   }
 }
