@@ -50,7 +50,7 @@ const PosedModels::Mesh& PosedModels::mesh_of(const std::string& name) {
   glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
   glBufferData(GL_ARRAY_BUFFER, gpu.size() * sizeof(PartVertex), gpu.data(), GL_STATIC_DRAW);
   mesh.vertices = static_cast<GLsizei>(gpu.size());
-  mesh.rest = std::move(built.vertices);
+  mesh.rest = distinct_corners(built.vertices);
   return mesh;
 }
 

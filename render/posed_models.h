@@ -43,7 +43,7 @@ class PosedModels {
   struct Mesh {
     GLuint buffer = 0;
     GLsizei vertices = 0;
-    std::vector<Vertex> rest;  // its parts' own triangles, for lifting a pose off the ground
+    std::vector<Vertex> rest;  // its parts' distinct corners, for lifting a pose off the ground
   };
   struct Queued {
     const Mesh* mesh;

@@ -81,20 +81,37 @@ void BM_ShowcaseUiAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The CPU side alone: posing and building the meshes of twenty animals.
-void BM_PoseTwentyAnimals(benchmark::State& state) {
+// The CPU side alone: posing twenty animals for a frame, as the renderer does, into their parts'
+// frames (their meshes are built once). Running ones put their feet on the ground themselves;
+// standing ones are lifted by their lowest point.
+void pose_twenty(benchmark::State& state, const char* clip) {
   const char* names[] = {"lion", "zebra", "wolf", "crocodile", "man"};
-  MeshBuilder mesh;
+  std::vector<Vertex> rest[5];
+  for (int i = 0; i < 5; ++i) {
+    MeshBuilder parts(MeshBuilder::Mode::parts);
+    build_parts(names[i], parts);
+    rest[i] = distinct_corners(parts.vertices);
+  }
+  MeshBuilder frames(MeshBuilder::Mode::frames);
   float t = 0;
   for (auto _ : state) {
-    mesh.clear();
-    for (int i = 0; i < 20; ++i) build_model(names[i % 5], {"run", t + i * 0.1f, 1}, 0, mesh);
-    benchmark::DoNotOptimize(mesh.vertices.data());
+    frames.clear();
+    for (int i = 0; i < 20; ++i) pose_parts(names[i % 5], {clip, t + i * 0.1f, 1}, rest[i % 5], frames);
+    benchmark::DoNotOptimize(frames.frames.data());
     t += 1 / 30.0f;
   }
-  state.counters["triangles"] = mesh.triangles();
+  state.counters["parts"] = static_cast<double>(frames.frames.size());
+}
+
+void BM_PoseTwentyAnimals(benchmark::State& state) {
+  pose_twenty(state, "run");
 }
 BENCHMARK(BM_PoseTwentyAnimals)->Unit(benchmark::kMicrosecond);
+
+void BM_PoseTwentyStandingAnimals(benchmark::State& state) {
+  pose_twenty(state, "idle");
+}
+BENCHMARK(BM_PoseTwentyStandingAnimals)->Unit(benchmark::kMicrosecond);
 
 // What a mission's load adds for its place, before the GPU: the ground map and the plants.
 void BM_PlantAPlace(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "render/models/models.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "render/models/animals.h"
 #include "render/models/flora.h"
@@ -90,6 +91,19 @@ bool is_posed(std::string_view name) {
 
 bool build_parts(std::string_view name, MeshBuilder& out) {
   return build_posed(name, Pose{}, out);
+}
+
+std::vector<Vertex> distinct_corners(const std::vector<Vertex>& parts) {
+  std::vector<Vertex> corners = parts;
+  auto key = [](const Vertex& v) {
+    return std::tuple(part_of(v), v.position.x, v.position.y, v.position.z);
+  };
+  std::sort(corners.begin(), corners.end(),
+            [&](const Vertex& a, const Vertex& b) { return key(a) < key(b); });
+  corners.erase(std::unique(corners.begin(), corners.end(),
+                            [&](const Vertex& a, const Vertex& b) { return key(a) == key(b); }),
+                corners.end());
+  return corners;
 }
 
 void pose_parts(std::string_view name, const Pose& pose, const std::vector<Vertex>& rest,

@@ -194,7 +194,8 @@ TEST(Models, PartsPlacedByAPosesFramesStandAsThePosedMesh) {
         pose.wound = {-0.2f, 0.5f, -0.3f};
         MeshBuilder posed, frames(MeshBuilder::Mode::frames);
         build_model(c.name, pose, 0, posed);
-        pose_parts(c.name, pose, rest.vertices, frames);
+        pose_parts(c.name, pose, time > 1 ? distinct_corners(rest.vertices) : rest.vertices,
+                   frames);
         const std::string what = std::string(c.name) + " " + state + " at " + std::to_string(time);
         ASSERT_EQ(frames.frames.size(), rest.frames.size()) << what;
         ASSERT_EQ(frames.feet.size(), posed.feet.size()) << what;
