@@ -247,8 +247,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     if (is_posed(model.name)) {
       posed_.add(model, world, seen, mapped_caster, flat, ground);
       if (seen && casts && !mapped && !high) {
-        build_shadow(frame.terrain, model.position,
-                     shadow * std::max(model.scale.x, model.scale.z), translucent_);
+        build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
+                     translucent_);
       }
       continue;
     }

@@ -332,7 +332,8 @@ bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::
       return build(api, program, mesh_vertex(kFlatShadowVertex), kWorldFragment, error,
                    defines.c_str());
     case PartsProgram::depth:
-      return build(api, program, mesh_vertex(kPartsDepthVertex), kPartsDepthFragment, error, defines.c_str());
+      return build(api, program, mesh_vertex(kPartsDepthVertex), kPartsDepthFragment, error,
+                   defines.c_str());
   }
   return false;
 }

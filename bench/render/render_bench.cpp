@@ -96,7 +96,8 @@ void pose_twenty(benchmark::State& state, const char* clip) {
   float t = 0;
   for (auto _ : state) {
     frames.clear();
-    for (int i = 0; i < 20; ++i) pose_parts(names[i % 5], {clip, t + i * 0.1f, 1}, rest[i % 5], frames);
+    for (int i = 0; i < 20; ++i)
+      pose_parts(names[i % 5], {clip, t + i * 0.1f, 1}, rest[i % 5], frames);
     benchmark::DoNotOptimize(frames.frames.data());
     t += 1 / 30.0f;
   }

@@ -168,16 +168,16 @@ void MeshBuilder::emit_triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Colour colo
 
 void MeshBuilder::two_sided(Vec3 a0, Vec3 b0, Vec3 c0, Colour colour) {
   shape(Affine{}, [&](const Affine& m) {
-  const Vec3 a = m.point(a0), b = m.point(b0), c = m.point(c0);
-  const std::uint32_t rgba = pack(colour);
-  const Vec3 n = normalized(cross(b - a, c - a));
-  const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
-  vertices.insert(vertices.end(), {{a, rgba, front},
-                                   {b, rgba, front},
-                                   {c, rgba, front},
-                                   {a, rgba, back},
-                                   {c, rgba, back},
-                                   {b, rgba, back}});
+    const Vec3 a = m.point(a0), b = m.point(b0), c = m.point(c0);
+    const std::uint32_t rgba = pack(colour);
+    const Vec3 n = normalized(cross(b - a, c - a));
+    const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
+    vertices.insert(vertices.end(), {{a, rgba, front},
+                                     {b, rgba, front},
+                                     {c, rgba, front},
+                                     {a, rgba, back},
+                                     {c, rgba, back},
+                                     {b, rgba, back}});
   });
 }
 
@@ -306,7 +306,8 @@ void MeshBuilder::limb(const Affine& m, float length, float w0, float d0, float 
   auto build = [&](const Affine& f, float z) {
     emit_loft(f, 6, {{0, w0 * k, d0 * k}, {z, w1 * k, d1 * k}}, {colour}, 30);
   };
-  own_shape(down.s({1, 1, length}), [&] { build(down, length); }, [&] { build(Affine{}, 1); });
+  own_shape(
+      down.s({1, 1, length}), [&] { build(down, length); }, [&] { build(Affine{}, 1); });
 }
 
 void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Colour colour) {
@@ -333,10 +334,10 @@ void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Colour col
     frame = {x, cross(z, x), z, a};
   }
   auto build = [&](const Affine& f, float l) {
-    emit_loft(f, sides, {{0, r0, r0}, {l, r1, r1}}, {colour}, 0);
+    if (l > 0) emit_loft(f, sides, {{0, r0, r0}, {l, r1, r1}}, {colour}, 0);
   };
   own_shape(
-      {frame.x, frame.y, frame.z * len, a}, [&] { if (len >= 1e-6f) build(frame, len); },
+      {frame.x, frame.y, frame.z * len, a}, [&] { build(frame, len >= 1e-6f ? len : 0); },
       [&] { build(Affine{}, 1); });
 }
 

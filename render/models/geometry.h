@@ -157,7 +157,7 @@ class MeshBuilder {
   Mode mode_;
   int current_ = -1;  // the part that shapes join, -1 for none
   bool shown_ = true;
-  Affine to_part_;    // from the model's space to the current part's
+  Affine to_part_;  // from the model's space to the current part's
 };
 
 }  // namespace veldt::render

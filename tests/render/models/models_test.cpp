@@ -213,9 +213,9 @@ TEST(Models, PartsPlacedByAPosesFramesStandAsThePosedMesh) {
           const Vertex& want = posed.vertices[k++];
           worst = std::max(worst, length(f.point(v.position) - want.position));
           const Affine turn{cross(f.y, f.z), cross(f.z, f.x), cross(f.x, f.y), {}};
-          worst_normal = std::min(
-              worst_normal, dot(normalized(turn.vector(unpack_normal(v.normal))),
-                                normalized(unpack_normal(want.normal))));
+          worst_normal =
+              std::min(worst_normal, dot(normalized(turn.vector(unpack_normal(v.normal))),
+                                         normalized(unpack_normal(want.normal))));
           colours = colours && v.rgba == want.rgba;
         }
         EXPECT_EQ(k, posed.vertices.size()) << what;
