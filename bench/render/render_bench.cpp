@@ -59,6 +59,26 @@ void BM_MissionFrameLow(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The mission frame with forty more lions running at the player, as a survival mission's
+// busiest stretch has them: what posed models cost the frame.
+void BM_HerdFrame(benchmark::State& state) {
+  draw_frames(state, [](float t) {
+    Frame f = mission_frame(kWidth, kHeight, t);
+    for (int i = 0; i < 40; ++i) {
+      Model lion;
+      lion.name = "lion";
+      const float x = -16 + 0.8f * i, z = 22 + 1.3f * (i % 7) + 0.4f * i;
+      lion.position = {x, f.terrain.height_at(x, z), z};
+      lion.rotation = Quat::euler({0, 180.0f + (i % 5) * 8, 0});
+      lion.pose = {"run", t + 0.07f * i, 1};
+      lion.shadow = true;
+      f.models.push_back(lion);
+    }
+    return f;
+  });
+}
+BENCHMARK(BM_HerdFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ScopeFrame(benchmark::State& state) {
   draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::scope); });
 }
