@@ -1,5 +1,8 @@
 #include "render/posed_models.h"
 
+#include <map>
+#include <tuple>
+
 #include "render/models/models.h"
 #include "render/world_geometry.h"
 
@@ -26,7 +29,10 @@ bool PosedModels::init(GlApi api, std::string* error) {
 }
 
 PosedModels::~PosedModels() {
-  for (auto& [name, mesh] : meshes_) glDeleteBuffers(1, &mesh.buffer);
+  for (auto& [name, mesh] : meshes_) {
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+  }
   glDeleteVertexArrays(1, &vao_);
 }
 
@@ -41,15 +47,24 @@ const PosedModels::Mesh& PosedModels::mesh_of(const std::string& name) {
   if (!fresh) return mesh;
   MeshBuilder built(MeshBuilder::Mode::parts);
   build_parts(name, built);
-  std::vector<PartVertex> gpu(built.vertices.size());
-  for (size_t i = 0; i < gpu.size(); ++i) {
-    const Vertex& v = built.vertices[i];
-    gpu[i] = {v.position, v.rgba, v.normal, built.vertices[i - i % 3].normal & 0xffffffu};
+  // A corner shared by the triangles around it (a loft's smooth grid) is shaded once.
+  std::vector<Vertex> corners;
+  std::vector<GLuint> indices;
+  std::map<std::tuple<float, float, float, std::uint32_t, std::uint32_t>, GLuint> seen;
+  for (const Vertex& v : built.vertices) {
+    const auto key = std::tuple(v.position.x, v.position.y, v.position.z, v.rgba, v.normal);
+    auto [at, added] = seen.try_emplace(key, static_cast<GLuint>(corners.size()));
+    if (added) corners.push_back(v);
+    indices.push_back(at->second);
   }
-  glGenBuffers(1, &mesh.buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.buffer);
-  glBufferData(GL_ARRAY_BUFFER, gpu.size() * sizeof(PartVertex), gpu.data(), GL_STATIC_DRAW);
-  mesh.vertices = static_cast<GLsizei>(gpu.size());
+  glGenBuffers(1, &mesh.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(Vertex), corners.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &mesh.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(),
+               GL_STATIC_DRAW);
+  mesh.count = static_cast<GLsizei>(indices.size());
   mesh.rest = distinct_corners(built.vertices);
   return mesh;
 }
@@ -60,7 +75,7 @@ void PosedModels::add(const Model& model, const Affine& world, bool seen, bool c
   frames_.clear();
   pose_parts(model.name, model.pose, mesh.rest, frames_);
   const int parts = static_cast<int>(frames_.frames.size());
-  if (parts > MeshBuilder::kMaxParts || mesh.vertices == 0) return;
+  if (parts > MeshBuilder::kMaxParts || mesh.count == 0) return;
   queued_.push_back({&mesh, rows_.size(), parts, model.tint, seen, caster, flat, flat_ground});
   for (const Affine& part : frames_.frames) {
     const Affine f = world * part;
@@ -73,11 +88,12 @@ void PosedModels::draw_one(const Program& p, const Queued& q, Colour tint,
                            FrameStats& stats) const {
   glUniform4fv(p.parts, 3 * q.parts, rows_.data() + q.rows);
   glUniform4f(p.tint, tint.r, tint.g, tint.b, tint.a);
-  glBindBuffer(GL_ARRAY_BUFFER, q.mesh->buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, q.mesh->vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, q.mesh->indices);
   bind_parts_layout();
-  glDrawArrays(GL_TRIANGLES, 0, q.mesh->vertices);
+  glDrawElements(GL_TRIANGLES, q.mesh->count, GL_UNSIGNED_INT, nullptr);
   ++stats.draw_calls;
-  stats.triangles += q.mesh->vertices / 3;
+  stats.triangles += q.mesh->count / 3;
 }
 
 void PosedModels::draw_casters(const ShadowMap& map, FrameStats& stats) {
@@ -107,11 +123,13 @@ void PosedModels::draw_flat_shadows(const Environment& env, const CameraView& vi
   const Vec3 d = shadow_direction(env.sun_direction);
   const Colour shade = shadow_colour(env);
   glBindVertexArray(vao_);
+  glEnable(GL_CULL_FACE);
   for (const Queued& q : queued_) {
     if (!q.flat) continue;
     glUniform4f(flat_.flatten, d.x, d.y, d.z, q.flat_ground);
     draw_one(flat_, q, shade, stats);
   }
+  glDisable(GL_CULL_FACE);
 }
 
 }  // namespace veldt::render

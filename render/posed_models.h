@@ -36,13 +36,14 @@ class PosedModels {
   // bound on kShadowUnit).
   void draw(bool shadowed, const Environment& env, const CameraView& view, const ShadowMap& map,
             FrameStats& stats);
-  // The flattened shadows, in the blending and depth state the caller set.
+  // The flattened shadows, in the blending and depth state the caller set, with face culling
+  // off (as it finds it).
   void draw_flat_shadows(const Environment& env, const CameraView& view, FrameStats& stats);
 
  private:
   struct Mesh {
-    GLuint buffer = 0;
-    GLsizei vertices = 0;
+    GLuint vertices = 0, indices = 0;
+    GLsizei count = 0;         // indices
     std::vector<Vertex> rest;  // its parts' distinct corners, for lifting a pose off the ground
   };
   struct Queued {

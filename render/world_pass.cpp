@@ -241,28 +241,25 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     const bool mapped_caster = mapped && casts && shadow_map_.covers(model.position, radius);
     if (!seen && !mapped_caster) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
-    const bool flat = seen && casts && !mapped && high;
+    // High flattens the casters' shadows where there is no shadow map; Low lays blobs.
+    const bool flat = seen && casts && !mapped && high, blob = seen && casts && !mapped && !high;
     const float ground =
         flat ? frame.terrain.height_at(model.position.x, model.position.z) + 0.03f : 0.0f;
+    if (blob) {
+      build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
+                   translucent_);
+    }
     if (is_posed(model.name)) {
       posed_.add(model, world, seen, mapped_caster, flat, ground);
-      if (seen && casts && !mapped && !high) {
-        build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
-                     translucent_);
-      }
       continue;
     }
     if (mapped_caster) casters_.append(still_mesh(model), world, model.tint);
     if (!seen) continue;
     const size_t from = opaque_.vertices.size();
     opaque_.append(still_mesh(model), world, model.tint);
-    if (!casts || mapped) continue;
-    if (high) {
+    if (flat) {
       project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
                      frame.environment.sun_direction, ground, shade, shadows_);
-    } else {
-      build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
-                   translucent_);
     }
   }
   world_ = mapped ? &shadowed_ : &plain_;

@@ -119,24 +119,19 @@ void main() {
 }
 )";
 
-// A posed model's shadow without a shadow map: its triangles that face the sun flattened along
-// u_flatten.xyz (the sun's direction, kept at least a little downward) onto the ground at height
-// u_flatten.w, in the colour u_tint; the others fall outside the view.
+// A posed model's shadow without a shadow map: flattened along u_flatten.xyz (the sun's
+// direction, kept at least a little downward) onto the ground at height u_flatten.w, in the
+// colour u_tint. Drawn with back faces culled, so only the faces toward the sun cast: seen from
+// above they keep their winding once flattened, and they cover the shadow once.
 const char* kFlatShadowVertex = R"(
-layout(location = 4) in vec4 a_face;
 uniform vec4 u_flatten;
 out vec4 v_colour;
 out float v_fog;
 void main() {
-  v_colour = u_tint;
-  v_fog = 0.0;
-  if (dot(turned(a_face.xyz), u_flatten.xyz) >= 0.0) {
-    gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
-    return;
-  }
   vec3 p = model_position();
   float t = max(0.0, p.y - u_flatten.w) / -u_flatten.y;
   p = vec3(p.x + u_flatten.x * t, u_flatten.w, p.z + u_flatten.z * t);
+  v_colour = u_tint;
   v_fog = fog_at(p);
   gl_Position = u_view_projection * vec4(p, 1.0);
 }
@@ -256,22 +251,10 @@ void bind_vertex_layout() {
 }
 
 void bind_parts_layout() {
-  const GLsizei stride = sizeof(PartVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PartVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PartVertex, rgba)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PartVertex, normal)));
+  bind_vertex_layout();
   glEnableVertexAttribArray(3);  // the normal's fourth byte
-  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(PartVertex, normal) + 3));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PartVertex, face)));
+  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, normal) + 3));
 }
 
 void LightUniforms::locate(const GlProgram& p) {

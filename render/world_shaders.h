@@ -3,7 +3,6 @@
 // distance haze, worked out per vertex (flat faces; cheap on a software rasteriser). Internal
 // to the renderer.
 
-#include <cstdint>
 #include <string>
 
 #include "render/camera_math.h"
@@ -30,17 +29,8 @@ constexpr int kShadowUnit = 2;
 // Points attributes 0 to 2 at a buffer of Vertex (bound to GL_ARRAY_BUFFER).
 void bind_vertex_layout();
 
-// A vertex of a mesh built by parts (MeshBuilder::Mode::parts) as the GPU reads it: the
-// vertex's part in its normal's fourth byte, and its triangle's first normal, which decides
-// whether the triangle casts a flattened shadow.
-struct PartVertex {
-  Vec3 position;
-  std::uint32_t rgba = 0;
-  std::uint32_t normal = 0;
-  std::uint32_t face = 0;
-};
-
-// Points attributes 0 to 4 at a buffer of PartVertex (bound to GL_ARRAY_BUFFER).
+// Points attributes 0 to 3 at a buffer of Vertex built by parts (MeshBuilder::Mode::parts),
+// attribute 3 the vertex's part (its normal's fourth byte).
 void bind_parts_layout();
 
 // Programs for meshes built by parts, placed by the uniform rows u_parts (three a part: the
