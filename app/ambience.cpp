@@ -23,6 +23,13 @@ void Ambience::update(World& world, AudioDevice& audio) {
   if (playing_ == "ambience_day") call_birds(world, audio);
 }
 
+void Ambience::stop(AudioDevice& audio) {
+  audio.stop_loop(loop_);
+  loop_ = 0;
+  playing_ = {};
+  chosen_ = false;
+}
+
 float Ambience::next_random() {
   random_ ^= random_ << 13;
   random_ ^= random_ >> 17;

@@ -19,6 +19,8 @@ class Ambience {
  public:
   // Starts, changes or stops the bed to suit the world, and calls the birds; call once a frame.
   void update(World& world, AudioDevice& audio);
+  // Stops the bed (a watched replay takes the device's sound); the next update starts it again.
+  void stop(AudioDevice& audio);
 
  private:
   void choose(World& world, AudioDevice& audio);

@@ -94,7 +94,7 @@ class Bot {
     if (!o->active_in_hierarchy()) return false;
     auto* rect = o->get_component<UiRect>();
     if (!rect) return false;
-    Rect r = rect->screen_rect(kWidth, kHeight);
+    ScreenRect r = rect->screen_rect(kWidth, kHeight);
     Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     world_.input().touch(kTapFinger, at, TouchPhase::Began);
     frames(1);
@@ -338,8 +338,8 @@ class Bot {
     for (auto* a : world_.find_components<game::TouchScreenVal>())
       if (a->object().name == "TouchAim") area = a;
     if (!cam || !area) return false;
-    Rect r = area->AreaTouch;  // top-left origin
-    const Vec2 middle{r.x + r.w / 2, float(kHeight) - (r.y + r.h / 2)};
+    const ScreenRect r = area->AreaTouch;
+    const Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
     float& gain_x = gain_.x;  // pixels per degree, refined as the view answers
     float& gain_y = gain_.y;
     // Where the target will be once the view has settled, from how it moved over the last step,
@@ -360,12 +360,14 @@ class Bot {
         float px = std::clamp(error * gain, -limit, limit);
         return std::fabs(px) < 1.5f ? std::copysign(1.5f, error) : px;
       };
+      // `push` counts y up, as the view turns: a finger drawn up the screen raises it.
       Vec2 push{push_for(before.x, gain_x, r.w / 3), push_for(before.y, gain_y, r.h / 3)};
+      const Vec2 to{middle.x + push.x, middle.y - push.y};
       world_.input().touch(kAimFinger, middle, TouchPhase::Began);
       frames(1);
-      world_.input().touch(kAimFinger, middle + push, TouchPhase::Moved);
+      world_.input().touch(kAimFinger, to, TouchPhase::Moved);
       frames(1);
-      world_.input().touch(kAimFinger, middle + push, TouchPhase::Ended);
+      world_.input().touch(kAimFinger, to, TouchPhase::Ended);
       frames(kSettleFrames);
       Vec2 after = aim_error(cam->object(), now + lead);
       auto learn = [](float& gain, float pushed, float turned) {

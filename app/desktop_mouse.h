@@ -19,8 +19,8 @@ class DesktopMouse {
   enum class Mode { marksman, finger };
   DesktopMouse(Input& input, Mode mode, int finger_id) : input_(input), mode_(mode), finger_(finger_id) {}
 
-  // Events between frames. Positions are pixels from the bottom left; `motion` is the
-  // pointer's own motion in pixels, y up (a locked pointer has no position to speak of).
+  // Events between frames. Positions are screen points; `motion` is the pointer's own motion
+  // in pixels, y up (a locked pointer has no position to speak of).
   void button(int button, bool down, Vec2 at);  // 0 left, 1 right, 2 middle
   void moved(Vec2 at, Vec2 motion);
   // After each game frame: locks or frees the pointer as the game now wants. Returns whether it

@@ -10,21 +10,17 @@ namespace veldt {
 
 namespace {
 
-render::Rect close_button(int width) {
+ScreenRect close_button(int width) {
   float s = 64;
   return {float(width) - s - 16, 16, s, s};
 }
 
-render::Rect full(int width, int height) {
+ScreenRect full(int width, int height) {
   return {0, 0, float(width), float(height)};
 }
 
-bool inside(render::Rect r, Vec2 p) {
-  return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
-}
-
 void add_close(render::Frame& frame, int width) {
-  render::Rect c = close_button(width);
+  ScreenRect c = close_button(width);
   frame.host.push_back(render::UiQuad{c, {0.9f, 0.9f, 0.9f, 0.95f}, "builtin:circle"});
   render::UiText x;
   x.rect = c;
@@ -62,8 +58,8 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
     add_close(frame, width);
   } else if (host.notice() != SimulatedHost::Notice::None) {
     frame.host.push_back(render::UiQuad{full(width, height), {0, 0, 0, 0.6f}, ""});
-    render::Rect page{float(width) * 0.15f, float(height) * 0.15f, float(width) * 0.7f,
-                      float(height) * 0.7f};
+    ScreenRect page{float(width) * 0.15f, float(height) * 0.15f, float(width) * 0.7f,
+                    float(height) * 0.7f};
     frame.host.push_back(render::UiQuad{page, {0.97f, 0.95f, 0.9f, 1}, ""});
     render::UiText t;
     t.rect = {page.x + 32, page.y + 32, page.w - 64, page.h - 64};
@@ -77,7 +73,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
   }
   float y = float(height) * 0.8f;
   for (const auto& toast : host.toasts()) {
-    render::Rect r{float(width) * 0.25f, y, float(width) * 0.5f, 56};
+    ScreenRect r{float(width) * 0.25f, y, float(width) * 0.5f, 56};
     frame.host.push_back(render::UiQuad{r, {0.1f, 0.1f, 0.1f, 0.85f}, ""});
     render::UiText t;
     t.rect = r;
@@ -92,7 +88,7 @@ void add_host_view(const SimulatedHost& host, int width, int height, render::Fra
 
 bool host_view_tap(SimulatedHost& host, Vec2 point, int width, int height) {
   if (!host_view_covers(host)) return false;
-  if (inside(close_button(width), point)) {
+  if (close_button(width).contains(point)) {
     if (host.video_pending())
       host.close();
     else

@@ -11,7 +11,7 @@ namespace veldt {
 class SimulatedHost;
 
 void add_host_view(const SimulatedHost& host, int width, int height, render::Frame& frame);
-// A tap at `point` (top-left pixels). True when the host's view took it (the game must not
+// A tap at screen point `point`. True when the host's view took it (the game must not
 // see it).
 bool host_view_tap(SimulatedHost& host, Vec2 point, int width, int height);
 // The host's view covers the screen (a video or a notice page is up).

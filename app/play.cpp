@@ -87,13 +87,13 @@ Session* session_of(GLFWwindow* w) {
   return static_cast<Session*>(glfwGetWindowUserPointer(w));
 }
 
-// Window coordinates to framebuffer pixels with the origin at the bottom left.
+// Window coordinates to the screen point of the framebuffer (both count from the top left).
 Vec2 pixel_of(GLFWwindow* w, double x, double y) {
   int ww, wh, fw, fh;
   glfwGetWindowSize(w, &ww, &wh);
   glfwGetFramebufferSize(w, &fw, &fh);
   float sx = ww ? float(fw) / ww : 1, sy = wh ? float(fh) / wh : 1;
-  return {float(x) * sx, float(fh) - float(y) * sy};
+  return {float(x) * sx, float(y) * sy};
 }
 
 void on_key(GLFWwindow* w, int key, int, int action, int) {
@@ -153,12 +153,11 @@ void on_mouse_button(GLFWwindow* w, int button, int action, int) {
   // A watched replay takes every click: the waiting game must not see it.
   if (ReplayWatch* watch = s->loop->watch()) {
     if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS)
-      if (auto c = watch_view_tap({p.x, float(fh) - p.y}, fw, fh)) watch->control(*c);
+      if (auto c = watch_view_tap(p, fw, fh)) watch->control(*c);
     return;
   }
   if (button == GLFW_MOUSE_BUTTON_LEFT && !s->mouse.locked()) {
-    if (action == GLFW_PRESS && s->host && host_view_tap(*s->host, {p.x, float(fh) - p.y}, fw, fh))
-      return;
+    if (action == GLFW_PRESS && s->host && host_view_tap(*s->host, p, fw, fh)) return;
     if (s->host && host_view_covers(*s->host)) return;
   }
   const int index = button == GLFW_MOUSE_BUTTON_LEFT    ? 0

@@ -26,9 +26,11 @@ void PlayLoop::frame(double real_dt) {
     back_ = false;
     runtime_.tick(real_dt);  // no game frame while the host plays a video
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
-    watch_ = requested_watch(runtime_);
+    watch_ = requested_watch(runtime_, &audio_);
   }
   ambience_.update(world, audio_);
+  // A watch just asked for has the device to itself; the live bed comes back with the live game.
+  if (watch_) ambience_.stop(audio_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
   later_sounds_.make_next(audio_);  // after the frame is drawn, so the first menu waits for none

@@ -199,7 +199,10 @@ void write_start(Writer& w, const ReplayStart& s) {
   w.real(s.record_time);
   w.varint(s.draws);
   w.varint(s.numbers.size());
-  for (int64_t v : s.numbers) w.svarint(v);
+  for (const auto& [name, value] : s.numbers) {
+    w.text(name);
+    w.svarint(value);
+  }
   w.svarint(s.game_ns);
   w.svarint(s.real_ns);
   w.svarint(s.accumulator_ns);
@@ -257,7 +260,13 @@ ReplayStart read_start(Reader& r) {
   if (s.draws > (uint64_t(1) << 32)) throw Bad("the generator's draws are out of range");
   uint64_t numbers = r.varint();
   if (numbers > kMaxNumbers) throw Bad("too many class-wide values");
-  for (uint64_t i = 0; i < numbers; ++i) s.numbers.push_back(r.svarint());
+  for (uint64_t i = 0; i < numbers; ++i) {
+    std::string name = r.text();
+    // Written in name order, so a name given twice is seen here.
+    if (!s.numbers.empty() && !(s.numbers.back().first < name))
+      throw Bad("the class-wide values are not in name order");
+    s.numbers.emplace_back(std::move(name), r.svarint());
+  }
   constexpr int64_t kYear = int64_t(3600) * 24 * 365 * kNsPerSecond;
   s.game_ns = r.bounded(0, kYear, "the game clock");
   s.real_ns = r.bounded(0, kYear, "the real clock");
@@ -383,6 +392,7 @@ void write_steps(Writer& w, const std::vector<ReplayStep>& steps) {
 std::vector<ReplayStep> read_steps(Reader& r) {
   std::vector<ReplayStep> steps;
   PositionCache cache;
+  auto point = [&] { return r.position(cache); };
   double dt = 1.0 / 60;
   int64_t dt_micros = 0;
   int frames = 0;
@@ -442,7 +452,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
       case kTouch: {
         if (high > int(TouchPhase::Canceled)) throw Bad("a touch of no known phase");
         InputEvent e = event(K::Touch, int(r.bounded(-1000, 1000, "a finger")), TouchPhase(high));
-        Vec2 p = r.position(cache);
+        Vec2 p = point();
         e.value = {p.x, p.y, 0};
         feed(e);
         break;
@@ -456,7 +466,7 @@ std::vector<ReplayStep> read_steps(Reader& r) {
       }
       case kMouseMove:
       case kMouseDelta: {
-        Vec2 p = r.position(cache);
+        Vec2 p = op == kMouseMove ? point() : r.position(cache);
         feed(event(op == kMouseMove ? K::MouseMove : K::MouseDelta, 0, {}, {p.x, p.y, 0}));
         break;
       }

@@ -14,8 +14,9 @@
 namespace veldt {
 
 // Raised when the game's behaviour or the file's layout changes in a way the content digest
-// does not see.
-constexpr uint32_t kReplayFormat = 1;
+// does not see. 3: screen points count from the top left and the class-wide values are kept by
+// name (files of formats 1 and 2 are refused).
+constexpr uint32_t kReplayFormat = 3;
 constexpr const char* kGameBuild = "veldt-1";
 
 struct ReplayStart {
@@ -36,7 +37,8 @@ struct ReplayStart {
   bool istrue = false, is_unlock = false, is_zoom = false, is_show = false;
   float record_time = 0;
   uint64_t draws = 0;  // of the shooting scripts' generator
-  std::vector<int64_t> numbers;  // the scripts' class-wide counters and flags (RunState::numbers)
+  // The scripts' class-wide counters and flags (RunState::numbers) by name, in name order.
+  std::vector<std::pair<std::string, int64_t>> numbers;
   // The clocks and the physics accumulator.
   int64_t game_ns = 0, real_ns = 0, accumulator_ns = 0;
   uint64_t frame = 0;

@@ -1,5 +1,7 @@
 #include "app/replay_play.h"
 
+#include <algorithm>
+
 #include "app/replay_state.h"
 #include "app/runtime.h"
 #include "engine/host/simulated_host.h"
@@ -28,11 +30,22 @@ std::optional<Replay> load_replay(const std::string& bytes, std::string& problem
               "\": it would not play back as it was";
     return std::nullopt;
   }
-  if (replay->start.numbers.size() != RunState::numbers().size()) {
-    problem = "recorded by a game with " + std::to_string(replay->start.numbers.size()) +
-              " class-wide script values, this one has " +
-              std::to_string(RunState::numbers().size());
-    return std::nullopt;
+  // Matched by name, both ways: a value this game lacks would be lost, one the file lacks would
+  // start from whatever the run left in it.
+  for (const auto& [name, value] : replay->start.numbers) {
+    if (!RunState::number(name)) {
+      problem =
+          "recorded with a class-wide script value \"" + name + "\" that this game does not have";
+      return std::nullopt;
+    }
+  }
+  for (const RunState::Number& n : RunState::numbers()) {
+    const auto& saved = replay->start.numbers;
+    if (std::none_of(saved.begin(), saved.end(),
+                     [&](const auto& s) { return s.first == n.name; })) {
+      problem = "recorded without the class-wide script value \"" + n.name + "\" of this game";
+      return std::nullopt;
+    }
   }
   return replay;
 }

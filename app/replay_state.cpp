@@ -68,7 +68,8 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.istrue = g->istrue, s.is_unlock = g->isUnlock, s.is_zoom = g->isZoom, s.is_show = g->isShow;
   s.record_time = g->time;
   s.draws = game::shot_random().draws();
-  for (const auto& n : RunState::numbers()) s.numbers.push_back(n.get());
+  for (const auto& n : RunState::numbers()) s.numbers.emplace_back(n.name, n.get());
+  std::sort(s.numbers.begin(), s.numbers.end());
   const Time& t = world.time();
   s.game_ns = t.game_ns, s.real_ns = t.real_ns, s.frame = t.frame;
   s.accumulator_ns = world.physics_accumulator();
@@ -80,9 +81,9 @@ ReplayStart capture_start(Runtime& rt, const std::string& scene) {
   s.desktop_controls = rt.desktop_controls();
   s.pointer_locked = in.pointer_locked();
   s.has_gamepad = in.has_gamepad();
-  const Rect safe = in.safe_area(s.width, s.height);
+  const ScreenRect safe = in.safe_area(s.width, s.height);
   s.insets[0] = int(safe.x), s.insets[1] = int(float(s.width) - safe.x - safe.w);
-  s.insets[2] = int(float(s.height) - safe.y - safe.h), s.insets[3] = int(safe.y);
+  s.insets[2] = int(safe.y), s.insets[3] = int(float(s.height) - safe.y - safe.h);
   return s;
 }
 
@@ -106,8 +107,8 @@ void restore_start(Runtime& rt, const ReplayStart& s) {
   g->istrue = s.istrue, g->isUnlock = s.is_unlock, g->isZoom = s.is_zoom, g->isShow = s.is_show;
   g->time = s.record_time;
   game::shot_random().restart_at(s.draws);
-  const auto& numbers = RunState::numbers();
-  for (size_t i = 0; i < numbers.size() && i < s.numbers.size(); ++i) numbers[i].set(s.numbers[i]);
+  for (const auto& [name, value] : s.numbers)  // load_replay refused a name the game lacks
+    if (const RunState::Number* n = RunState::number(name)) n->set(value);
   Time& t = world.time();
   t.game_ns = s.game_ns, t.real_ns = s.real_ns, t.frame = s.frame;
   t.time_scale = s.time_scale, t.fixed_delta = s.fixed_delta, t.max_delta = s.max_delta;

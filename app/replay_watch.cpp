@@ -24,11 +24,24 @@ std::vector<int> shot_frames(const Replay& replay, const RuntimeOptions& base) {
 
 }  // namespace
 
-ReplayWatch::ReplayWatch(Replay replay, const RuntimeOptions& base)
+ReplayWatch::ReplayWatch(Replay replay, const RuntimeOptions& base, AudioDevice* audio)
     : replay_(std::move(replay)),
       base_(base),
       shots_(shot_frames(replay_, base)),
-      player_(std::make_unique<ReplayPlayer>(replay_, base)) {}
+      sound_(audio ? std::make_unique<WatchSound>(*audio) : nullptr) {
+  start_player();
+  hear();
+}
+
+void ReplayWatch::start_player() {
+  player_.reset();  // first: the new game's run state is then the one in use
+  player_ = std::make_unique<ReplayPlayer>(replay_, base_);
+  if (sound_) player_->runtime().world().set_audio(sound_.get());
+}
+
+void ReplayWatch::hear() {
+  if (sound_) sound_->set_heard(!paused_ && speed_ == 1 && !leaving_);
+}
 
 ReplayWatch::~ReplayWatch() = default;
 
@@ -49,6 +62,7 @@ void ReplayWatch::control(Control c) {
       leaving_ = true;
       break;
   }
+  hear();
 }
 
 void ReplayWatch::frame(double real_dt) {
@@ -56,16 +70,17 @@ void ReplayWatch::frame(double real_dt) {
   owed_ += real_dt * speed_;
   while (owed_ > 0 && player_->step()) owed_ -= player_->last_dt();
   if (player_->done()) owed_ = 0;
+  if (sound_) sound_->update(player_->runtime().world());
 }
 
 void ReplayWatch::seek(int frame) {
-  if (frame < player_->frames()) {
-    player_.reset();  // first: the new game's run state is then the one in use
-    player_ = std::make_unique<ReplayPlayer>(replay_, base_);
-  }
+  // The frames a jump passes over are not heard, all at once.
+  if (sound_) sound_->set_heard(false);
+  if (frame < player_->frames()) start_player();
   while (player_->frames() < frame && player_->step()) {
   }
   owed_ = 0;
+  hear();
 }
 
 void ReplayWatch::jump_to_shot(size_t index) {
@@ -78,11 +93,11 @@ void ReplayWatch::jump_to_next_shot() {
   jump_to_shot(0);
 }
 
-std::unique_ptr<ReplayWatch> requested_watch(Runtime& live) {
+std::unique_ptr<ReplayWatch> requested_watch(Runtime& live, AudioDevice* audio) {
   if (live.world().take_app_request() != game::WatchReplayButton::kRequest) return nullptr;
   auto attempt = live.attempt_so_far();
   if (!attempt) return nullptr;
-  return std::make_unique<ReplayWatch>(std::move(*attempt), live.options());
+  return std::make_unique<ReplayWatch>(std::move(*attempt), live.options(), audio);
 }
 
 }  // namespace veldt

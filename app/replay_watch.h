@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/replay_play.h"
+#include "app/watch_sound.h"
 
 namespace veldt {
 
@@ -16,7 +17,8 @@ class ReplayWatch {
   // A jump lands this many frames before the shot, so the aim is seen.
   static constexpr int kLeadFrames = 45;
 
-  ReplayWatch(Replay replay, const RuntimeOptions& base);
+  // `audio`: the device the watched game sounds on (app/watch_sound.h), or null for silence.
+  ReplayWatch(Replay replay, const RuntimeOptions& base, AudioDevice* audio = nullptr);
   ~ReplayWatch();
 
   // What the player can do while watching, by key or by the on-screen bar (app/watch_view.h).
@@ -27,9 +29,15 @@ class ReplayWatch {
 
   // `real_dt` seconds of watching: the recorded frames they cover at the speed chosen.
   void frame(double real_dt);
-  void set_paused(bool paused) { paused_ = paused; }
+  void set_paused(bool paused) {
+    paused_ = paused;
+    hear();
+  }
   bool paused() const { return paused_; }
-  void set_speed(double speed) { speed_ = speed; }
+  void set_speed(double speed) {
+    speed_ = speed;
+    hear();
+  }
   double speed() const { return speed_; }
   // The frames at which the attempt's shots were fired, in order.
   const std::vector<int>& shots() const { return shots_; }
@@ -45,10 +53,14 @@ class ReplayWatch {
 
  private:
   void seek(int frame);
+  void start_player();
+  // The watch is heard at 1x while it plays (app/watch_sound.h).
+  void hear();
 
   Replay replay_;
   RuntimeOptions base_;
   std::vector<int> shots_;  // found first, by a game of its own that is gone before player_'s
+  std::unique_ptr<WatchSound> sound_;  // null: silent
   std::unique_ptr<ReplayPlayer> player_;
   double speed_ = 1;
   double owed_ = 0;  // watched time not yet played
@@ -57,7 +69,7 @@ class ReplayWatch {
 };
 
 // The watch a panel's "Watch replay" asked for in `live` since the last call, of its attempt
-// so far; null when none was asked for or nothing is recorded.
-std::unique_ptr<ReplayWatch> requested_watch(Runtime& live);
+// so far, sounding on `audio` (if any); null when none was asked for or nothing is recorded.
+std::unique_ptr<ReplayWatch> requested_watch(Runtime& live, AudioDevice* audio = nullptr);
 
 }  // namespace veldt

@@ -20,15 +20,11 @@ float button_size(int height) {
   return std::max(56.0f, float(height) * 0.11f);
 }
 
-render::Rect button_rect(size_t i, int width, int height) {
+ScreenRect button_rect(size_t i, int width, int height) {
   const float s = button_size(height), gap = s * 0.2f;
   const float wide = s * 1.8f;  // the words are wider than the marks
   const float total = kBar.size() * wide + (kBar.size() - 1) * gap;
   return {(float(width) - total) / 2 + float(i) * (wide + gap), float(height) - s - gap, wide, s};
-}
-
-bool inside(render::Rect r, Vec2 p) {
-  return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
 
 bool chinese() {
@@ -86,7 +82,7 @@ void add_watch_view(const ReplayWatch& watch, int width, int height, render::Fra
   caption.align = render::TextAlign::middle_centre;
   frame.host.push_back(caption);
   for (size_t i = 0; i < kBar.size(); ++i) {
-    const render::Rect r = button_rect(i, width, height);
+    const ScreenRect r = button_rect(i, width, height);
     const bool on = lit(kBar[i], watch);
     frame.host.push_back(render::UiQuad{
         r, on ? render::Colour{0.86f, 0.72f, 0.45f, 0.95f} : render::Colour{0.12f, 0.14f, 0.1f, 0.85f},
@@ -103,7 +99,7 @@ void add_watch_view(const ReplayWatch& watch, int width, int height, render::Fra
 
 std::optional<Control> watch_view_tap(Vec2 point, int width, int height) {
   for (size_t i = 0; i < kBar.size(); ++i)
-    if (inside(button_rect(i, width, height), point)) return kBar[i];
+    if (button_rect(i, width, height).contains(point)) return kBar[i];
   return std::nullopt;
 }
 

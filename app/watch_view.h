@@ -11,7 +11,7 @@
 namespace veldt {
 
 void add_watch_view(const ReplayWatch& watch, int width, int height, render::Frame& frame);
-// The control under a tap at `point` (top-left pixels), if any.
+// The control under a tap at screen point `point`, if any.
 std::optional<ReplayWatch::Control> watch_view_tap(Vec2 point, int width, int height);
 
 }  // namespace veldt

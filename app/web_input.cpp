@@ -6,6 +6,7 @@
 
 #include "engine/core/input.h"
 #include "web/page.h"
+#include "web/touch_feed.h"
 
 namespace veldt {
 
@@ -54,22 +55,12 @@ EM_BOOL on_key(int event_type, const EmscriptenKeyboardEvent* event, void* user_
   return EM_TRUE;
 }
 
-// CSS pixels from the canvas's top left to drawing-buffer pixels from the bottom left.
-Vec2 pixel_of(const char* selector, double x, double y) {
-  int width = 0, height = 0;
-  double css_width = 1, css_height = 1;
-  emscripten_get_canvas_element_size(selector, &width, &height);
-  emscripten_get_element_css_size(selector, &css_width, &css_height);
-  return {static_cast<float>((x + 0.5) * width / css_width),
-          static_cast<float>(height - (y + 0.5) * height / css_height)};
-}
-
 // The finger the left button stands for, clear of the ids the touch feed gives real fingers.
 constexpr int kMouseFinger = 10;
 
 EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_data) {
   auto* self = static_cast<WebMouseAndKeys*>(user_data);
-  const Vec2 at = pixel_of(self->selector(), event->targetX, event->targetY);
+  const Vec2 at = canvas_point(self->selector(), event->targetX, event->targetY);
   if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     // Upwards positive, as in the window.
     self->mouse().moved(at, {static_cast<float>(event->movementX),

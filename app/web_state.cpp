@@ -26,7 +26,7 @@ std::string page_state_json(World& world) {
   for (const UiNode& node : ui_draw_order(world, in.screen_width(), in.screen_height())) {
     auto* b = node.object->get_component<UiButton>();
     if (!b || !b->is_active_and_enabled()) continue;
-    const Rect& r = node.rect;
+    const ScreenRect& r = node.rect;
     const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     buttons.push_back({{"path", path_of(*node.object)},
                        {"rect", {r.x, r.y, r.w, r.h}},

@@ -11,7 +11,7 @@ class World;
 // One JSON object: "scene", "time_scale", "game" (the shared record, as the sim dumps it),
 // "prefs" (every stored key),
 // "screen" ([width, height] in drawing-buffer pixels) and "buttons" (each shown button's object
-// path, its rect [x, y, w, h] in drawing-buffer pixels from the bottom left, and whether a tap
+// path, its rect [x, y, w, h] in drawing-buffer pixels from the top left, and whether a tap
 // at its centre reaches it).
 std::string page_state_json(World& world);
 

@@ -42,14 +42,18 @@ macro(veldt_add_subdirectories)
   endforeach()
 endmacro()
 
-# veldt_test(NAME [GPU] [SOURCES ...] DEPS ...): a GoogleTest executable, by default of every
-# *_test.cpp in the calling folder (so a new test file needs no list); every test runs in its
-# own process, so process-wide state (shared records, statics) starts fresh in each. GPU tests
-# draw with Mesa's software rasteriser, whose driver keeps allocations past exit: they keep the
-# driver loaded to the end (tests/support/keep_gl_driver.cpp), where the leak checker sees that
-# memory still held by the driver, so the leak checker stays on and catches the game's own leaks.
+# veldt_test(NAME [GPU] [SOURCES ...] DEPS ... [APART CASE ...]): a GoogleTest executable, by
+# default of every *_test.cpp in the calling folder (so a new test file needs no list). ctest
+# runs it as one test, all its cases in one process: what outlives a scene load belongs to a
+# runtime (engine/core/run_state.h), so cases do not see each other's. Each APART case (a gtest
+# filter) runs in a process of its own instead, for state a library keeps per process (OpenAL
+# reads its settings once). One case alone: the executable with --gtest_filter=SUITE.CASE.
+# GPU tests draw with Mesa's software rasteriser, whose driver keeps allocations past exit: they
+# keep the driver loaded to the end (tests/support/keep_gl_driver.cpp), where the leak checker
+# sees that memory still held by the driver, so the leak checker stays on and catches the
+# game's own leaks.
 function(veldt_test name)
-  cmake_parse_arguments(ARG "GPU" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GPU" "" "SOURCES;DEPS;APART" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   endif()
@@ -65,11 +69,22 @@ function(veldt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE VELDT_CONTENT_DIR="${VELDT_CONTENT_DIR}"
                                              VELDT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  if(ARG_GPU)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-                         ENVIRONMENT "LP_NUM_THREADS=2")
+  set(tests ${name})
+  if(ARG_APART)
+    list(JOIN ARG_APART ":" apart)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${apart})
+    foreach(case ${ARG_APART})
+      add_test(NAME ${name}.${case} COMMAND ${name} --gtest_filter=${case})
+      list(APPEND tests ${name}.${case})
+    endforeach()
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  # A filter that selects no case (a misspelt APART name) fails rather than passing empty.
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 600
+                       FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+  if(ARG_GPU)
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2")
   endif()
 endfunction()
 

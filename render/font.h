@@ -16,7 +16,7 @@ struct stbtt_fontinfo;
 namespace veldt::render {
 
 struct GlyphQuad {
-  Rect screen;  // pixels
+  ScreenRect screen;  // pixels
   float u0, v0, u1, v1;
 };
 

@@ -3,7 +3,7 @@
 // (the engine glue, a test, the preview tool) fills a Frame and hands it over each frame.
 //
 // Coordinates follow the engine: +X right, +Y up, +Z forward, metres; rotations are
-// veldt::Quat; UI rectangles are pixels with the origin at the top left of the screen.
+// veldt::Quat; UI rectangles are veldt::ScreenRect (pixels from the top left of the target).
 
 #include <cstdint>
 #include <string>
@@ -19,10 +19,10 @@ struct Colour {
   friend bool operator==(Colour, Colour) = default;
 };
 
-// A rectangle: pixels for UI (origin top left), fractions of the target for camera viewports
-// (origin bottom left, as the engine's camera rects).
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;
+// The part of the target a camera draws into: fractions of its size from the bottom left, as
+// the engine's camera rects give it (and as GL places viewports).
+struct Viewport {
+  float x = 0, y = 0, w = 1, h = 1;
 };
 
 enum class ClearFlags {
@@ -38,7 +38,7 @@ struct Camera {
   float fov_deg = 60;  // vertical
   float near_plane = 0.1f;
   float far_plane = 1000;
-  Rect viewport{0, 0, 1, 1};
+  Viewport viewport;
   ClearFlags clear = ClearFlags::sky;
   Colour background{0, 0, 0, 1};
   std::uint32_t culling_mask = ~0u;  // layers this camera draws (bit n = layer n)
@@ -150,7 +150,7 @@ struct DebugLine {
 // "builtin:scope" (black with a clear round lens and reticle), "builtin:circle" (a disc),
 // "builtin:ring". A picture that cannot be loaded shows magenta.
 struct UiQuad {
-  Rect rect;
+  ScreenRect rect;
   Colour colour{1, 1, 1, 1};
   std::string image;
   bool pressed = false;  // buttons darken while held
@@ -172,7 +172,7 @@ enum class TextAlign {
 };
 
 struct UiText {
-  Rect rect;
+  ScreenRect rect;
   std::string text;  // UTF-8; '\n' breaks lines
   float size = 24;   // pixels per em
   Colour colour{0, 0, 0, 1};

@@ -177,7 +177,7 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
       } else {
         use(texture_for(q->image), stats);
         const std::uint32_t rgba = pack(c);
-        const Rect& r = q->rect;
+        const ScreenRect& r = q->rect;
         const UiVertex a{r.x, r.y, 0, 0, rgba}, b{r.x + r.w, r.y, 1, 0, rgba},
             cc{r.x, r.y + r.h, 0, 1, rgba}, d{r.x + r.w, r.y + r.h, 1, 1, rgba};
         batch_.insert(batch_.end(), {a, b, d, a, d, cc});
@@ -188,7 +188,7 @@ void UiPass::draw(const std::vector<UiElement>& elements, int width, int height,
       use(atlas_, stats);
       const std::uint32_t rgba = pack(t->colour);
       for (const GlyphQuad& g : glyphs_) {
-        const Rect& r = g.screen;
+        const ScreenRect& r = g.screen;
         const UiVertex a{r.x, r.y, g.u0, g.v0, rgba}, b{r.x + r.w, r.y, g.u1, g.v0, rgba},
             c{r.x, r.y + r.h, g.u0, g.v1, rgba}, d{r.x + r.w, r.y + r.h, g.u1, g.v1, rgba};
         batch_.insert(batch_.end(), {a, b, d, a, d, c});

@@ -28,7 +28,7 @@ bool UiShapes::is_builtin(std::string_view name) {
          name == "builtin:scope";
 }
 
-void UiShapes::builtin(std::string_view name, const Rect& r, Colour tint, Vec2 eye_offset) {
+void UiShapes::builtin(std::string_view name, const ScreenRect& r, Colour tint, Vec2 eye_offset) {
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, radius = std::min(r.w, r.h) / 2;
   if (name == "builtin:circle") {
     disc(cx, cy, radius, tint);
@@ -41,7 +41,7 @@ void UiShapes::builtin(std::string_view name, const Rect& r, Colour tint, Vec2 e
   }
 }
 
-void UiShapes::rect(const Rect& r, Colour colour) {
+void UiShapes::rect(const ScreenRect& r, Colour colour) {
   const UiVertex a = at(r.x, r.y, colour), b = at(r.x + r.w, r.y, colour),
                  c = at(r.x, r.y + r.h, colour), d = at(r.x + r.w, r.y + r.h, colour);
   out_.insert(out_.end(), {a, b, d, a, d, c});
@@ -73,7 +73,7 @@ void UiShapes::ring(float cx, float cy, float radius, float width, Colour colour
   band(cx, cy, radius + h - 0.75f, colour, radius + h + 0.75f, faded(colour, 0), sides);
 }
 
-void UiShapes::crosshair(const Rect& r, Colour tint) {
+void UiShapes::crosshair(const ScreenRect& r, Colour tint) {
   // Four ticks with a dark edge leave the centre open; a dot marks the point of aim.
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, s = std::min(r.w, r.h) / 64;
   const Colour edge{0, 0, 0, tint.a * 0.5f};
@@ -89,7 +89,7 @@ void UiShapes::crosshair(const Rect& r, Colour tint) {
   disc(cx, cy, 2 * s, tint);
 }
 
-void UiShapes::scope(const Rect& r, Colour tint, Vec2 eye_offset) {
+void UiShapes::scope(const ScreenRect& r, Colour tint, Vec2 eye_offset) {
   // Whole pixels for the centre, so the fine hairs fall on pixel rows at every size and zoom.
   const float cx = std::round(r.x + r.w / 2), cy = std::round(r.y + r.h / 2);
   const float lens = 0.47f * std::min(r.w, r.h), px = r.w / 512;

@@ -22,13 +22,13 @@ class UiShapes {
 
   // "builtin:circle", "builtin:ring", "builtin:crosshair", "builtin:scope".
   static bool is_builtin(std::string_view name);
-  void builtin(std::string_view name, const Rect& r, Colour tint, Vec2 eye_offset = {0, 0});
-  void rect(const Rect& r, Colour colour);
+  void builtin(std::string_view name, const ScreenRect& r, Colour tint, Vec2 eye_offset = {0, 0});
+  void rect(const ScreenRect& r, Colour colour);
   void disc(float cx, float cy, float radius, Colour colour);
   void ring(float cx, float cy, float radius, float width, Colour colour);
-  void crosshair(const Rect& r, Colour tint);
+  void crosshair(const ScreenRect& r, Colour tint);
   // `eye_offset`: the eye off the lens axis, in lens radii (see UiQuad::eye_offset).
-  void scope(const Rect& r, Colour tint, Vec2 eye_offset);
+  void scope(const ScreenRect& r, Colour tint, Vec2 eye_offset);
 
  private:
   UiVertex at(float x, float y, Colour c) const;

@@ -235,8 +235,7 @@ TextAlign align_of(const veldt::UiText& t) {
 void add_canvases(World& world, int width, int height, Frame& frame) {
   for (const UiNode& node : ui_draw_order(world, width, height)) {
     const SceneObject& o = *node.object;
-    veldt::Rect r = top_left_rect(node.rect, height);
-    render::Rect rr{r.x, r.y, r.w, r.h};
+    const ScreenRect& rr = node.rect;
     if (auto* img = o.get_component<UiImage>(); img && img->is_active_and_enabled()) {
       UiQuad q;
       q.rect = rr;
@@ -250,7 +249,7 @@ void add_canvases(World& world, int width, int height, Frame& frame) {
       t.rect = rr;
       t.text = txt->text;
       // Font sizes are in canvas units, like the rects.
-      const veldt::Rect area = world.input().safe_area(width, height);
+      const ScreenRect area = world.input().safe_area(width, height);
       t.size = float(txt->font_size) * node.canvas->scale_factor(int(area.w), int(area.h));
       t.colour = colour_of(txt->rgba());
       t.align = align_of(*txt);
@@ -271,7 +270,7 @@ Vec2 eye_offset(World& world) {
 
 void add_overlay(World& world, Frame& frame) {
   for (const auto& cmd : world.overlay().commands()) {
-    render::Rect r{cmd.rect.x, cmd.rect.y, cmd.rect.w, cmd.rect.h};
+    const ScreenRect& r = cmd.rect;
     switch (cmd.kind) {
       case Overlay::Command::Kind::Texture: {
         UiQuad q{r, colour_of(cmd.colour), image_path(cmd.texture)};

@@ -23,19 +23,11 @@ TouchPhase phase_of(int event_type) {
 
 EM_BOOL on_touch(int event_type, const EmscriptenTouchEvent* event, void* user_data) {
   auto* feed = static_cast<TouchFeed*>(user_data);
-  const char* selector = feed->selector();
-  int width = 0, height = 0;
-  double css_width = 1, css_height = 1;
-  emscripten_get_canvas_element_size(selector, &width, &height);
-  emscripten_get_element_css_size(selector, &css_width, &css_height);
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
-    // Whole CSS pixels from the top left to drawing-buffer pixels from the bottom left, taking
-    // the middle of the CSS pixel.
-    const float x = static_cast<float>((touch.targetX + 0.5) * width / css_width);
-    const float y = static_cast<float>(height - (touch.targetY + 0.5) * height / css_height);
-    feed->push(touch.identifier, {x, y}, phase_of(event_type));
+    feed->push(touch.identifier, canvas_point(feed->selector(), touch.targetX, touch.targetY),
+               phase_of(event_type));
   }
   return EM_TRUE;  // no emulated mouse events and no page scrolling behind the game
 }
@@ -48,6 +40,15 @@ void listen(const char* selector, void* user_data, em_touch_callback_func callba
 }
 
 }  // namespace
+
+Vec2 canvas_point(const char* selector, double css_x, double css_y) {
+  int width = 0, height = 0;
+  double css_width = 1, css_height = 1;
+  emscripten_get_canvas_element_size(selector, &width, &height);
+  emscripten_get_element_css_size(selector, &css_width, &css_height);
+  return {static_cast<float>((css_x + 0.5) * width / css_width),
+          static_cast<float>((css_y + 0.5) * height / css_height)};
+}
 
 TouchFeed::TouchFeed(std::string selector) : selector_(std::move(selector)) {
   listen(selector_.c_str(), this, on_touch);

@@ -11,6 +11,10 @@
 
 namespace veldt {
 
+// A point of the canvas `selector` in CSS pixels from its top left (the browser gives whole
+// ones: the middle of the pixel is taken) as a screen point of its drawing buffer.
+Vec2 canvas_point(const char* selector, double css_x, double css_y);
+
 class TouchFeed {
  public:
   // Listens to the touches of the canvas element `selector`.
@@ -23,7 +27,7 @@ class TouchFeed {
   // Fingers are numbered from 0, the lowest number not in use, as phones number them.
   void deliver(Input& input);
 
-  // One change of a browser touch, in canvas pixels with the origin at the bottom left.
+  // One change of a browser touch, at a screen point of the canvas's drawing buffer.
   void push(long browser_id, Vec2 position, TouchPhase phase);
   const char* selector() const { return selector_.c_str(); }
 

@@ -31,8 +31,12 @@ RuntimeOptions headless() {
 
 // Mission 6 with exactly N of its walking lions: the shipped walkers beyond N are switched off,
 // and copies of the first walker, side by side, make up the rest. Piled, every lion walks to the
-// still player instead, from a ring around him, and stands against him.
+// still player instead, from a ring around him, and stands pressed against him (its nose a
+// hand's breadth inside his capsule, as mission 12's lions stand at the spot in front of him):
+// a lion walking on into his middle would shove him off his place and onto the lions' backs.
 bool start_mission6(Runtime& rt, size_t animals, bool pile, benchmark::State& state) {
+  // From a lion's middle to the player's: half a lion's length and a capsule's radius, less 0.1.
+  constexpr float kPressed = 1.2f + 0.4f - 0.1f;
   rt.start("level6gameplay");
   World& w = rt.world();
   auto walkers = w.find_components_of("l6movelion", false);
@@ -52,11 +56,16 @@ bool start_mission6(Runtime& rt, size_t animals, bool pile, benchmark::State& st
     size_t i = 0;
     for (auto* c : w.find_components_of("l6movelion", false)) {
       auto* lion = static_cast<game::l6movelion*>(c);
-      const float angle = float(i) * 2.4f, radius = 2.0f + float(i % 5);
-      Vec3 at = player->position() + Vec3{std::cos(angle) * radius, 0, std::sin(angle) * radius};
+      const float angle = float(i) * 2.4f, radius = 1.0f + 0.8f * float(i % 5);
+      const Vec3 way{std::cos(angle), 0, std::sin(angle)};
+      Vec3 at = player->position() + way * (kPressed + radius);
       at.y = lion->object().position().y;
       lion->object().set_position(at);
-      lion->goal = player;
+      SceneObject* spot = w.create_object("PileSpot");
+      Vec3 stand = player->position() + way * kPressed;
+      stand.y = at.y;
+      spot->set_position(stand);
+      lion->goal = spot;
       ++i;
     }
   }

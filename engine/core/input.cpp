@@ -123,7 +123,9 @@ void Input::release(std::string_view key) {
 
 void Input::mouse_move(Vec2 position) {
   tell({InputEvent::Kind::MouseMove, 0, {}, {position.x, position.y, 0}, {}});
-  if (have_mouse_) pending_delta_ = pending_delta_ + (position - mouse_);
+  // Screen y grows downward, the pointer's motion upward.
+  if (have_mouse_)
+    pending_delta_ = pending_delta_ + Vec2{position.x - mouse_.x, mouse_.y - position.y};
   mouse_ = position;
   have_mouse_ = mouse_present_ = true;
 }
@@ -215,7 +217,8 @@ float Input::get_axis(std::string_view axis) const {
 }
 
 Vec2 Input::aim_drag(Vec2 screen_pixels) const {
-  const Vec2 drag = {screen_pixels.x, invert_aim_ ? -screen_pixels.y : screen_pixels.y};
+  // A finger drawn down the screen lowers the view.
+  const Vec2 drag = {screen_pixels.x, invert_aim_ ? screen_pixels.y : -screen_pixels.y};
   return drag * (kTouchAimHeight / float(std::max(height_, 1)) * aim_multiplier());
 }
 
@@ -286,14 +289,14 @@ void Input::end_frame() {
   pending_end_.clear();
 }
 
-Rect Input::safe_area(int width, int height) const {
+ScreenRect Input::safe_area(int width, int height) const {
   // Insets that leave nothing (a bad report) count as none.
   const float w = float(width) - insets_.left - insets_.right;
   const float h = float(height) - insets_.top - insets_.bottom;
   if (w <= 0 || h <= 0 || insets_.left < 0 || insets_.right < 0 || insets_.top < 0 ||
       insets_.bottom < 0)
     return {0, 0, float(width), float(height)};
-  return {insets_.left, insets_.bottom, w, h};
+  return {insets_.left, insets_.top, w, h};
 }
 
 }  // namespace veldt

@@ -17,7 +17,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 const char* touch_phase_name(TouchPhase phase);
 bool parse_touch_phase(std::string_view name, TouchPhase& out);
 
-// Screen positions are pixels with the origin at the bottom left, as touch scripts expect.
+// Positions are screen points: pixels from the top left, y down (ScreenRect), as the window,
+// the page and a phone's touch screen give them.
 struct Touch {
   int finger_id = 0;
   Vec2 position;
@@ -59,9 +60,12 @@ class Input {
   void key_down(std::string_view key);
   void key_up(std::string_view key);
   void press_key(std::string_view key);  // down for one frame, released at the next
-  void mouse_move(Vec2 position);        // absolute; the delta feeds "Mouse X"/"Mouse Y"
-  void mouse_delta(Vec2 delta);          // relative motion (pointer locked)
-  void look_delta(Vec2 delta);           // the same from a gamepad's stick (no mouse implied)
+  // A screen point; its move from the last feeds "Mouse X"/"Mouse Y".
+  void mouse_move(Vec2 position);
+  // The pointer's own motion (pointer locked), and the same from a gamepad's stick (no mouse
+  // implied): pixels with y up, as the view's pitch turns.
+  void mouse_delta(Vec2 delta);
+  void look_delta(Vec2 delta);
   void mouse_button(int button, bool down);
   void scroll(float amount);
   void set_tilt(Vec3 acceleration) {
@@ -82,8 +86,8 @@ class Input {
   };
   void set_safe_insets(Insets insets);
   Insets safe_insets() const { return insets_; }
-  // The part of a `width` x `height` screen clear of the insets, bottom-left origin.
-  Rect safe_area(int width, int height) const;
+  // The part of a `width` x `height` screen clear of the insets.
+  ScreenRect safe_area(int width, int height) const;
   // The window or the page holds the pointer for mouse look: the mouse is then no pointer on
   // the UI, and its buttons click the buttons that take them as shortcuts ("mouse 0").
   void set_pointer_locked(bool locked) {
@@ -140,9 +144,10 @@ class Input {
     gamepad_present_ = true;
     tell({InputEvent::Kind::NoteGamepad, 0, {}, {}, {}});
   }
-  // A touch drag in screen pixels as the aim reads it: in pixels of a screen kTouchAimHeight
-  // tall, times the player's setting (its y turned over when the aim is inverted), so a thumb
-  // turns the view alike on every screen and density. "Mouse Y" follows the same settings.
+  // A touch drag across the screen (pixels, y down) as the aim turns by it: y up, as the view's
+  // pitch, in pixels of a screen kTouchAimHeight tall, times the player's setting (y turned
+  // over again when the aim is inverted), so a thumb turns the view alike on every screen and
+  // density. "Mouse Y" follows the same settings.
   Vec2 aim_drag(Vec2 screen_pixels) const;
   int screen_width() const { return width_; }
   int screen_height() const { return height_; }

@@ -114,11 +114,15 @@ struct Color {
   friend bool operator==(Color a, Color b) = default;
 };
 
-// A screen rectangle in pixels, origin at the top left.
-struct Rect {
+// A rectangle of the screen in pixels (the window's framebuffer, the page's drawing buffer),
+// counted from the top left with y growing downward, as windows, pages and touch screens give
+// their points. Every screen point of the engine (a touch, the mouse, a tap) is a Vec2 in this
+// frame; the UI's canvas units count from the bottom left and are turned into it once, where
+// the UI is laid out (engine/ui/ui_rect.h).
+struct ScreenRect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  friend bool operator==(Rect a, Rect b) = default;
+  friend bool operator==(ScreenRect a, ScreenRect b) = default;
 };
 
 inline float clamp(float v, float lo, float hi) {

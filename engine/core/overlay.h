@@ -14,22 +14,22 @@ class Overlay {
   struct Command {
     enum class Kind { Texture, Label, Box, Circle };
     Kind kind;
-    Rect rect;            // pixels, origin top left
+    ScreenRect rect;
     std::string texture;  // resource name of the image (Texture)
     std::string text;     // UTF-8 (Label)
     Color colour;
     int font_size = 16;
   };
 
-  void draw_texture(Rect r, std::string texture, Color c = {}) {
+  void draw_texture(ScreenRect r, std::string texture, Color c = {}) {
     commands_.push_back({Command::Kind::Texture, r, std::move(texture), {}, c});
   }
-  void label(Rect r, std::string text, int font_size = 16, Color c = {}) {
+  void label(ScreenRect r, std::string text, int font_size = 16, Color c = {}) {
     commands_.push_back({Command::Kind::Label, r, {}, std::move(text), c, font_size});
   }
-  void box(Rect r, Color c) { commands_.push_back({Command::Kind::Box, r, {}, {}, c}); }
+  void box(ScreenRect r, Color c) { commands_.push_back({Command::Kind::Box, r, {}, {}, c}); }
   // A filled circle inscribed in `r` (touch areas and their knobs).
-  void circle(Rect r, Color c) { commands_.push_back({Command::Kind::Circle, r, {}, {}, c}); }
+  void circle(ScreenRect r, Color c) { commands_.push_back({Command::Kind::Circle, r, {}, {}, c}); }
 
   const std::vector<Command>& commands() const { return commands_; }
   void clear() { commands_.clear(); }

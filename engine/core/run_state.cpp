@@ -1,6 +1,7 @@
 #include "engine/core/run_state.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace veldt {
 
@@ -33,6 +34,18 @@ RunState& RunState::current() {
   static RunState* process = nullptr;  // lives until the process ends
   if (!process) process = new RunState();
   return *process;
+}
+
+const RunState::Number* RunState::number(const std::string& name) {
+  for (const Number& n : all_numbers())
+    if (n.name == name) return &n;
+  return nullptr;
+}
+
+void RunState::declare(Number number) {
+  if (RunState::number(number.name))
+    throw std::logic_error("class-wide value \"" + number.name + "\" is declared twice");
+  all_numbers().push_back(std::move(number));
 }
 
 }  // namespace veldt

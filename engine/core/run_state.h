@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,15 +40,18 @@ class RunState {
   // A slot of its own for one declared value (RunValue), the same in every run state.
   static size_t new_slot() { return next_slot_++; }
   // The declared counters and flags (a RunValue of an integer or bool), read and written in the
-  // run state in use, in the order of their declaration: a replay keeps them with its start.
+  // run state in use. A replay keeps them with its start by name, since the order in which a
+  // build declares them is its static initialisation order, which another build need not share.
   struct Number {
+    std::string name;
     std::function<int64_t()> get;
     std::function<void(int64_t)> set;
   };
-  static std::vector<Number>& numbers() {
-    static std::vector<Number> all;
-    return all;
-  }
+  static const std::vector<Number>& numbers() { return all_numbers(); }
+  // The number of that name, or null.
+  static const Number* number(const std::string& name);
+  // Throws on a name declared twice: two values would share one place in a replay.
+  static void declare(Number number);
   template <class T, class Make>
   T& at(size_t slot, Make make) {
     if (slot >= parts_.size()) parts_.resize(slot + 1);
@@ -61,20 +65,27 @@ class RunState {
     static const size_t slot = new_slot();
     return slot;
   }
+  static std::vector<Number>& all_numbers() {
+    static std::vector<Number> all;
+    return all;
+  }
   inline static size_t next_slot_ = 0;
   std::vector<std::shared_ptr<void>> parts_;
 };
 
-// A class-wide value of a script, one per run: declared as `inline static
-// RunValue<int> count;` and used as the value it holds (`++count`, `count == 3`).
+// A class-wide value of a script, one per run: declared as `inline static RunValue<int>
+// count{"l6movelion::count", 0};` and used as the value it holds (`++count`, `count == 3`). A
+// counter or flag is named ("class::member"), as a replay finds it by that name; other values
+// (a pointer to the run's current object) are not kept by a replay and have no name.
 template <class T>
 class RunValue {
  public:
-  explicit RunValue(T initial = T()) : initial_(std::move(initial)) {
-    if constexpr (std::is_integral_v<T>)
-      RunState::numbers().push_back(
-          {[this] { return int64_t(get()); }, [this](int64_t v) { get() = T(v); }});
+  RunValue(const char* name, T initial) requires std::is_integral_v<T> : initial_(initial) {
+    RunState::declare(
+        {name, [this] { return int64_t(get()); }, [this](int64_t v) { get() = T(v); }});
   }
+  explicit RunValue(T initial = T()) requires(!std::is_integral_v<T>)
+      : initial_(std::move(initial)) {}
   T& get() const {
     return RunState::current().at<T>(slot_, [this] { return new T(initial_); });
   }

@@ -34,7 +34,7 @@ void World::set_audio(AudioOut* a) {
 }
 
 PrefsStore& World::prefs() const {
-  if (!prefs_) throw std::logic_error("the world has no preference store");
+  if (!prefs_) throw std::logic_error("the world has no preference store to read or write");
   return *prefs_;
 }
 

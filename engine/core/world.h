@@ -35,7 +35,9 @@ class World : public ObjectHost {
   // The world of the process (the last one constructed and still alive).
   static World* current();
 
-  // Services; the app wires them before the first frame. Missing ones are skipped.
+  // Services; the app wires them before the first frame. Missing ones are skipped, except the
+  // preference store: a script that writes a preference without one is an error (prefs()
+  // throws), since the write would be lost.
   void set_physics(PhysicsBackend* p) { physics_ = p; }
   void set_scene_source(SceneSource* s) { scenes_ = s; }
   void set_audio(AudioOut* a);

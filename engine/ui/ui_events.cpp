@@ -62,7 +62,7 @@ const std::string* pressed_key(const Input& in, const UiButton& b) {
 
 // The button a tap at the centre of its own rect reaches is itself.
 bool reachable(const std::vector<UiNode>& nodes, const UiNode& node, const UiButton& b) {
-  const Rect r = node.rect;
+  const ScreenRect r = node.rect;
   return hit(nodes, {r.x + r.w / 2, r.y + r.h / 2}) == &b;
 }
 

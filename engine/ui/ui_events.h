@@ -23,7 +23,7 @@ class UiEvents {
  public:
   // Routes this frame's touches, left mouse button and button keys.
   static void process(World& world);
-  // The button a press at `point` (bottom-left pixels) reaches on the world's screen, or null
+  // The button a press at screen point `point` reaches on the world's screen, or null
   // when nothing or a plain image is on top there.
   static UiButton* button_at(World& world, Vec2 point);
   // The app went to the background: clicks each button marked click_when_hidden that a tap at

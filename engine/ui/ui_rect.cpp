@@ -16,24 +16,26 @@ void UiRect::describe(Describe<UiRect>& d) {
       .field("size_delta", &UiRect::size_delta);
 }
 
-Rect UiPlacement::screen() const {
-  Rect r{origin.x + scale.x * rect.x, origin.y + scale.y * rect.y, scale.x * rect.w,
-         scale.y * rect.h};
+ScreenRect UiPlacement::screen() const {
+  float x = origin.x + scale.x * rect.x, up = origin.y + scale.y * rect.y;
+  float w = scale.x * rect.w, h = scale.y * rect.h;
   // A negative scale mirrors the rect; keep it a proper rectangle.
-  if (r.w < 0) r.x += r.w, r.w = -r.w;
-  if (r.h < 0) r.y += r.h, r.h = -r.h;
-  return r;
+  if (w < 0) x += w, w = -w;
+  if (h < 0) up += h, h = -h;
+  // Its bottom edge stands `up` pixels above the screen's: its top edge, counted down.
+  return {x, screen_height - up - h, w, h};
 }
 
-UiPlacement place_canvas(const Canvas& canvas, Rect area) {
+UiPlacement place_canvas(const Canvas& canvas, ScreenRect area, int screen_height) {
   float s = canvas.scale_factor(int(area.w), int(area.h));
-  return {{area.x, area.y}, {s, s}, {0, 0, area.w / s, area.h / s}};
+  const float height = float(screen_height);
+  return {{area.x, height - area.y - area.h}, {s, s}, {0, 0, area.w / s, area.h / s}, height};
 }
 
 UiPlacement place_child(const UiPlacement& parent, const SceneObject& child) {
   const UiRect* r = child.get_component<UiRect>();
   if (!r) return parent;
-  const Rect& p = parent.rect;
+  const CanvasRect& p = parent.rect;
   Vec2 a0{p.x + p.w * r->anchor_min.x, p.y + p.h * r->anchor_min.y};
   Vec2 a1{p.x + p.w * r->anchor_max.x, p.y + p.h * r->anchor_max.y};
   Vec2 size{a1.x - a0.x + r->size_delta.x, a1.y - a0.y + r->size_delta.y};
@@ -41,6 +43,7 @@ UiPlacement place_child(const UiPlacement& parent, const SceneObject& child) {
                 a0.y + (a1.y - a0.y) * r->pivot.y + r->anchored_position.y};
   UiPlacement out;
   out.rect = {pivot_at.x - size.x * r->pivot.x, pivot_at.y - size.y * r->pivot.y, size.x, size.y};
+  out.screen_height = parent.screen_height;
   // Scaling about the pivot: screen = parent(pivot + s * (q - pivot)).
   Vec3 s = child.local_scale();
   out.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
@@ -56,7 +59,7 @@ const Canvas* root_canvas(const SceneObject& object) {
   return found;
 }
 
-Rect UiRect::screen_rect(int width, int height) const {
+ScreenRect UiRect::screen_rect(int width, int height) const {
   // The chain from the canvas down to this object.
   std::vector<const SceneObject*> chain;
   const Canvas* canvas = root_canvas(object());
@@ -64,23 +67,16 @@ Rect UiRect::screen_rect(int width, int height) const {
     if (canvas && &canvas->object() == o) break;
     chain.push_back(o);
   }
-  UiPlacement at = canvas ? place_canvas(*canvas, world().input().safe_area(width, height))
-                          : UiPlacement{{0, 0}, {1, 1}, {0, 0, float(width), float(height)}};
+  UiPlacement at =
+      canvas ? place_canvas(*canvas, world().input().safe_area(width, height), height)
+             : UiPlacement{{0, 0}, {1, 1}, {0, 0, float(width), float(height)}, float(height)};
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) at = place_child(at, **it);
   return at.screen();
 }
 
-Rect UiRect::screen_rect() const {
+ScreenRect UiRect::screen_rect() const {
   const Input& in = world().input();
   return screen_rect(in.screen_width(), in.screen_height());
-}
-
-Rect top_left_rect(Rect rect, int screen_height) {
-  return {rect.x, float(screen_height) - rect.y - rect.h, rect.w, rect.h};
-}
-
-Vec2 flip_y(Vec2 point, int screen_height) {
-  return {point.x, float(screen_height) - point.y};
 }
 
 }  // namespace veldt

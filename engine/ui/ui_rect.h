@@ -4,8 +4,9 @@
 // added to the anchors' span. The object's local scale scales it about its pivot, children
 // included; its local position is not used.
 //
-// UI screen rectangles are pixels with the origin at the BOTTOM left, as touches give them;
-// the overlay and the renderer count from the top left (see top_left_rect).
+// The scenes lay the UI out in canvas units counted from the bottom left, y up (CanvasRect);
+// what the UI shows and what a touch hits are screen pixels from the top left (ScreenRect).
+// UiPlacement::screen() is the one place where the first becomes the second.
 
 #include "engine/core/component.h"
 
@@ -24,31 +25,32 @@ class UiRect : public Component {
 
   static void describe(Describe<UiRect>& d);
 
-  // Where the object lies on a screen of `width` x `height` pixels (bottom-left origin).
-  Rect screen_rect(int width, int height) const;
+  // Where the object lies on a screen of `width` x `height` pixels.
+  ScreenRect screen_rect(int width, int height) const;
   // The same on the world's current screen.
-  Rect screen_rect() const;
+  ScreenRect screen_rect() const;
 };
 
-// A laid-out UI object: its rect in its own units and the mapping of those units to screen
-// pixels (screen = origin + scale * point).
+// A rectangle in a canvas's units, counted from the canvas's bottom left with y up.
+struct CanvasRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// A laid-out UI object: its rect in canvas units and the mapping of those units to pixels up
+// from the bottom edge of a screen `screen_height` tall (pixels = origin + scale * point).
 struct UiPlacement {
   Vec2 origin{0, 0};
   Vec2 scale{1, 1};
-  Rect rect;
-  Rect screen() const;
+  CanvasRect rect;
+  float screen_height = 0;
+  ScreenRect screen() const;
 };
 
-// The root of a tree: `area` of the screen (its safe area, pixels) in canvas units.
-UiPlacement place_canvas(const Canvas& canvas, Rect area);
+// The root of a tree: `area` of a screen `screen_height` tall (its safe area) in canvas units.
+UiPlacement place_canvas(const Canvas& canvas, ScreenRect area, int screen_height);
 // `child` inside its parent's placement; an object without UiRect fills its parent.
 UiPlacement place_child(const UiPlacement& parent, const SceneObject& child);
 // The canvas a UI object lays out in: the top-most Canvas among it and its parents.
 const Canvas* root_canvas(const SceneObject& object);
-
-// Converts a bottom-left-origin rectangle to top-left origin, and back (the same flip).
-Rect top_left_rect(Rect rect, int screen_height);
-// Converts a point between bottom-left and top-left origin.
-Vec2 flip_y(Vec2 point, int screen_height);
 
 }  // namespace veldt

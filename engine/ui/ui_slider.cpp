@@ -23,7 +23,7 @@ void UiSlider::follow_pointer() {
       if (t.finger_id == button->pointer()) at = t.position, dragging_ = true;
     if (!dragging_) return;
   }
-  const Rect r = track->screen_rect();
+  const ScreenRect r = track->screen_rect();
   if (r.w > 0) set_value((at.x - r.x) / r.w);
 }
 

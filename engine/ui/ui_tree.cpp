@@ -26,8 +26,8 @@ std::vector<UiNode> ui_draw_order(const World& world, int width, int height) {
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
   std::vector<UiNode> out;
-  const Rect area = world.input().safe_area(width, height);
-  for (Canvas* c : roots) walk(c->object(), *c, place_canvas(*c, area), out);
+  const ScreenRect area = world.input().safe_area(width, height);
+  for (Canvas* c : roots) walk(c->object(), *c, place_canvas(*c, area, height), out);
   return out;
 }
 

@@ -15,7 +15,7 @@ class World;
 struct UiNode {
   SceneObject* object;
   const Canvas* canvas;
-  Rect rect;  // screen pixels, bottom-left origin
+  ScreenRect rect;
 };
 
 // Every active object under an enabled root canvas: canvases by sort order (ties in creation

@@ -24,9 +24,11 @@ Vec3 Camera::world_to_screen(Vec3 point, int width, int height) const {
   float half_h = std::tan(field_of_view * 0.5f * kDeg2Rad);
   float half_w = half_h * (vh > 0 ? vw / vh : 1);
   float z = local.z != 0 ? local.z : 1e-6f;
-  float nx = local.x / (z * half_w), ny = local.y / (z * half_h);  // -1..1 across the view
-  return {viewport_position.x * float(width) + (nx + 1) * 0.5f * vw,
-          viewport_position.y * float(height) + (ny + 1) * 0.5f * vh, local.z};
+  float nx = local.x / (z * half_w), ny = local.y / (z * half_h);  // -1..1 across the view, y up
+  // The viewport counts from the bottom, the screen's points from the top.
+  const float top = (1 - viewport_position.y - viewport_size.y) * float(height);
+  return {viewport_position.x * float(width) + (nx + 1) * 0.5f * vw, top + (1 - ny) * 0.5f * vh,
+          local.z};
 }
 
 std::vector<Camera*> Camera::drawn_in_order(const World& world) {

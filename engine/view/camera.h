@@ -27,8 +27,8 @@ class Camera : public Component {
   bool draws_layer(int layer) const {
     return layer >= 0 && layer < 32 && ((unsigned(culling_mask) >> layer) & 1u);
   }
-  // The screen point of a world point: pixels (bottom-left origin) and the depth along the
-  // view axis (negative behind the camera), on a screen of `width` x `height`.
+  // The screen point of a world point (pixels from the top left) and the depth along the view
+  // axis (negative behind the camera), on a screen of `width` x `height`.
   Vec3 world_to_screen(Vec3 point, int width, int height) const;
 
   // How fast the view turns: degrees per second of yaw (+ to the right) and pitch (+ up),

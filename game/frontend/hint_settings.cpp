@@ -11,7 +11,6 @@ void HintSettings::describe(Describe<HintSettings>& d) {
 }
 
 void HintSettings::ResetHints() {
-  if (!world().has_prefs()) return;
   FirstHints::reset(world().prefs());
   if (label) label->setKey("menu_hints_back");
 }

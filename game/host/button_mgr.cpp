@@ -129,7 +129,6 @@ void ButtonMgr::exit() {
 }
 
 void ButtonMgr::changeLang() {
-  if (!world().has_prefs()) return;
   PrefsStore& prefs = world().prefs();
   std::string lang = prefs.get_string(keys::kLang) == "zh" ? "en" : "zh";
   prefs.set_string(keys::kLang, lang);

@@ -3,8 +3,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/res/log.h"
 #include "game/bridge/constant.h"
-#include "game/host/reward_controller.h"
 #include "game/host/reward_panel.h"
+#include "game/host/reward_style.h"
 
 namespace veldt::game {
 
@@ -50,7 +50,7 @@ void RewardCanvas::ShowThisRewardPanel(std::string name) {
 // Real time: the panels pop in while the game is paused.
 Sequence RewardCanvas::pop_in(SceneObject* panel) {
   if (rewardPanel) rewardPanel->set_active(true);
-  if (!RewardController::show_animation()) {
+  if (!RewardStyle::show_animation()) {
     panel->set_active(true);
     co_return;
   }

@@ -21,11 +21,13 @@ RewardController::~RewardController() {
 
 void RewardController::awake() {
   Instance = this;
+  use();
   object().keep_across_loads();
 }
 
 void RewardController::on_destroy() {
   if (Instance == this) Instance = nullptr;
+  stop_using();
 }
 
 void RewardController::start() {

@@ -1,20 +1,22 @@
 #pragma once
 // The reward-panel system's root: it picks the portrait or landscape canvas and shows a named
-// panel, or passes a state number to the host when rewards are off. One per process; it
-// survives scene loads.
+// panel, or passes a state number to the host when rewards are off. One per run; it survives
+// scene loads.
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/run_state.h"
+#include "game/host/reward_style.h"
 
 namespace veldt::game {
 
 class RewardCanvas;
 
-class RewardController : public Component {
+class RewardController : public Component, public RewardStyle {
   VELDT_COMPONENT(RewardController)
  public:
-  inline static RewardController* Instance = nullptr;
+  inline static RunValue<RewardController*> Instance{nullptr};  // one per run
 
   bool isPortrait = true;
   bool isShowAni = true;     // panels and close buttons pop in
@@ -30,9 +32,9 @@ class RewardController : public Component {
 
   void ChangeThePanelState(int state, std::string rewardPanel);
 
-  // The settings the panels follow; the defaults when no controller exists.
-  static bool show_animation() { return !Instance || Instance->isShowAni; }
-  static bool delay_close_buttons() { return !Instance || Instance->isDelayShows; }
+ protected:
+  bool animates() const override { return isShowAni; }
+  bool delays_close_buttons() const override { return isDelayShows; }
 };
 
 }  // namespace veldt::game

@@ -17,7 +17,7 @@ void RewardNode::start() {
 }
 
 void RewardNode::update() {
-  if (developer_reset_key && world().input().get_key_down("delete") && world().has_prefs())
+  if (developer_reset_key && world().input().get_key_down("delete"))
     world().prefs().delete_all();
 }
 

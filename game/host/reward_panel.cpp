@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/res/log.h"
-#include "game/host/reward_controller.h"
+#include "game/host/reward_style.h"
 
 namespace veldt::game {
 
@@ -24,8 +24,8 @@ void RewardPanel::on_enable() {
 
 Sequence RewardPanel::show_close_button() {
   closeBtn->set_active(false);
-  if (RewardController::delay_close_buttons()) co_await WaitReal{delayTime};
-  if (!RewardController::show_animation()) {
+  if (RewardStyle::delay_close_buttons()) co_await WaitReal{delayTime};
+  if (!RewardStyle::show_animation()) {
     closeBtn->set_active(true);
     co_return;
   }

@@ -7,7 +7,7 @@
 namespace veldt::game {
 
 void setlang::start() {
-  if (world().has_prefs()) world().prefs().set_string(keys::kLang, "zh");
+  world().prefs().set_string(keys::kLang, "zh");
 }
 
 }  // namespace veldt::game

@@ -65,8 +65,7 @@ void AttemptSummary::settle() {
   if (!a->settled()) {
     AttemptResult result{won, a->shots, a->hits, a->seconds()};
     const int got = stars_for(result, par);
-    const bool better =
-        won && record && world().has_prefs() && record_best(world().prefs(), mission, result);
+    const bool better = won && record && record_best(world().prefs(), mission, result);
     a->settle(won, got, better);
   }
   label->text = statistics(*a);

@@ -46,7 +46,7 @@ bool SettingSwitch::value() const {
 }
 
 void SettingSwitch::Toggle() {
-  if (!world().has_prefs() || !find(setting)) return;
+  if (!find(setting)) return;
   world().prefs().set_int(setting, value() ? 0 : 1);
   apply_player_settings(world());
   show();

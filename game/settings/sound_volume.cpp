@@ -28,7 +28,7 @@ void SoundVolume::update() {
   const int percent = int(std::lround(slider->value * 100));
   if (slider->dragging()) {
     hear(percent);
-  } else if (dragging_ && world().has_prefs()) {
+  } else if (dragging_) {
     // One write when the finger lets go, not one a frame while it slides.
     world().prefs().set_int(music() ? kMusicVolume.key : kEffectsVolume.key, percent);
   }

@@ -45,7 +45,7 @@ void AimSensitivity::awake() {
 void AimSensitivity::change(int by) {
   // Not std::clamp: a scene may give bounds the wrong way round.
   const int next = std::min(std::max(percent() + by, minimum), maximum);
-  if (world().has_prefs()) world().prefs().set_int(key(), next);
+  world().prefs().set_int(key(), next);
   apply(next);
 }
 

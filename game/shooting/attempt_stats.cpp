@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "game/shooting/death_watch.h"
 
 namespace veldt::game {
 
@@ -34,17 +33,18 @@ void AttemptStats::shot_fired() {
   if (!settled_) ++shots;
 }
 
-void AttemptStats::creature_struck(SceneObject& creature, Vec3 point, float metres,
+bool AttemptStats::creature_struck(SceneObject& creature, Vec3 point, float metres,
                                    bool first_of_shot) {
-  if (settled_) return;
+  if (settled_) return false;
   if (first_of_shot) ++hits;
   longestHit = std::max(longestHit, metres);
   ++zones[size_t(body_zone(creature, point))];
   last_hit_ = world().time().real();
-  if (!creature.get_component<DeathWatch>()) {
-    struck_.push_back({creature.id(), false});
-    creature.add_component<DeathWatch>();
-  }
+  const uint64_t id = creature.id();
+  if (std::any_of(struck_.begin(), struck_.end(), [id](const Struck& s) { return s.id == id; }))
+    return false;
+  struck_.push_back({id, false});
+  return true;
 }
 
 void AttemptStats::creature_died(uint64_t id) {

@@ -33,8 +33,9 @@ class AttemptStats : public Component {
 
   void shot_fired();
   // A bullet struck `creature` at `point`, `metres` from the muzzle; `first_of_shot` when the
-  // bullet had struck no animal before.
-  void creature_struck(SceneObject& creature, Vec3 point, float metres, bool first_of_shot);
+  // bullet had struck no animal before. True when this attempt counts the creature for the first
+  // time: the caller then puts a DeathWatch on it, which reports its death back here.
+  bool creature_struck(SceneObject& creature, Vec3 point, float metres, bool first_of_shot);
   // An animal struck was seen dead, or went from the scene (a carcass removed); one only
   // switched off (a lion that mauled the player) lives on.
   void creature_died(uint64_t id);

@@ -25,9 +25,10 @@ void FPSInputControllerMobile::awake() {
 void FPSInputControllerMobile::update() {
   if (!FPSmotor) return;
   if (touchAim) {
-    // The drag in the input layer's aim pixels, so a thumb's sweep turns alike on every screen.
-    Vec2 d = world().input().aim_drag(touchAim->OnDragDirection(true));
-    FPSmotor->mouseDirection = Vec2{d.x, -d.y} * TouchSensMult;
+    // The drag as the aim turns by it (y up, in the input layer's aim pixels), so a thumb's
+    // sweep turns alike on every screen.
+    FPSmotor->mouseDirection =
+        world().input().aim_drag(touchAim->OnDragDirection(true)) * TouchSensMult;
   }
   if (touchMove) {
     Vec2 m = touchMove->OnTouchDirection(false);

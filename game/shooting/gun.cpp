@@ -11,7 +11,7 @@
 #include "engine/view/camera.h"
 #include "game/settings/player_settings.h"
 #include "game/shooting/fps_controller.h"
-#include "game/shooting/scope_readout.h"
+#include "game/shooting/scope_figures.h"
 #include "game/shooting/shot_random.h"
 #include "game/shooting/spawn.h"
 #include "game/shooting/text_form.h"
@@ -342,7 +342,7 @@ void Gun::on_overlay(Overlay& overlay) {
     overlay.draw_texture({(w - side) / 2, (h - side) / 2, side, side}, CrosshairZoom);
     // In the scope's readout area with the range and the wind, clear of the reticle: beside
     // the aim point it covered the target.
-    overlay.label(ScopeReadout::line(overlay.width, overlay.height, 0),
+    overlay.label(scope_figures_line(overlay.width, overlay.height, 0),
                   "H " + float_text(Offset.x) + " : V " + float_text(Offset.y), 24,
                   Color{0, 0, 0, 1});
   } else if (!CrosshairImg.empty()) {

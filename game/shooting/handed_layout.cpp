@@ -46,7 +46,7 @@ void HandedLayout::awake() {
       r->anchored_position.x = -r->anchored_position.x;
     }
     if (auto* area = o->get_component<TouchScreenVal>()) {
-      Rect b = area->button_area();
+      ScreenRect b = area->button_area();
       b.x = -b.x;
       area->set_area(b, mirror(TouchPosition(area->Position)));
     }

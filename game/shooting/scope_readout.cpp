@@ -11,6 +11,7 @@
 #include "game/i18n/filled_text.h"
 #include "game/shooting/gun.h"
 #include "game/shooting/gun_handdle.h"
+#include "game/shooting/scope_figures.h"
 #include "game/shooting/shot_replay.h"
 #include "game/shooting/vz_bullet.h"
 #include "game/shooting/vz_sniper_kit.h"
@@ -33,17 +34,6 @@ std::string number(const char* format, float v) {
 
 void ScopeReadout::describe(Describe<ScopeReadout>& d) {
   d.field("Interval", &ScopeReadout::Interval).field("MaxRange", &ScopeReadout::MaxRange);
-}
-
-Rect ScopeReadout::area(int width, int height) {
-  // Below and right of the aim point, between the reticle's vertical line and the lens edge.
-  const float h = float(height);
-  return {float(width) / 2 + h * 0.06f, h * 0.66f, h * 0.5f, h * 0.18f};
-}
-
-Rect ScopeReadout::line(int width, int height, int index) {
-  const Rect r = area(width, height);
-  return {r.x, r.y + r.h * float(index) / 3, r.w, r.h / 3};
 }
 
 const char* ScopeReadout::wind_arrow(Vec3 wind, Vec3 forward) {
@@ -122,8 +112,10 @@ void ScopeReadout::on_overlay(Overlay& overlay) {
                                       {"strength", number("%.1f", length(Vec3{w.x, 0, w.z}))},
                                       {"drift", number("%.0f", drift_cm)}});
   }
-  overlay.label(line(overlay.width, overlay.height, 1), range, size, Color{1, 1, 1, 1});
-  overlay.label(line(overlay.width, overlay.height, 2), wind, size, Color{1, 1, 1, 1});
+  overlay.label(scope_figures_line(overlay.width, overlay.height, 1), range, size,
+                Color{1, 1, 1, 1});
+  overlay.label(scope_figures_line(overlay.width, overlay.height, 2), wind, size,
+                Color{1, 1, 1, 1});
 }
 
 }  // namespace veldt::game

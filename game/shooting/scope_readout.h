@@ -1,10 +1,10 @@
 #pragma once
-// The scope's readout, in one small area of the lens (`area`), clear of the aim point, under
-// the rifle's own aim offset: the range to what lies under the crosshair (a ray from the view, measured a few times a
-// second) and the wind the bullet feels, from the same value that drifts it (the scene's
-// environment, else the bullet template's own), as an arrow seen from the shooter, its
-// strength and the drift it gives a bullet over the measured range. On the player object;
-// drawn while the selected rifle's scope is up.
+// The scope's readout, in one small area of the lens (scope_figures.h), clear of the aim point,
+// under the rifle's own aim offset: the range to what lies under the crosshair (a ray from the
+// view, measured a few times a second) and the wind the bullet feels, from the same value that
+// drifts it (the scene's environment, else the bullet template's own), as an arrow seen from the
+// shooter, its strength and the drift it gives a bullet over the measured range. On the player
+// object; drawn while the selected rifle's scope is up.
 
 #include <optional>
 
@@ -22,10 +22,6 @@ class ScopeReadout : public Component {
   float MaxRange = 1500;  // metres; beyond, or at the sky, the range reads "—"
 
   static void describe(Describe<ScopeReadout>& d);
-  // The scope's readout area on a screen of `width` x `height` pixels, and its three lines:
-  // 0 the rifle's aim offset (drawn by Gun), 1 the range, 2 the wind.
-  static Rect area(int width, int height);
-  static Rect line(int width, int height, int index);
   // The arrow of a wind seen from a view looking along `forward`: "↑" blows away from the
   // shooter, "→" to his right; empty for no horizontal wind.
   static const char* wind_arrow(Vec3 wind, Vec3 forward);

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/shooting/attempt_stats.h"
 #include "game/shooting/creature.h"
+#include "game/shooting/death_watch.h"
 #include "game/shooting/shot_replay.h"
 #include "game/shooting/vz_bullet.h"
 
@@ -27,8 +28,10 @@ void ShotTally::DoHit() {
   if (!stats_ || !bullet || !bullet->last_strike().object) return;
   const Vz_Bullet::Strike& strike = bullet->last_strike();
   if (!is_creature(*strike.object)) return;
-  stats_->creature_struck(*strike.object, strike.point, distance(bullet->pointShoot, strike.point),
-                          !struck_animal_);
+  if (stats_->creature_struck(*strike.object, strike.point,
+                              distance(bullet->pointShoot, strike.point), !struck_animal_) &&
+      !strike.object->get_component<DeathWatch>())
+    strike.object->add_component<DeathWatch>();
   struck_animal_ = true;
   if (ShotReplay* replay = ShotReplay::of(world()))
     replay->animal_struck(object(), *strike.object, strike.point);

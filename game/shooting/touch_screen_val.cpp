@@ -17,12 +17,12 @@ void TouchScreenVal::describe(Describe<TouchScreenVal>& d) {
       .field("buttonPositionInitial", &TouchScreenVal::buttonPositionInitial);
 }
 
-Rect TouchScreenVal::button_area() const {
+ScreenRect TouchScreenVal::button_area() const {
   auto at = [&](size_t i) { return i < ButtonArea.size() ? ButtonArea[i] : 0.0f; };
   return {at(0), at(1), at(2), at(3)};
 }
 
-void TouchScreenVal::set_area(Rect buttonArea, TouchPosition position) {
+void TouchScreenVal::set_area(ScreenRect buttonArea, TouchPosition position) {
   ButtonArea = {buttonArea.x, buttonArea.y, buttonArea.w, buttonArea.h};
   Position = position;
   Initial();
@@ -32,7 +32,7 @@ void TouchScreenVal::Initial() {
   const Input& input = world().input();
   float W = float(input.screen_width()), H = float(input.screen_height());
   float W2 = float(input.screen_width() / 2), H2 = float(input.screen_height() / 2);
-  Rect b = button_area();
+  ScreenRect b = button_area();
   float x = 0, y = 0;
   switch (Position) {
     case Top:
@@ -78,13 +78,6 @@ void TouchScreenVal::Initial() {
   buttonPositionInitial = {AreaTouch.x + AreaTouch.w / 2, AreaTouch.y + AreaTouch.h / 2};
 }
 
-bool TouchScreenVal::inside(Vec2 p) const {
-  // Touches count from the bottom of the screen, areas from the top.
-  float y = float(world().input().screen_height()) - p.y;
-  return p.x >= AreaTouch.x && p.x <= AreaTouch.x + AreaTouch.w && y >= AreaTouch.y &&
-         y <= AreaTouch.y + AreaTouch.h;
-}
-
 void TouchScreenVal::refresh() {
   for (const Touch& t : world().input().touches())
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) IsPressed = false;
@@ -97,7 +90,7 @@ bool TouchScreenVal::OnTouchPress() {
   for (const Touch& t : world().input().touches()) {
     if (t.on_ui) continue;
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Stationary) {
-      if (inside(t.position)) {
+      if (AreaTouch.contains(t.position)) {
         IsPressed = true;
         pressed = true;
       }
@@ -114,7 +107,7 @@ bool TouchScreenVal::OnTouchRelease() {
   for (const Touch& t : world().input().touches()) {
     if (t.on_ui) continue;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-      if (inside(t.position)) {
+      if (AreaTouch.contains(t.position)) {
         IsPressed = true;
         released = true;
       }
@@ -127,11 +120,10 @@ bool TouchScreenVal::OnTouchRelease() {
 
 Vec2 TouchScreenVal::drag(bool fixdrag, Vec2* total) {
   buttonPosition = buttonPositionInitial;
-  float H = float(world().input().screen_height());
   Vec2 last;
   for (const Touch& t : world().input().touches()) {
-    if (t.on_ui || !inside(t.position)) continue;
-    Vec2 point{t.position.x, H - t.position.y};
+    if (t.on_ui || !AreaTouch.contains(t.position)) continue;
+    const Vec2 point = t.position;
     if (t.phase == TouchPhase::Began) {
       controllerPositionTemp = controllerPositionNext = buttonPosition = point;
       IsPressed = true;

@@ -30,7 +30,7 @@ class TouchScreenVal : public Component {
   int Position = Middle;  // a TouchPosition
   // x, y: offset from the anchor; width, height: size of the area, in pixels.
   std::vector<float> ButtonArea{0, 0, 100, 100};
-  Rect AreaTouch;  // the resulting screen area, pixels, origin at the top left
+  ScreenRect AreaTouch;  // the resulting screen area (pixels from the top left, as touches)
   Vec2 controllerPositionTemp;
   Vec2 controllerPositionNext;
   std::string ImgBG;
@@ -42,8 +42,8 @@ class TouchScreenVal : public Component {
   static void describe(Describe<TouchScreenVal>& d);
 
   // The area configured from code, then Initial().
-  void set_area(Rect buttonArea, TouchPosition position);
-  Rect button_area() const;
+  void set_area(ScreenRect buttonArea, TouchPosition position);
+  ScreenRect button_area() const;
   void Initial();
   bool OnTouchPress();
   bool OnTouchRelease();
@@ -54,7 +54,6 @@ class TouchScreenVal : public Component {
   void awake() override { Initial(); }
 
  private:
-  bool inside(Vec2 touch_position) const;
   void refresh();
   // The shared loop of the joystick and the swipe: returns the last inside finger's delta.
   Vec2 drag(bool fixdrag, Vec2* total);

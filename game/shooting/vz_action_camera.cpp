@@ -74,8 +74,6 @@ float Vz_ActionCamera::real_clock() const {
 }
 
 void Vz_ActionCamera::start() {
-  for (Vz_ActionPreset* preset : ActionPresets)
-    if (preset) preset->Initialize();
   MainCamera = object().get_component<Camera>();
   if (MainCamera) fovTemp = MainCamera->field_of_view;
   initialFixedTimeStep = world().time().fixed_delta;

@@ -1,6 +1,8 @@
 #pragma once
 // The base of the bullet camera's presets: what the camera does when a bullet is fired, finds
 // a hit zone ahead, strikes one, and is spent. Variants do their own steps first, then these.
+// The camera reflects its presets, so it knows this class whole; the steps, which drive the
+// camera, stand above it, in vz_action_preset_steps.cpp.
 
 #include "engine/core/component.h"
 #include "engine/core/reflect.h"
@@ -22,8 +24,10 @@ class Vz_ActionPreset : public Component {
   virtual void TargetDetected(SceneObject& bullet, Vz_BulletHiter& zone, Vec3 point);
   virtual void TargetHited(SceneObject& bullet, Vz_BulletHiter& zone, Vec3 point);
   virtual void OnBulletDestroy();
-  // Finds the bullet camera.
+  // Finds the bullet camera; each preset does so when it starts.
   void Initialize();
+
+  void start() override;
 
  protected:
   template <class D>

@@ -1,24 +1,13 @@
 #include "game/shooting/vz_bullet_hiter.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/physics.h"
 #include "engine/view/audio_source.h"
-#include "game/shooting/spawn.h"
-#include "game/shooting/vz_bullet.h"
 #include "game/shooting/vz_sound_on_hit.h"
 
 namespace veldt::game {
 
 void Vz_BulletHiter::awake() {
   if (!RootObject) RootObject = object().root();
-}
-
-void Vz_BulletHiter::OnHit(const RaycastHit& hit, Vz_Bullet& bullet) {
-  if (!DecayFX) return;
-  SceneObject* decay = spawn(*DecayFX, hit.point, Quat::identity());
-  Vec3 facing = bullet.object().forward() - bullet.object().up() * 0.2f;
-  if (length_squared(facing) > 0) decay->set_rotation(Quat::look_rotation(facing));
-  world().destroy(decay, DecayDuration);
 }
 
 void Vz_BulletHiter::AddAudio(Vec3 point) {

@@ -30,6 +30,7 @@ class Vz_BulletHiter : public Component {
 
   static void describe(Describe<Vz_BulletHiter>& d) { describe_hiter(d); }
 
+  // Defined apart, above the bullet (vz_bullet_hiter_on_hit.cpp).
   virtual void OnHit(const RaycastHit& hit, Vz_Bullet& bullet);
   void AddAudio(Vec3 point);
 

@@ -17,8 +17,7 @@ void Health::describe(Describe<Health>& d) {
 // Written on waking, before any label of the screen starts and fixes the manager's language.
 void Health::awake() {
   channel_ = Constant::instance ? Constant::instance->getChannel() : std::string();
-  if (world().has_prefs())
-    world().prefs().set_string(keys::kLang, channel_ == "overseas" ? "en" : "zh");
+  world().prefs().set_string(keys::kLang, channel_ == "overseas" ? "en" : "zh");
 }
 
 void Health::start() {

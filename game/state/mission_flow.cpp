@@ -2,12 +2,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
 #include "game/bridge/constant.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/keys.h"
 #include "game/state/missions.h"
-#include "game/state/store_int.h"
 
 namespace veldt::game {
 
@@ -17,7 +17,7 @@ namespace {
 void unlock(World& world, const MissionRecord::Next& next) {
   if (!next.unlock) return;
   if (next.sets_index) GameDataManager::Instance()->index = *next.unlock;
-  store_int(world, keys::Selection(*next.unlock), 1);
+  world.prefs().set_int(keys::Selection(*next.unlock), 1);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void MissionFlow::home() {
 }
 
 void MissionFlow::mark_success() {
-  if (known("success")) store_int(world_, keys::kSuccessMarker, record_->success_marker);
+  if (known("success")) world_.prefs().set_int(keys::kSuccessMarker, record_->success_marker);
 }
 
 }  // namespace veldt::game

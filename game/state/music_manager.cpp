@@ -14,7 +14,7 @@ void MusicManager::describe(Describe<MusicManager>& d) {
 }
 
 void MusicManager::awake() {
-  if (world().has_prefs() && !world().prefs().has_key(keys::kMusic))
+  if (!world().prefs().has_key(keys::kMusic))
     world().prefs().set_int(keys::kMusic, 1);
 }
 
@@ -30,7 +30,7 @@ void MusicManager::update() {
 }
 
 void MusicManager::setMusic(int num) {
-  if (world().has_prefs()) world().prefs().set_int(keys::kMusic, num);
+  world().prefs().set_int(keys::kMusic, num);
 }
 
 }  // namespace veldt::game

@@ -21,7 +21,7 @@ void QualitySwitch::update() {
 }
 
 void QualitySwitch::setQuality(int quality) {
-  if (world().has_prefs() && (quality == 0 || quality == 1))
+  if (quality == 0 || quality == 1)
     world().prefs().set_int(keys::kQuality, quality);
 }
 

@@ -290,4 +290,11 @@ int AudioDevice::playing_count() const {
   return out_ ? static_cast<int>(out_->voices.size()) : 0;
 }
 
+int AudioDevice::looping_count() const {
+  if (!out_) return 0;
+  return static_cast<int>(
+      std::count_if(out_->voices.begin(), out_->voices.end(),
+                    [](const Output::Voice& voice) { return voice.loop_id != 0; }));
+}
+
 }  // namespace veldt

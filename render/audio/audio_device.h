@@ -80,6 +80,8 @@ class AudioDevice : public AudioOut {
   void update();
   // Sources in use, one-shots and loops together: sounding, or ended since the last update().
   int playing_count() const;
+  // Of those, the loops.
+  int looping_count() const;
 
  private:
   struct Output;

@@ -114,8 +114,8 @@ void scatter_props(Frame& frame, Vec3 centre, float radius, int trees, int rocks
 }
 
 // Elements are made in place: moving a variant of strings around trips a false warning of g++ 12.
-void label(std::vector<UiElement>& list, Rect rect, std::string text, float size, Colour colour,
-           TextAlign align = TextAlign::middle_centre) {
+void label(std::vector<UiElement>& list, ScreenRect rect, std::string text, float size,
+           Colour colour, TextAlign align = TextAlign::middle_centre) {
   UiText& t = std::get<UiText>(list.emplace_back(std::in_place_type<UiText>));
   t.rect = rect;
   t.text = std::move(text);
@@ -124,7 +124,7 @@ void label(std::vector<UiElement>& list, Rect rect, std::string text, float size
   t.align = align;
 }
 
-void quad(std::vector<UiElement>& list, Rect rect, Colour colour, std::string image = {},
+void quad(std::vector<UiElement>& list, ScreenRect rect, Colour colour, std::string image = {},
           bool pressed = false) {
   UiQuad& q = std::get<UiQuad>(list.emplace_back(std::in_place_type<UiQuad>));
   q.rect = rect;
@@ -177,7 +177,7 @@ void add_hud(Frame& frame, int width, float seconds_left, int kills, int ammo) {
 
 void add_result_panel(Frame& frame, int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const Rect panel{w / 2 - 260, h / 2 - 190, 520, 330};
+  const ScreenRect panel{w / 2 - 260, h / 2 - 190, 520, 330};
   quad(frame.canvas, {0, 0, w, h}, {0, 0, 0, 0.25f});
   quad(frame.canvas, panel, {0.16f, 0.12f, 0.07f, 0.9f});
   quad(frame.canvas, {panel.x + 6, panel.y + 6, panel.w - 12, 70}, {0.55f, 0.36f, 0.14f, 1});
@@ -189,7 +189,7 @@ void add_result_panel(Frame& frame, int width, int height) {
         24, {0.95f, 0.9f, 0.8f, 1}, TextAlign::upper_left);
   const char* names[] = {"重新开始\nRestart", "下一关\nNext"};
   for (int i = 0; i < 2; ++i) {
-    Rect b{panel.x + 40 + i * 240, panel.y + 230, 200, 76};
+    ScreenRect b{panel.x + 40 + i * 240, panel.y + 230, 200, 76};
     quad(frame.canvas, b, i == 1 ? Colour{0.3f, 0.6f, 0.25f, 1} : Colour{0.6f, 0.45f, 0.2f, 1}, {},
          i == 1);
     label(frame.canvas, b, names[i], 24, {1, 1, 1, 1});

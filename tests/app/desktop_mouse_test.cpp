@@ -42,7 +42,7 @@ class DesktopMouseInAMission : public ::testing::Test, public game::ShippedMissi
     frames(1);
   }
   Vec2 centre_of(const std::string& path) {
-    Rect r = object(path).get_component<UiRect>()->screen_rect(kWidth, kHeight);
+    ScreenRect r = object(path).get_component<UiRect>()->screen_rect(kWidth, kHeight);
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
   game::Gun& gun() { return *world.find_component<game::Gun>(); }

@@ -38,8 +38,8 @@ TEST(ReplayInsets, TheSafeAreaRoundTripsAndFeedsTheInput) {
 
   Input played;
   played.apply(back->steps[0].event);
-  const Rect area = played.safe_area(1688, 780);
-  EXPECT_EQ(area, (Rect{44, 20, 1600, 760}));
+  const ScreenRect area = played.safe_area(1688, 780);
+  EXPECT_EQ(area, (ScreenRect{44, 0, 1600, 760}));
   EXPECT_EQ(area, live.safe_area(1688, 780));
 }
 

@@ -1,6 +1,7 @@
 // "Watch replay" on a panel: the attempt just played, played again in a game of its own at the
 // player's pace, while the live game and its store wait unchanged.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/play_loop.h"
 #include "app/replay_state.h"
 #include "app/replay_watch.h"
 #include "app/runtime.h"
+#include "app/screen.h"
 #include "game/panels/watch_replay_button.h"
 #include "game/shooting/vz_bullet.h"
+#include "render/audio/audio_device.h"
+#include "render/audio/sound_set.h"
 #include "tests/support/temp_folder.h"
 
 namespace veldt {
@@ -62,9 +67,9 @@ class WatchReplay : public ::testing::Test {
     return found.empty() ? nullptr : found.front();
   }
 
-  std::unique_ptr<ReplayWatch> press() {
+  std::unique_ptr<ReplayWatch> press(AudioDevice* audio = nullptr) {
     button()->Watch();
-    return requested_watch(*live_);
+    return requested_watch(*live_, audio);
   }
 
   test_support::TempFolder data_{"veldt-watch"};
@@ -134,6 +139,85 @@ TEST_F(WatchReplay, EachJumpLandsJustBeforeItsShotForwardAndBack) {
     watch->frame(kDt);
   }
   EXPECT_GT(watch->runtime().world().find_components<game::Vz_Bullet>().size(), bullets);
+}
+
+// On OpenAL's "null" driver. playing_count() counts the sounds started since the last stop, as
+// this test never calls update() (which would return the sources of ended ones, in real time).
+TEST_F(WatchReplay, TheWatchIsHeardAt1xOnlyAndFallsSilentOnPauseAndOnLeaving) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  AudioDevice audio;
+  ASSERT_TRUE(audio.is_open());
+  load_sound_set(audio);
+  auto watch = press(&audio);
+  ASSERT_NE(watch, nullptr);
+  const int shot = watch->shots().at(0);
+  using C = ReplayWatch::Control;
+  struct Row {
+    C speed;
+    bool heard;
+  };
+  for (const Row& row : {Row{C::normal, true}, Row{C::slow, false}, Row{C::fast, false}}) {
+    SCOPED_TRACE(int(row.speed));
+    watch->jump_to_shot(0);
+    EXPECT_EQ(audio.playing_count(), 0) << "the frames a jump passes over are not heard";
+    watch->control(row.speed);
+    int before = 0;
+    while (watch->frame_shown() < shot) {
+      before = audio.playing_count();
+      watch->frame(kDt);
+    }
+    if (row.heard) {
+      EXPECT_GE(before, 1) << "the place's bed";
+      EXPECT_GT(audio.playing_count(), before) << "the shot";
+    } else {
+      EXPECT_EQ(audio.playing_count(), 0);
+    }
+  }
+  watch->control(C::normal);
+  watch->frame(kDt);
+  ASSERT_GT(audio.playing_count(), 0);
+  watch->control(C::pause);
+  EXPECT_EQ(audio.playing_count(), 0) << "paused at once";
+  for (int i = 0; i < 30; ++i) watch->frame(kDt);
+  EXPECT_EQ(audio.playing_count(), 0);
+  watch->control(C::pause);
+  watch->frame(kDt);
+  EXPECT_EQ(audio.playing_count(), 1) << "the bed again";
+  watch->control(C::back);
+  EXPECT_EQ(audio.playing_count(), 0) << "silent on the way back to the panel";
+  watch.reset();
+  EXPECT_EQ(audio.playing_count(), 0);
+}
+
+// The played frame as the window runs it: while the watch plays, the live game's bed is silent
+// and the watch's takes its place; back at the panel, the live bed sounds again.
+TEST_F(WatchReplay, ThePlayedFrameHandsTheSoundToTheWatchAndBack) {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  AudioDevice audio;
+  ASSERT_TRUE(audio.is_open());
+  load_sound_set(audio);
+  std::string error;
+  auto context = render::HeadlessContext::create(160, 90, render::GlApi::desktop_gl, &error);
+  ASSERT_NE(context, nullptr) << error;
+  auto screen = Screen::create(*context, &error);
+  ASSERT_NE(screen, nullptr) << error;
+  live_->world().set_audio(&audio);
+  PlayLoop loop(*live_, *screen, audio, /*host_view=*/false);
+  loop.offer_watching();
+  loop.frame(kDt);
+  EXPECT_EQ(audio.looping_count(), 1) << "the live game's bed";
+  button()->Watch();
+  loop.frame(kDt);
+  ASSERT_NE(loop.watch(), nullptr);
+  EXPECT_EQ(audio.looping_count(), 0) << "the live bed stops as the watch begins";
+  loop.frame(kDt);
+  EXPECT_EQ(audio.looping_count(), 1) << "the watched place's bed, and only it";
+  loop.watch()->control(ReplayWatch::Control::back);
+  EXPECT_EQ(audio.looping_count(), 0);
+  loop.frame(kDt);
+  EXPECT_EQ(loop.watch(), nullptr);
+  EXPECT_EQ(audio.looping_count(), 1) << "the live bed again";
+  live_->world().set_audio(nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Ink {
 };
 
 // Pixels brighter than the black background inside `r`.
-Ink ink_in(const Image& img, Rect r) {
+Ink ink_in(const Image& img, ScreenRect r) {
   Ink ink;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
     for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
@@ -33,7 +33,8 @@ Ink ink_in(const Image& img, Rect r) {
   return ink;
 }
 
-Frame text_frame(const std::string& text, Rect rect, TextAlign align = TextAlign::upper_left) {
+Frame text_frame(const std::string& text, ScreenRect rect,
+                 TextAlign align = TextAlign::upper_left) {
   Frame f;
   UiQuad background;
   background.rect = {0, 0, 400, 200};
@@ -53,7 +54,7 @@ TEST(TextRendering, ChineseAndEnglishBothLeaveInk) {
   Headless h(400, 200);
   ASSERT_HEADLESS(h);
   for (const char* text : {"中文", "English"}) {
-    const Rect rect{10, 10, 380, 60};
+    const ScreenRect rect{10, 10, 380, 60};
     Ink ink = ink_in(h.draw(text_frame(text, rect)), {0, 0, 400, 200});
     EXPECT_GT(ink.pixels, 80) << text;
     EXPECT_GE(ink.left, 10) << text << " stays inside its rect";

@@ -208,7 +208,9 @@ void frame() {
   glEnable(GL_SCISSOR_TEST);
   fill(0, 0, width, height, 0.55f, 0.75f, 0.95f);
   fill(0, 0, width, height / 3, 0.80f, 0.62f, 0.30f);
-  const int x = static_cast<int>(canvas.last_touch.x), y = static_cast<int>(canvas.last_touch.y);
+  // The scissor counts from the bottom, the touch from the top.
+  const int x = static_cast<int>(canvas.last_touch.x);
+  const int y = height - static_cast<int>(canvas.last_touch.y);
   if (x >= 0) fill(x - 20, y - 20, 40, 40, 0.8f, 0.1f, 0.1f);
   if (canvas.frame++ == 0) {
     std::printf("web-check: frame {\"width\":%d,\"height\":%d}\n", width, height);

@@ -88,7 +88,7 @@ test('a window of 1280x720 shows the menu, mission 1 and the scope', async () =>
   const shift = Math.abs(sceneShift(still, await h.canvasImage(page)));
   console.log(`aim: a 60 px mouse move moved the scene ${shift} px, unscoped`);
   assert.ok(shift >= 25 && shift <= 120, `the scene moved ${shift} px for a 60 px mouse move`);
-  await h.tapCanvas(page, g.width - 330 * h.uiUnit(g), 110 * h.uiUnit(g));
+  await h.tapCanvas(page, g.width - 330 * h.uiUnit(g), g.height - 110 * h.uiUnit(g));
   await h.nextFrames(page, 40);
   await h.saveScreenshot(page, 'mission1-scope-1280x720');
   assert.deepEqual(pageErrors(log), []);
@@ -130,7 +130,7 @@ test('a finger on the fire button shoots in mission 1', async () => {
   // The HUD's fire button, 150 units in from the bottom right corner (prefabs/player_rig.json).
   const g = await h.canvasGeometry(page);
   const unit = h.uiUnit(g);
-  await h.tapCanvas(page, g.width - 150 * unit, 150 * unit);
+  await h.tapCanvas(page, g.width - 150 * unit, g.height - 150 * unit);
   // The bullet flies from the starting view into the ground ahead, which names what it struck.
   await log.waitFor('log: Terrain', {from});
   await context.close();
@@ -177,7 +177,7 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   // The right part of the screen is the aim area (prefabs/player_rig.json: 640 pixels wide
   // from the right edge): a drag to the right of 40 CSS pixels inside it.
   const drag = 40 / cssPerPixel;
-  const y = g.height * 0.55;
+  const y = g.height * 0.45;
   const x = g.width - 560;
   await h.dragCanvas(page, [x, y], [x + drag, y]);
   await h.nextFrames(page, 40);
@@ -190,7 +190,7 @@ test('a finger turns the view on the aim area by about its own length, scope up 
   assert.ok(shift >= 30 && shift <= 100, `the scene moved ${shift} px for a 40 px drag`);
 
   const unit = h.uiUnit(g);
-  await h.tapCanvas(page, g.width - 330 * unit, 110 * unit);
+  await h.tapCanvas(page, g.width - 330 * unit, g.height - 110 * unit);
   await h.nextFrames(page, 40);
   const zoomed = await h.canvasImage(page);
   const zoom = h.imageDifference(turned, zoomed);

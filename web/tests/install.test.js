@@ -52,7 +52,7 @@ test('the page installs, and a second load with the network cut plays mission 1'
   from = log.lines.length;
   const g = await h.canvasGeometry(page);
   const unit = h.uiUnit(g);
-  await h.tapCanvas(page, g.width - 150 * unit, 150 * unit);  // the fire button
+  await h.tapCanvas(page, g.width - 150 * unit, g.height - 150 * unit);  // the fire button
   await log.waitFor('log: Terrain', {from});
   await h.saveScreenshot(page, 'offline-mission1-844x390');
   assert.deepEqual(log.lines.filter((l) => l.startsWith('pageerror')), []);

@@ -19,7 +19,7 @@ const settings = {
 async function uiPoint(page, [x, y]) {
   const g = await h.canvasGeometry(page);
   const unit = h.uiUnit(g);
-  return [g.width / 2 + x * unit, g.height / 2 + y * unit];
+  return [g.width / 2 + x * unit, g.height / 2 - y * unit];
 }
 
 const state = (page) => page.evaluate(() => Module.veldtState());
@@ -79,7 +79,7 @@ async function horizonMoveForADragUp(page, x) {
   const before = horizonRow(await h.canvasImage(page));
   const drag = 40 * g.width / g.cssWidth;
   const at = [g.width * x, g.height * 0.5];
-  await h.dragCanvas(page, at, [at[0], at[1] + drag]);
+  await h.dragCanvas(page, at, [at[0], at[1] - drag]);
   await h.nextFrames(page, 40);
   return horizonRow(await h.canvasImage(page)) - before;
 }
@@ -162,7 +162,7 @@ test('the settings change what they say and survive a reload', async () => {
             `inverted ${inverted}, usual ${usualMove}`);
   at = log.lines.length;
   const unit = h.uiUnit(g);
-  await h.tapCanvas(page, 150 * unit, 150 * unit);  // the fire button, bottom left
+  await h.tapCanvas(page, 150 * unit, g.height - 150 * unit);  // the fire button, bottom left
   await log.waitFor('log: Terrain', {from: at});
   assert.deepEqual(log.lines.filter((l) => l.startsWith('pageerror')), []);
   await context.close();

@@ -29,7 +29,7 @@ async function buttons(page) {
   const state = await page.evaluate(() => Module.veldtState());
   const css = g.cssWidth / g.width;
   return state.buttons.filter((b) => b.reachable).map(({path, rect: [x, y, w, ht]}) => ({
-    path, left: g.left + x * css, top: g.top + (g.height - y - ht) * css,
+    path, left: g.left + x * css, top: g.top + y * css,
     width: w * css, height: ht * css}));
 }
 

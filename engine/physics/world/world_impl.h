@@ -41,13 +41,27 @@ struct Body;
 
 // A character's step as the world runs it: the controller's, skipped when it would only repeat
 // the last one. A character at rest (grounded before and after, not walking, the step left it
-// exactly where it was) with nothing but unchanged static bodies around it would come out of
-// the same step at the same point again; a still player pays nothing for standing.
+// exactly where it was) comes out of the same step at the same point again as long as nothing
+// its step meets has changed: the static bodies around it (the world's count of changes), and
+// the kinematic bodies within its step's reach, which must stand where they stood (a pile of
+// animals pressed against a still player). A kinematic body out of that reach is passed by
+// wherever it walks; a moving trigger or dynamic body near it always takes a step. A still player
+// pays nothing for standing.
 struct CharacterStep : btActionInterface {
+  // A kinematic body within the step's reach, as it stood.
+  struct Neighbour {
+    const btCollisionObject* object;
+    btTransform pose;
+  };
+
   CharacterStep(Body& body, const std::uint64_t& world_changes)
       : body(body), world_changes(world_changes) {}
   void updateAction(btCollisionWorld* world, btScalar dt) override;
   void debugDraw(btIDebugDraw*) override {}
+  // The kinematic bodies within reach into `near`, in the order of the ghost's pairs (a new
+  // order, after a pair came or went, only costs a step); false when a body near the character
+  // moves in a way the rest cannot follow (a dynamic body, a moving trigger).
+  bool gather_neighbours(btScalar dt, std::vector<Neighbour>& near) const;
 
   Body& body;
   const std::uint64_t& world_changes;  // counts what could change a resting step's outcome
@@ -55,6 +69,8 @@ struct CharacterStep : btActionInterface {
   btVector3 rest_origin{0, 0, 0};
   btScalar rest_dt = 0;
   std::uint64_t rest_changes = 0;
+  std::vector<Neighbour> rest_near;  // as the resting step saw them
+  std::vector<Neighbour> near_now;   // scratch
 };
 
 struct Body {
@@ -101,6 +117,19 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// The world's dispatcher. Of the world's own pairs it leaves out the contacts of a character
+// with a solid static or kinematic body, which nothing reads: the character's step finds them
+// again through the pairs of its own ghost (dispatched in full), the solver moves neither of the
+// two, and the trigger scan wants a trigger. In a pile of animals around a still player these
+// contacts were most of the step.
+struct Dispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
+
+  const btOverlappingPairCache* world_pairs = nullptr;  // the broadphase's
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(const PhysicsSettings& settings);
   ~Impl();
@@ -143,7 +172,7 @@ struct PhysicsWorld::Impl {
   btGhostPairCallback ghost_pairs;
   PairFilter pair_filter;
   btDefaultCollisionConfiguration config{pool_sizes()};
-  btCollisionDispatcher dispatcher{&config};
+  Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

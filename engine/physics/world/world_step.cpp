@@ -9,8 +9,15 @@ namespace veldt::physics {
 
 namespace {
 
-bool moves_by_itself(const Body& body) {
-  return body.kind == BodyKind::Dynamic || body.kind == BodyKind::Character;
+// What the pair filter asks of a body, kept on its collision object's user index while it is in
+// the world: a crowd gives the filter thousands of overlaps a step, and looking up both bodies
+// was most of its cost.
+enum PairTraits : int { kMovesByItself = 1, kTrigger = 2, kStatic = 4 };
+
+int pair_traits(const Body& body) {
+  const bool moves = body.kind == BodyKind::Dynamic || body.kind == BodyKind::Character;
+  return (moves ? kMovesByItself : 0) | (body.trigger ? kTrigger : 0) |
+         (body.kind == BodyKind::Static ? kStatic : 0);
 }
 
 Shape cleaned(Shape shape) {
@@ -25,16 +32,39 @@ void pre_tick_callback(btDynamicsWorld* world, btScalar dt) {
   static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->pre_tick(dt);
 }
 
+// Whether a pair of the world's is a character with a solid static or kinematic body, whose
+// contacts nothing reads (see Dispatcher).
+bool unread_contact(const btBroadphasePair& pair) {
+  const Body& a = *body_of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const Body& b = *body_of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  auto unread = [](const Body& character, const Body& other) {
+    return character.kind == BodyKind::Character && !other.trigger &&
+           (other.kind == BodyKind::Static || other.kind == BodyKind::Kinematic);
+  };
+  return unread(a, b) || unread(b, a);
+}
+
+void world_near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+  if (!unread_contact(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
+
+void Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
+                                           const btDispatcherInfo& info, btDispatcher* dispatcher) {
+  setNearCallback(pairs == world_pairs ? world_near_callback : defaultNearCallback);
+  btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
       !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
     return false;
-  const Body& x = *body_of(static_cast<btCollisionObject*>(a->m_clientObject));
-  const Body& y = *body_of(static_cast<btCollisionObject*>(b->m_clientObject));
-  if (moves_by_itself(x) || moves_by_itself(y)) return true;
-  return (x.trigger || y.trigger) && !(x.kind == BodyKind::Static && y.kind == BodyKind::Static);
+  const int x = static_cast<btCollisionObject*>(a->m_clientObject)->getUserIndex();
+  const int y = static_cast<btCollisionObject*>(b->m_clientObject)->getUserIndex();
+  if ((x | y) & kMovesByItself) return true;
+  return ((x | y) & kTrigger) && !(x & y & kStatic);
 }
 
 PhysicsWorld::Impl::Impl(const PhysicsSettings& settings) {
@@ -47,6 +77,7 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& settings) {
   broadphase.m_deferedcollide = true;
   world.setInternalTickCallback(pre_tick_callback, this, true);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pair_filter);
+  dispatcher.world_pairs = broadphase.getOverlappingPairCache();
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghost_pairs);
 }
 
@@ -69,6 +100,7 @@ void PhysicsWorld::Impl::add_to_world(Body& body) {
   if (body.in_world || !body.enabled) return;
   int group = int(layer_bit(body.layer));
   int mask = int(layer_masks[body.layer]);
+  body.object()->setUserIndex(pair_traits(body));
   if (body.ghost) {
     world.addCollisionObject(body.ghost.get(), group, mask);
     world.addAction(body.character_step.get());

@@ -31,7 +31,7 @@ class DefenceLine : public Component {
 
  private:
   bool freezes_;
-  inline static RunValue<bool> crossed_{false};
+  inline static RunValue<bool> crossed_{"DefenceLine::crossed_", false};
 };
 
 }  // namespace veldt::game

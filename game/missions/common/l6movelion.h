@@ -13,7 +13,7 @@ class l6movelion : public Walker {
   VELDT_COMPONENT(l6movelion)
  public:
   // Kills shown by the director; every lion that becomes active starts it again from 0.
-  inline static RunValue<int> count{0};
+  inline static RunValue<int> count{"l6movelion::count", 0};
 
   l6movelion()
       : Walker({.walk_pace = 5,

@@ -14,7 +14,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/bridge/constant.h"
-#include "game/state/store_int.h"
 
 namespace veldt::game {
 

@@ -26,7 +26,8 @@ class l4lion3 : public Component {
   bool isdead = false;
   std::vector<SceneObject*> target;  // exactly eight waypoints, refused by the loader otherwise
   AnimatorRig* l = nullptr;
-  inline static RunValue<int> deadcount{0};  // mission-4 kills, shared by the class, kept across loads
+  // Mission-4 kills, shared by the class, kept across loads.
+  inline static RunValue<int> deadcount{"l4lion3::deadcount", 0};
   SceneObject* success = nullptr;
   SceneObject* player = nullptr;
   SceneObject* pause = nullptr;

@@ -17,7 +17,8 @@ class movel3 : public Walker {
  public:
   SceneObject* fail = nullptr;
   SceneObject* success = nullptr;
-  inline static RunValue<int> deadcount{0};  // mission-5 kills, shared by the class, kept across loads
+  // Mission-5 kills, shared by the class, kept across loads.
+  inline static RunValue<int> deadcount{"movel3::deadcount", 0};
   bool isfail = false;
   bool issuc = false;
   SceneObject* pausebtn = nullptr;

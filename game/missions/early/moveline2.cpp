@@ -5,7 +5,6 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/early/level2lion1controller.h"
 #include "game/missions/common/mission_steps.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_flow.h"
@@ -108,8 +107,10 @@ void moveline2::attackplayer() {
   if (stop) request_mission_failed();
 }
 
+// Lion 1's script (level2lion1controller, on the same object) shows the mission's fail panel;
+// it is reached by its method, since it stands above this director and counts its kill here.
 void moveline2::request_mission_failed() {
-  if (auto* lion1 = object().get_component<level2lion1controller>()) lion1->missionfailpanel();
+  object().send_message("missionfailpanel");
 }
 
 void moveline2::fail() {

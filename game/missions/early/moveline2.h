@@ -25,7 +25,8 @@ class moveline2 : public Component {
   int dead = 0;       // attack steps that lunged
   bool isdead = false;
   SceneObject* failp = nullptr;
-  inline static RunValue<int> deadcount{0};  // mission-2 kills, shared by the class, kept across loads
+  // Mission-2 kills, shared by the class, kept across loads.
+  inline static RunValue<int> deadcount{"moveline2::deadcount", 0};
   SceneObject* success = nullptr;
   SceneObject* player = nullptr;
   bool is_suc = false;

@@ -23,7 +23,8 @@ class movelion3 : public Walker {
   SceneObject* movedown = nullptr;
   bool fail = false;
   SceneObject* failpanel = nullptr;
-  inline static RunValue<int> deadcount{0};  // mission-3 kills, shared by the class, kept across loads
+  // Mission-3 kills, shared by the class, kept across loads.
+  inline static RunValue<int> deadcount{"movelion3::deadcount", 0};
   SceneObject* success = nullptr;
   SceneObject* pausepanel = nullptr;
   SceneObject* pausebtn = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "game/missions/common/mission_steps.h"
-#include "game/missions/late/movezebra.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
@@ -61,7 +60,7 @@ void afterzebra::gethit1() {
 
 void afterzebra::success() {
   s = true;
-  if (movezebra::d) return;
+  if (mission7_chase.failed) return;  // the zebra's movezebra::d
   MissionFlow(*this).mark_success();
   show(succ, true);
   show(Player, false);

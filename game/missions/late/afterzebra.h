@@ -4,7 +4,7 @@
 
 #include "game/missions/late/chasing_lion.h"
 
-#include "engine/core/run_state.h"
+#include "game/missions/late/chase_outcome.h"
 
 namespace veldt::game {
 
@@ -17,7 +17,7 @@ class afterzebra : public ChasingLion {
   SceneObject* succ = nullptr;
   SceneObject* Player = nullptr;
   // Mission 7 has been won; read by the zebra's failure, cleared only by this script's start.
-  inline static RunValue<bool> s{false};
+  inline static RunValue<bool>& s = mission7_chase.won;
 
   static void describe(Describe<afterzebra>& d);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/missions/common/l6movelion.h"
 #include "game/missions/common/mission_steps.h"
@@ -64,7 +65,7 @@ void inslion9::update() {
 // The timed success.
 void inslion9::succ() {
   if (f || !suc || DefenceLine::crossed()) return;
-  store_int(world(), keys::kSuccessMarker, 6);
+  world().prefs().set_int(keys::kSuccessMarker, 6);
   l6movelion::count = 0;
   show(sucs, true);
   show(Player, false);

@@ -3,7 +3,6 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "game/missions/common/mission_steps.h"
-#include "game/missions/late/z8move.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
@@ -34,7 +33,7 @@ void liontowardzebra::gethit1() {
 
 void liontowardzebra::success() {
   s = true;
-  if (z8move::f) return;
+  if (mission8_chase.failed) return;  // the zebra's z8move::f
   MissionFlow(*this).mark_success();
   show(scucc, true);
   show(Player, false);

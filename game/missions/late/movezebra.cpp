@@ -3,7 +3,6 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/late/afterzebra.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
@@ -22,7 +21,7 @@ void movezebra::start() {
 
 void movezebra::fail() {
   d = true;
-  if (afterzebra::s) return;
+  if (mission7_chase.won) return;  // the lion's afterzebra::s
   world().time().time_scale = 0;
   show(failp, true);
 }

@@ -4,7 +4,7 @@
 
 #include "game/missions/late/fleeing_zebra.h"
 
-#include "engine/core/run_state.h"
+#include "game/missions/late/chase_outcome.h"
 
 namespace veldt::game {
 
@@ -12,7 +12,7 @@ class movezebra : public FleeingZebra {
   VELDT_COMPONENT(movezebra)
  public:
   // Mission 7 has failed; read by the lion's success, cleared only by this script's start.
-  inline static RunValue<bool> d{false};
+  inline static RunValue<bool>& d = mission7_chase.failed;
 
   static void describe(Describe<movezebra>& d);
 

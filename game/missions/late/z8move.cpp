@@ -3,7 +3,6 @@
 #include "engine/anim/animator_rig.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_text.h"
-#include "game/missions/late/liontowardzebra.h"
 #include "game/state/mission_flow.h"
 
 namespace veldt::game {
@@ -30,7 +29,7 @@ void z8move::start() {
 
 void z8move::fail() {
   f = true;
-  if (liontowardzebra::s) return;
+  if (mission8_chase.won) return;  // the lion's liontowardzebra::s
   show(failp, true);
   show(Player, false);
   world().time().time_scale = 0;

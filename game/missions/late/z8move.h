@@ -4,7 +4,7 @@
 
 #include "game/missions/late/fleeing_zebra.h"
 
-#include "engine/core/run_state.h"
+#include "game/missions/late/chase_outcome.h"
 
 namespace veldt::game {
 
@@ -12,7 +12,7 @@ class z8move : public FleeingZebra {
   VELDT_COMPONENT(z8move)
  public:
   // Mission 8 has failed; read by the lion's success, cleared only by this script's start.
-  inline static RunValue<bool> f{false};
+  inline static RunValue<bool>& f = mission8_chase.failed;
   SceneObject* pauseb = nullptr;
   SceneObject* pausep = nullptr;
   SceneObject* Player = nullptr;

@@ -51,7 +51,8 @@ class UiEventsTest : public ::testing::Test {
     canvas = world.create_object("Canvas")->add_component<Canvas>();
   }
 
-  // A button centred at `centre` (bottom-left pixels) that records its clicks as `name`.
+  // A button centred at `centre` (canvas units up from the bottom left: the screen point
+  // (x, 720 - y)) that records its clicks as `name`.
   UiButton* button(const char* name, Vec2 centre, Vec2 size = {100, 100},
                    SceneObject* parent = nullptr) {
     SceneObject* o = world.create_object(name, parent ? parent : &canvas->object());
@@ -81,11 +82,11 @@ class UiEventsTest : public ::testing::Test {
 
 TEST_F(UiEventsTest, PressAndReleaseOverTheButtonClicksOnce) {
   UiButton* fire = button("fire", {200, 100});
-  touch({210, 90}, TouchPhase::Began);
+  touch({210, 630}, TouchPhase::Began);
   EXPECT_TRUE(fire->pressed());
   EXPECT_TRUE(heard.empty());
-  touch({220, 95}, TouchPhase::Moved);
-  touch({220, 95}, TouchPhase::Ended);
+  touch({220, 625}, TouchPhase::Moved);
+  touch({220, 625}, TouchPhase::Ended);
   EXPECT_FALSE(fire->pressed());
   EXPECT_EQ(heard, std::vector<std::string>{"fire"});
   frame();
@@ -95,12 +96,12 @@ TEST_F(UiEventsTest, PressAndReleaseOverTheButtonClicksOnce) {
 TEST_F(UiEventsTest, ReleaseElsewhereOrCancelledDoesNotClick) {
   UiButton* fire = button("fire", {200, 100});
   button("other", {600, 100});
-  touch({200, 100}, TouchPhase::Began);
-  touch({600, 100}, TouchPhase::Ended);  // let go over another button
+  touch({200, 620}, TouchPhase::Began);
+  touch({600, 620}, TouchPhase::Ended);  // let go over another button
   EXPECT_FALSE(fire->pressed());
-  touch({200, 100}, TouchPhase::Began);
-  touch({200, 100}, TouchPhase::Canceled);
-  touch({600, 100}, TouchPhase::Ended);  // a release never pressed
+  touch({200, 620}, TouchPhase::Began);
+  touch({200, 620}, TouchPhase::Canceled);
+  touch({600, 620}, TouchPhase::Ended);  // a release never pressed
   EXPECT_TRUE(heard.empty());
 }
 
@@ -120,14 +121,14 @@ TEST_F(UiEventsTest, TheTopMostTargetTakesThePress) {
   shade->add_component<UiImage>();
   button("behind", {1200, 100});
 
-  tap({230, 100});   // both buttons: the later one
-  tap({170, 100});   // only the first
-  tap({600, 100});   // both canvases: the higher sort order
-  tap({1200, 100});  // under the shade
+  tap({230, 620});   // both buttons: the later one
+  tap({170, 620});   // only the first
+  tap({600, 620});   // both canvases: the higher sort order
+  tap({1200, 620});  // under the shade
   EXPECT_EQ(heard, (std::vector<std::string>{"over", "under", "popup"}));
 
   shade->get_component<UiImage>()->raycast_target = false;
-  tap({1200, 100});
+  tap({1200, 620});
   EXPECT_EQ(heard.back(), "behind");
 }
 
@@ -139,14 +140,14 @@ TEST_F(UiEventsTest, AFingerThatLandsOnTheUiIsTheUisUntilItLifts) {
       if (t.finger_id == finger) return t.on_ui;
     return false;
   };
-  touch({200, 100}, TouchPhase::Began, 1);
-  touch({700, 400}, TouchPhase::Began, 2);  // beside every target
+  touch({200, 620}, TouchPhase::Began, 1);
+  touch({700, 320}, TouchPhase::Began, 2);  // beside every target
   EXPECT_TRUE(on_ui(1));
   EXPECT_FALSE(on_ui(2));
-  touch({700, 400}, TouchPhase::Moved, 1);  // slid off the button: still the UI's
+  touch({700, 320}, TouchPhase::Moved, 1);  // slid off the button: still the UI's
   EXPECT_TRUE(on_ui(1));
-  touch({700, 400}, TouchPhase::Ended, 1);
-  touch({700, 400}, TouchPhase::Began, 1);  // the same finger, down again beside it
+  touch({700, 320}, TouchPhase::Ended, 1);
+  touch({700, 320}, TouchPhase::Began, 1);  // the same finger, down again beside it
   EXPECT_FALSE(on_ui(1));
 }
 
@@ -206,9 +207,9 @@ TEST_F(UiEventsTest, OffOrInactiveButtonsDoNotClick) {
     SceneObject* panel = world.create_object("panel", &canvas->object());
     UiButton* b = button(c.what, {200, 100}, {100, 100}, panel);
     c.before_press(b);
-    touch({200, 100}, TouchPhase::Began);
+    touch({200, 620}, TouchPhase::Began);
     c.before_release(b);
-    touch({200, 100}, TouchPhase::Ended);
+    touch({200, 620}, TouchPhase::Ended);
     EXPECT_FALSE(b->pressed()) << c.what;
     world.destroy(panel);
     frame();
@@ -221,7 +222,7 @@ TEST_F(UiEventsTest, SceneBindingsRunBeforeCodeListeners) {
   auto* handler = world.create_object("Director")->add_component<Handler>();
   next->onClick.add_binding({handler, "next", {}});
   next->onClick.add_binding({handler, "add", 3});
-  tap({200, 100});
+  tap({200, 620});
   EXPECT_EQ(heard, (std::vector<std::string>{"next", "add 3", "code"}));
   EXPECT_TRUE(next->click());  // the sim's and tests' click runs the same listeners
   EXPECT_EQ(heard.size(), 6u);
@@ -230,22 +231,22 @@ TEST_F(UiEventsTest, SceneBindingsRunBeforeCodeListeners) {
 TEST_F(UiEventsTest, ClicksLandBeforeTheScriptsUpdate) {
   world.create_object("Director")->add_component<Listener>();  // created before the button
   button("pause", {200, 100});
-  touch({200, 100}, TouchPhase::Began);
-  touch({200, 100}, TouchPhase::Ended);
+  touch({200, 620}, TouchPhase::Began);
+  touch({200, 620}, TouchPhase::Ended);
   EXPECT_EQ(heard, (std::vector<std::string>{"pause", "update"}));
 }
 
 TEST_F(UiEventsTest, MouseClicksLikeATouch) {
   UiButton* fire = button("fire", {200, 100});
-  world.input().mouse_move({200, 100});
+  world.input().mouse_move({200, 620});
   world.input().mouse_button(0, true);
   frame();
   EXPECT_TRUE(fire->pressed());
   world.input().mouse_button(0, false);
   frame();
   EXPECT_EQ(heard, std::vector<std::string>{"fire"});
-  EXPECT_EQ(UiEvents::button_at(world, {200, 100}), fire);
-  EXPECT_EQ(UiEvents::button_at(world, {400, 100}), nullptr);
+  EXPECT_EQ(UiEvents::button_at(world, {200, 620}), fire);
+  EXPECT_EQ(UiEvents::button_at(world, {400, 620}), nullptr);
 }
 
 }  // namespace

@@ -9,14 +9,15 @@
 namespace veldt::testing {
 namespace {
 
-void expect_near(Rect got, Rect want, const std::string& what) {
+void expect_near(ScreenRect got, ScreenRect want, const std::string& what) {
   EXPECT_NEAR(got.x, want.x, 1e-3) << what;
   EXPECT_NEAR(got.y, want.y, 1e-3) << what;
   EXPECT_NEAR(got.w, want.w, 1e-3) << what;
   EXPECT_NEAR(got.h, want.h, 1e-3) << what;
 }
 
-// A full-screen panel with a 10-unit margin, and a button in its bottom-right corner.
+// A full-screen panel with a 10-unit margin, and a button in its bottom-right corner (canvas
+// units count up from the bottom, the screen's pixels down from the top).
 class UiRectTest : public ::testing::Test {
  protected:
   UiRectTest() {
@@ -44,21 +45,21 @@ TEST_F(UiRectTest, AnchorsStretchWithTheScreenInsideItsSafeArea) {
   struct Case {
     int width, height;
     float match;
-    Rect panel, button;
+    ScreenRect panel, button;
     bool expand = false;
     Input::Insets insets{};
   };
   std::vector<Case> cases = {
-      {1280, 720, 0, {10, 10, 1260, 700}, {1160, 20, 100, 50}},
-      {2560, 1440, 0, {20, 20, 2520, 1400}, {2320, 40, 200, 100}},  // twice the reference
-      {1920, 720, 1, {10, 10, 1900, 700}, {1800, 20, 100, 50}},     // wider, matched on height
-      {1920, 720, 0, {15, 15, 1890, 690}, {1740, 30, 150, 75}},     // wider, matched on width
+      {1280, 720, 0, {10, 10, 1260, 700}, {1160, 650, 100, 50}},
+      {2560, 1440, 0, {20, 20, 2520, 1400}, {2320, 1300, 200, 100}},  // twice the reference
+      {1920, 720, 1, {10, 10, 1900, 700}, {1800, 650, 100, 50}},      // wider, matched on height
+      {1920, 720, 0, {15, 15, 1890, 690}, {1740, 615, 150, 75}},      // wider, matched on width
       // Expanded, a 20:9 phone scales by its height and a 4:3 tablet by its width; the
       // corner button keeps to the corner.
-      {2400, 1080, 0, {15, 15, 2370, 1050}, {2220, 30, 150, 75}, true},
-      {1024, 768, 1, {8, 8, 1008, 752}, {928, 16, 80, 40}, true},
+      {2400, 1080, 0, {15, 15, 2370, 1050}, {2220, 975, 150, 75}, true},
+      {1024, 768, 1, {8, 8, 1008, 752}, {928, 712, 80, 40}, true},
       // Notches at the sides and a bar at the bottom: the canvas fills what they leave.
-      {1280, 720, 0, {49.375f, 29.375f, 1181.25f, 681.25f}, {1127.5f, 38.75f, 93.75f, 46.875f},
+      {1280, 720, 0, {49.375f, 9.375f, 1181.25f, 681.25f}, {1127.5f, 634.375f, 93.75f, 46.875f},
        true, {40, 40, 0, 20}},
   };
   for (const auto& c : cases) {
@@ -73,17 +74,11 @@ TEST_F(UiRectTest, AnchorsStretchWithTheScreenInsideItsSafeArea) {
 
 TEST_F(UiRectTest, LocalScaleGrowsAboutThePivot) {
   button->object().set_local_scale({1.5f, 1.5f, 1});
-  // The pivot, the bottom-right corner at (1260, 20), stays put.
-  EXPECT_EQ(button->screen_rect(1280, 720), (Rect{1110, 20, 150, 75}));
-  // About its centre, which the anchored position now puts at (1260, 20).
+  // The pivot, the bottom-right corner at (1260, 700) on the screen, stays put.
+  EXPECT_EQ(button->screen_rect(1280, 720), (ScreenRect{1110, 625, 150, 75}));
+  // About its centre, which the anchored position now puts there.
   button->pivot = {0.5f, 0.5f};
-  EXPECT_EQ(button->screen_rect(1280, 720), (Rect{1185, -17.5f, 150, 75}));
-}
-
-TEST(UiScreenCoordinates, BottomLeftAndTopLeftConvert) {
-  EXPECT_EQ(top_left_rect({1160, 20, 100, 50}, 720), (Rect{1160, 650, 100, 50}));
-  EXPECT_EQ(top_left_rect(top_left_rect({1, 2, 3, 4}, 720), 720), (Rect{1, 2, 3, 4}));
-  EXPECT_EQ(flip_y({5, 700}, 720), (Vec2{5, 20}));
+  EXPECT_EQ(button->screen_rect(1280, 720), (ScreenRect{1185, 662.5f, 150, 75}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(ViewTest, WorldPointsProjectOntoTheScreen) {
   };
   std::vector<Case> cases = {
       {{0, 1, 10}, {640, 360, 10}},          // straight ahead: the centre
-      {{0, 11, 10}, {640, 720, 10}},         // on the top edge
+      {{0, 11, 10}, {640, 0, 10}},           // on the top edge
       {{-10, 1, 10}, {640 - 360, 360, 10}},  // 45 degrees left: the aspect widens x
       {{0, 1, -5}, {640, 360, -5}},          // behind: negative depth
   };
@@ -40,6 +40,10 @@ TEST_F(ViewTest, WorldPointsProjectOntoTheScreen) {
     EXPECT_NEAR(s.y, c.screen.y, 1e-3);
     EXPECT_NEAR(s.z, c.screen.z, 1e-4);
   }
+  // Drawn into the lower half: the viewport counts from the bottom, the point from the top.
+  cam->viewport_size = {1, 0.5f};
+  EXPECT_NEAR(cam->world_to_screen({0, 1, 10}, 1280, 720).y, 540, 1e-3);
+  EXPECT_NEAR(cam->world_to_screen({0, 11, 10}, 1280, 720).y, 360, 1e-3);
 }
 
 }  // namespace

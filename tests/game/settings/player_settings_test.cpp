@@ -33,13 +33,13 @@ struct PlayerSettingsTest : ::testing::Test, ShippedMission {
     object("Canvas/Settings").set_active(true);
     seconds(0.1);
   }
-  Rect rect(const std::string& path) {
+  ScreenRect rect(const std::string& path) {
     return object(path).get_component<UiRect>()->screen_rect();
   }
   // A finger along a row of the page: down at `from`, over to `to` (fractions of the rect's
   // width), up.
   void drag(const std::string& path, float from, float to, bool lift = true) {
-    const Rect r = rect(path);
+    const ScreenRect r = rect(path);
     const float y = r.y + r.h / 2;
     world.input().touch(3, {r.x + r.w * from, y}, TouchPhase::Began);
     seconds(1.0 / 60);
@@ -78,13 +78,13 @@ TEST_F(PlayerSettingsTest, AVolumeSliderIsHeardAsItMovesAndKeptWhenLetGo) {
 }
 
 TEST_F(PlayerSettingsTest, InvertedAimTurnsTheViewTheOtherWay) {
-  const Vec2 up_drag{0, 10};
-  const float usual = world.input().aim_drag(up_drag).y;
+  const Vec2 down_drag{0, 10};
+  const float usual = world.input().aim_drag(down_drag).y;
   toggle("InvertAim");
   EXPECT_EQ(runtime.prefs().get_int("invert_aim"), 1);
   EXPECT_TRUE(shown("Canvas/Settings/Box/InvertAim/On"));
   EXPECT_FALSE(shown("Canvas/Settings/Box/InvertAim/Off"));
-  EXPECT_EQ(world.input().aim_drag(up_drag).y, -usual);
+  EXPECT_EQ(world.input().aim_drag(down_drag).y, -usual);
   world.input().set_invert_aim(false);  // as a new run starts
   enter("LionMission1");
   EXPECT_TRUE(world.input().invert_aim());
@@ -110,10 +110,10 @@ TEST_F(PlayerSettingsTest, LeftHandedPutsFireAndScopeOnTheLeftWhereTheyStillWork
   seconds(1);
   const float middle = world.input().screen_width() / 2.0f;
   for (const char* button : {"Player/HUD/Fire", "Player/HUD/Scope"}) {
-    const Rect r = rect(button);
+    const ScreenRect r = rect(button);
     EXPECT_LT(r.x + r.w, middle) << button;
   }
-  const Rect fire = rect("Player/HUD/Fire");
+  const ScreenRect fire = rect("Player/HUD/Fire");
   world.input().touch(5, {fire.x + fire.w / 2, fire.y + fire.h / 2}, TouchPhase::Began);
   seconds(1.0 / 60);
   world.input().touch(5, {fire.x + fire.w / 2, fire.y + fire.h / 2}, TouchPhase::Ended);

@@ -11,16 +11,16 @@ namespace veldt::game::testing {
 namespace {
 
 struct Touches : Range {
-  TouchScreenVal* area(TouchPosition anchor, Rect button) {
+  TouchScreenVal* area(TouchPosition anchor, ScreenRect button) {
     auto* t = world.create_object("Area")->add_component<TouchScreenVal>();
     t->set_area(button, anchor);
     return t;
   }
-  // A finger at a point counted from the top left (touches count from the bottom), on a
-  // frame of its own: a new touch reads as began for the whole frame it lands in.
-  void finger(Vec2 top_left_point, TouchPhase phase) {
+  // A finger at a screen point, on a frame of its own: a new touch reads as began for the
+  // whole frame it lands in.
+  void finger(Vec2 point, TouchPhase phase) {
     if (phase != TouchPhase::Began) frames(1);
-    world.input().touch(0, {top_left_point.x, 720 - top_left_point.y}, phase);
+    world.input().touch(0, point, phase);
   }
 };
 
@@ -37,7 +37,7 @@ TEST_F(Touches, AreasAreAnchoredToTheScreen) {
   };
   for (const Case& c : cases) {
     TouchScreenVal* t = area(c.anchor, {10, 20, 200, 100});
-    EXPECT_EQ(t->AreaTouch, (Rect{c.x, c.y, 200, 100})) << c.anchor;
+    EXPECT_EQ(t->AreaTouch, (ScreenRect{c.x, c.y, 200, 100})) << c.anchor;
     EXPECT_EQ(t->buttonPositionInitial, (Vec2{c.x + 100, c.y + 50})) << c.anchor;
   }
 }
@@ -74,9 +74,9 @@ TEST_F(Touches, LiftingAFingerInsideTheZoomAreaReleasesOnce) {
   frames(1);  // the ended touch is gone
   EXPECT_FALSE(zoom->OnTouchRelease());
 
-  world.input().touch(1, {1150, 620}, TouchPhase::Began);
-  world.input().touch(1, {600, 620}, TouchPhase::Moved);
-  world.input().touch(1, {600, 620}, TouchPhase::Ended);
+  world.input().touch(1, {1150, 100}, TouchPhase::Began);
+  world.input().touch(1, {600, 100}, TouchPhase::Moved);
+  world.input().touch(1, {600, 100}, TouchPhase::Ended);
   EXPECT_FALSE(zoom->OnTouchRelease());
 }
 

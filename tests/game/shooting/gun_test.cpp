@@ -179,7 +179,7 @@ TEST_F(Rifle, TheOverlayShowsTheCrosshairOrTheScopeWithTheOffset) {
   const auto& down = world.overlay().commands();
   ASSERT_EQ(down.size(), 1u);
   EXPECT_EQ(down[0].texture, "crosshair");
-  EXPECT_EQ(down[0].rect, (Rect{608, 328, 64, 64}));
+  EXPECT_EQ(down[0].rect, (ScreenRect{608, 328, 64, 64}));
   EXPECT_FLOAT_EQ(down[0].colour.a, 0.8f);
   handdle->ZoomToggle();
   gun->OffsetAdjust({1.5f, -2});

@@ -21,7 +21,7 @@ class HoldBreathOnTouch : public ::testing::Test, public ShippedMission {
     seconds(0.5);
   }
   Vec2 centre_of(const std::string& path) {
-    Rect r = object(path).get_component<UiRect>()->screen_rect(1280, 720);
+    ScreenRect r = object(path).get_component<UiRect>()->screen_rect(1280, 720);
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
   void finger(int id, const std::string& path, TouchPhase phase) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/overlay.h"
 #include "game/shooting/fps_controller.h"
+#include "game/shooting/scope_figures.h"
 #include "game/shooting/scope_readout.h"
 #include "game/state/vz_environment.h"
 #include "tests/support/shipped_mission.h"
@@ -34,7 +35,7 @@ struct Scope : ::testing::Test, ShippedMission {
   // The overlay's texts drawn in the readout area in the last frame, line by line: the
   // rifle's offset, the range, the wind.
   std::vector<std::string> readout() {
-    Rect area = ScopeReadout::area(world.overlay().width, world.overlay().height);
+    ScreenRect area = scope_figures_area(world.overlay().width, world.overlay().height);
     std::vector<std::pair<float, std::string>> lines;
     for (const auto& c : world.overlay().commands())
       if (c.kind == Overlay::Command::Kind::Label && c.rect.x == area.x)

@@ -1,6 +1,7 @@
 // The audio output on OpenAL's own test drivers: "null" mixes into nothing, "wave" records the
 // mix to a file, and an unknown driver leaves no device at all. OpenAL reads its settings once
-// per process, so each test sets them before its first device (gtest runs each test alone).
+// per process, so each test sets them before its first device, and the tests on another driver
+// than "null" run in processes of their own (APART in CMakeLists.txt).
 
 #include <gtest/gtest.h>
 

@@ -193,21 +193,21 @@ export function framesPerSecond(page, ms) {
   }), ms);
 }
 
-// Taps the canvas at (x, y) in drawing-buffer pixels with the origin at the bottom left, the
-// frame of the engine's touch positions.
+// Taps the canvas at (x, y) in drawing-buffer pixels from the top left, the frame of the
+// engine's screen points.
 export async function tapCanvas(page, x, y) {
   const g = await canvasGeometry(page);
   const pageX = g.left + (x + 0.5) * g.cssWidth / g.width;
-  const pageY = g.top + (g.height - 1 - y + 0.5) * g.cssHeight / g.height;
+  const pageY = g.top + (y + 0.5) * g.cssHeight / g.height;
   await page.touchscreen.tap(pageX, pageY);
 }
 
 // Drags one finger over the canvas from `from` to `to` ([x, y] in drawing-buffer pixels from the
-// bottom left) in `steps` moves, a frame apart, as a finger turning the view does.
+// top left) in `steps` moves, a frame apart, as a finger turning the view does.
 export async function dragCanvas(page, from, to, steps = 10) {
   const g = await canvasGeometry(page);
   const point = ([x, y]) => ({x: g.left + (x + 0.5) * g.cssWidth / g.width,
-                              y: g.top + (g.height - 1 - y + 0.5) * g.cssHeight / g.height,
+                              y: g.top + (y + 0.5) * g.cssHeight / g.height,
                               id: 1});
   const cdp = await page.context().newCDPSession(page);
   const send = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
@@ -238,11 +238,12 @@ export function uiUnit(g) {
   return Math.min(g.width / 1280, g.height / 720);
 }
 
-// Taps a point of the game's UI, given in UI units from the canvas centre, y up.
+// Taps a point of the game's UI, given in UI units from the canvas centre, y up (as the scenes
+// lay the UI out).
 export async function tapUi(page, x, y) {
   const g = await canvasGeometry(page);
   const scale = uiUnit(g);
-  await tapCanvas(page, g.width / 2 + x * scale, g.height / 2 + y * scale);
+  await tapCanvas(page, g.width / 2 + x * scale, g.height / 2 - y * scale);
 }
 
 // The game's buttons on the way to mission 1, in tapUi's units (content/scenes/Menu.json).
@@ -268,7 +269,7 @@ export async function tapButton(page, name) {
 export async function tapOpeningSkip(page) {
   const g = await canvasGeometry(page);
   const unit = uiUnit(g);
-  await tapCanvas(page, g.width - (28 + 95) * unit, (28 + 38) * unit);
+  await tapCanvas(page, g.width - (28 + 95) * unit, g.height - (28 + 38) * unit);
   await nextFrames(page, 3);
 }
 

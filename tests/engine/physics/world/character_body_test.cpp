@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/world/physics_world.h"
@@ -104,9 +105,10 @@ TEST_F(CharacterScene, EntersAStaticTrigger) {
   EXPECT_GT(world.pose(player).position.x, 5);  // a trigger does not block
 }
 
-// A character at rest skips its steps; each change around it must still reach it.
+// A character at rest skips its steps, also among kinematic bodies that stand still or keep out
+// of its reach; each change around it must still reach it.
 TEST(CharacterAtRest, StillAnswersToWhatChangesAroundIt) {
-  enum class Change { lower_floor, remove_floor, sweep_block };
+  enum class Change { lower_floor, remove_floor, sweep_block, press_then_push, raise_floor };
   struct Case {
     const char* what;
     Change change;
@@ -116,7 +118,11 @@ TEST(CharacterAtRest, StillAnswersToWhatChangesAroundIt) {
   const Case cases[] = {
       {"the floor under it is lowered", Change::lower_floor, 0.5f, false},
       {"the floor under it is taken away", Change::remove_floor, 0, false},
-      {"a kinematic block sweeps through it", Change::sweep_block, 1, true},
+      {"a kinematic block walks in from out of reach and through it", Change::sweep_block, 1,
+       true},
+      {"a kinematic block stands pressed against it, then walks on", Change::press_then_push, 1,
+       true},
+      {"the kinematic floor it stands on rises a little", Change::raise_floor, 1.15f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,6 +133,7 @@ TEST(CharacterAtRest, StillAnswersToWhatChangesAroundIt) {
     BodyDef floor;
     floor.shape = BoxShape{{4, 0.5f, 4}};
     floor.pose.position = {0, 0.5f, 0};  // its top at 1
+    if (c.change == Change::raise_floor) floor.kind = BodyKind::Kinematic;
     BodyId slab = world.add_body(floor);
     BodyDef def;
     def.kind = BodyKind::Character;
@@ -140,21 +147,66 @@ TEST(CharacterAtRest, StillAnswersToWhatChangesAroundIt) {
     std::optional<BodyId> block;
     if (c.change == Change::lower_floor) world.set_pose(slab, {{0, 0, 0}, {}});
     if (c.change == Change::remove_floor) world.set_enabled(slab, false);
-    if (c.change == Change::sweep_block) {
+    if (c.change == Change::sweep_block || c.change == Change::press_then_push) {
       BodyDef mover;
       mover.kind = BodyKind::Kinematic;
       mover.shape = BoxShape{{0.5f, 1, 0.5f}};
-      mover.pose.position = {1.2f, 2, 0};
+      mover.pose.position = {1.2f, 2, 0};  // 0.2 clear of the capsule
       block = world.add_body(mover);
     }
     for (int i = 0; i < 100; ++i) {
-      if (block) world.set_pose(*block, {{1.2f - float(std::min(i, 40)) * 0.02f, 2, 0}, {}});
+      // Pressed: 0.05 inside the capsule from step 6 to step 50, then on through it.
+      const int walked = c.change == Change::press_then_push && i < 50 ? std::min(i, 5) : i;
+      if (block) world.set_pose(*block, {{1.2f - float(std::min(walked, 40)) * 0.05f, 2, 0}, {}});
+      if (c.change == Change::raise_floor && i == 50) world.set_pose(slab, {{0, 0.65f, 0}, {}});
       world.step(kDt);
+      if (c.change == Change::press_then_push && i == 49)
+        EXPECT_NEAR(world.pose(character).position.x, 0, 1e-4);  // a press that cannot move it
     }
     EXPECT_NEAR(world.pose(character).position.y, c.feet_y, 0.1);
     if (c.pushed) EXPECT_LT(world.pose(character).position.x, -0.2f);
     else EXPECT_NEAR(world.pose(character).position.x, 0, 1e-4);
   }
+}
+
+// The world leaves out its own contacts of a character with solid bodies that stay put; those
+// it still needs are kept: a moving trigger's enter, and a falling body stopped by the character.
+TEST(CharacterAtRest, StillMeetsMovingTriggersAndFallingBodies) {
+  PhysicsWorld world;
+  BodyDef ground;
+  ground.shape = PlaneShape{};
+  world.add_body(ground);
+  BodyDef def;
+  def.kind = BodyKind::Character;
+  def.shape = CapsuleShape{0.5f, 2, {0, 1, 0}};
+  def.pose.position = {0, 0.5f, 0};
+  BodyId character = world.add_body(def);
+  for (int i = 0; i < 100; ++i) world.step(kDt);
+  ASSERT_TRUE(world.is_grounded(character));
+
+  BodyDef zone;
+  zone.kind = BodyKind::Kinematic;
+  zone.trigger = true;
+  zone.shape = BoxShape{{0.5f, 1, 0.5f}};
+  zone.pose.position = {3, 1.5f, 0};  // clear of the ground
+  BodyId trigger = world.add_body(zone);
+  BodyDef box;
+  box.kind = BodyKind::Dynamic;
+  box.shape = BoxShape{{0.2f, 0.2f, 0.2f}};
+  box.pose.position = {0, 4, 0};  // above the capsule's top at 2
+  BodyId falling = world.add_body(box);
+  int enters = 0;
+  float lowest = 4;
+  for (int i = 0; i < 60; ++i) {
+    world.set_pose(trigger, {{3 - float(std::min(i, 22)) * 0.1f, 1.5f, 0}, {}});  // 0.2 into it
+    world.step(kDt);
+    for (const TriggerPair& p : world.trigger_enters())
+      enters += p.trigger == trigger && p.other == character;
+    const Vec3 at = world.pose(falling).position;
+    if (std::abs(at.x) < 0.3f && std::abs(at.z) < 0.3f) lowest = std::min(lowest, at.y);
+  }
+  EXPECT_EQ(enters, 1);
+  EXPECT_GT(lowest, 2);  // not through the character's head while it stays above it
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct Mission1 : ::testing::Test {
   void tap(const char* path) {
     auto* rect = object(path).get_component<UiRect>();
     ASSERT_NE(rect, nullptr) << path;
-    Rect r = rect->screen_rect(world.input().screen_width(), world.input().screen_height());
+    ScreenRect r = rect->screen_rect(world.input().screen_width(), world.input().screen_height());
     Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     world.input().touch(7, at, TouchPhase::Began);
     seconds(1.0 / 60);

@@ -174,8 +174,8 @@ TEST(Mission2, OneResultViewShowsAtATimeAndEachOfItsButtonsTakesItsOwnPress) {
   const Input& screen = m.world.input();
   for (const char* view : {"UI/Mauled", "UI/FailPanel"})
     for (UiButton* button : m.object(view).get_components_in_children<UiButton>()) {
-      Rect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
-                                                                     screen.screen_height());
+      ScreenRect r = button->object().get_component<UiRect>()->screen_rect(screen.screen_width(),
+                                                                           screen.screen_height());
       EXPECT_EQ(UiEvents::button_at(m.world, {r.x + r.w / 2, r.y + r.h / 2}), button)
           << button->object().path();
     }

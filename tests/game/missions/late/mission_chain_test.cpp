@@ -131,9 +131,9 @@ TEST(MissionChain, TheSuccessPanelShowsAKillCountOnlyWhereTheDirectorWritesItIns
     SceneObject* kills = world.find_path("UI/SuccessPanel/Kills");
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(kills->active_self(), held_by_a_script(world, *kills));
-    Rect box =
+    ScreenRect box =
         world.find_path("UI/SuccessPanel/Box")->get_component<UiRect>()->screen_rect(1280, 720);
-    Rect count = kills->get_component<UiRect>()->screen_rect(1280, 720);
+    ScreenRect count = kills->get_component<UiRect>()->screen_rect(1280, 720);
     EXPECT_TRUE(box.contains({count.x, count.y}) &&
                 box.contains({count.x + count.w, count.y + count.h}))
         << count.x << ", " << count.y << " " << count.w << " x " << count.h;

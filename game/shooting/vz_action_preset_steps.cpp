@@ -9,6 +9,10 @@ void Vz_ActionPreset::Initialize() {
   ActionCam = world().find_component<Vz_ActionCamera>(true);
 }
 
+void Vz_ActionPreset::start() {
+  Initialize();
+}
+
 void Vz_ActionPreset::FirstDetected(SceneObject&, Vz_BulletHiter&, Vec3) {
   if (ActionCam) ActionCam->Detected = true;
 }
