@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,21 @@ namespace {
 bool to_int(const std::string& s, int& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// "A,B": two numbers, either sign.
+bool to_pair(const std::string& s, float& a, float& b) {
+  try {
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    size_t used_a = 0, used_b = 0;
+    a = std::stof(s.substr(0, comma), &used_a);
+    b = std::stof(s.substr(comma + 1), &used_b);
+    return used_a == comma && used_b == s.size() - comma - 1 && std::isfinite(a) &&
+           std::isfinite(b);
+  } catch (...) {
+    return false;
+  }
 }
 
 bool to_double(const std::string& s, double& out) {
@@ -36,6 +52,7 @@ const char* usage_text() {
          "  veldt --headless --autoplay [--missions A-B] [--report FILE.json] [--screenshots DIR]\n"
          "                   [--hold-fire]      (from the boot scene: no --scene)\n"
          "  veldt shot --scene NAME [--seconds S] [--width W --height H] --out FILE.png\n"
+         "             [--look BEARING,TILT] (turn first, degrees) [--shadow-map] (as on a GPU)\n"
          "  veldt sim SCENARIO.json [--data-dir DIR] [--content DIR]\n"
          "  veldt check [--content DIR]\n"
          "  veldt replay FILE [--screenshots DIR] [--report FILE.json] [--explain]\n"
@@ -122,6 +139,12 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       if (!next(v) || !to_int(v, out.shot.width)) return "--width needs a number of pixels";
     } else if (a == "--height") {
       if (!next(v) || !to_int(v, out.shot.height)) return "--height needs a number of pixels";
+    } else if (a == "--look") {
+      if (!next(v) || !to_pair(v, out.shot.bearing, out.shot.tilt) || std::abs(out.shot.tilt) > 89)
+        return "--look needs BEARING,TILT in degrees (tilt -89 to 89)";
+      out.shot.look = true;
+    } else if (a == "--shadow-map") {
+      out.shot.shadow_map = true;
     } else if (a == "--out") {
       if (!next(v)) return "--out needs a file name";
       out.shot.out = v;

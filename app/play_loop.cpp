@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "engine/host/simulated_host.h"
+#include "engine/res/log.h"
 #include "game/panels/watch_replay_button.h"
 #include "engine/ui/ui_events.h"
 #include "render/audio/audio_device.h"
 
 namespace veldt {
+
+PlayLoop::PlayLoop(Runtime& runtime, Screen& screen, AudioDevice& audio, bool host_view)
+    : runtime_(runtime), screen_(screen), audio_(audio), host_view_(host_view) {
+  runtime.set_desktop_controls(true);
+  const render::Renderer& r = screen.renderer();
+  log_line("render: \"" + r.gpu() + "\" " +
+           (r.shadow_maps() ? "casts High's shadows through the sun's shadow map"
+                            : "renders in software: High flattens the shadows"));
+}
 
 void PlayLoop::frame(double real_dt) {
   if (watch_ && watch_->leaving()) watch_.reset();
@@ -38,6 +48,12 @@ void PlayLoop::frame(double real_dt) {
 
 void PlayLoop::offer_watching() {
   runtime_.world().answer_app_request(game::WatchReplayButton::kRequest);
+}
+
+void PlayLoop::watch(Replay replay) {
+  watch_.reset();  // first: the new watch's games then make their own run state
+  watch_ = std::make_unique<ReplayWatch>(std::move(replay), runtime_.options(), &audio_);
+  ambience_.stop(audio_);  // as for a watch a panel asks for
 }
 
 void PlayLoop::set_hidden(bool hidden) {

@@ -19,10 +19,8 @@ class AudioDevice;
 class PlayLoop {
  public:
   // `host_view`: the simulated host's parts are drawn over the game (the page shows its own).
-  PlayLoop(Runtime& runtime, Screen& screen, AudioDevice& audio, bool host_view)
-      : runtime_(runtime), screen_(screen), audio_(audio), host_view_(host_view) {
-    runtime.set_desktop_controls(true);
-  }
+  // Logs what draws and how High casts its shadows there ("render: ...").
+  PlayLoop(Runtime& runtime, Screen& screen, AudioDevice& audio, bool host_view);
 
   // One frame of `real_dt` real seconds; the world's clocks clamp a long one.
   void frame(double real_dt);
@@ -42,6 +40,8 @@ class PlayLoop {
   ReplayWatch* watch() { return watch_.get(); }
   // The panels offer "Watch replay": the platform routes its keys and taps to watch().
   void offer_watching();
+  // Watches `replay` (a file the player opened) in place of the game, which waits meanwhile.
+  void watch(Replay replay);
 
   // The longest frame after coming back.
   static constexpr double kFirstFrameBack = 1.0 / 60;

@@ -49,6 +49,10 @@ class ReplayPlayer {
 
 // The file's replay, or "" filled with the reason it cannot be played by this build.
 std::optional<Replay> load_replay(const std::string& bytes, std::string& problem);
+// As load_replay, and refused too when this build's content or catalogue is not the one it was
+// recorded with.
+std::optional<Replay> playable_replay(const std::string& bytes, const RuntimeOptions& base,
+                                     std::string& problem);
 // Plays `replay` in a fresh game; `each_frame` (if any) sees the game after every frame.
 ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base,
                           const std::function<void(Runtime&, int frame)>& each_frame = {});
@@ -56,7 +60,11 @@ ReplayVerdict play_replay(const Replay& replay, const RuntimeOptions& base,
 // as recorded, and nothing recorded.
 RuntimeOptions replay_options(const ReplayStart& start, RuntimeOptions base);
 
-// `veldt replay` (app/replay_command.cpp).
+// `veldt replay` without screenshots: reads, checks and plays the file, writes the report and
+// says how it ended; `each_frame` sees the game after every frame. Returns the exit code.
+int verify_replay(const CommandLine& command, std::ostream& out, std::ostream& err,
+                  const std::function<void(Runtime&, int frame, int frames)>& each_frame = {});
+// `veldt replay` (app/replay_command.cpp): verify_replay drawing the screenshots asked for.
 int run_replay(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 }  // namespace veldt

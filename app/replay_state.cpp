@@ -13,6 +13,7 @@
 #include "game/frontend/briefing.h"
 #include "game/shooting/shot_random.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/keys.h"
 #include "game/state/missions.h"
 
 namespace veldt {
@@ -147,6 +148,9 @@ uint64_t final_digest(Runtime& rt) {
     for (float c : {p.x, p.y, p.z}) f.value(bit_copy<uint32_t>(c));
   }
   for (const auto& [key, value] : rt.prefs().entries()) {
+    // The picture's quality is the app's choice on a first start, stored between frames, and
+    // changes nothing a replay plays: a first attempt that saw it stored still matches.
+    if (key == game::keys::kQuality) continue;
     f.text(key);
     if (auto* i = std::get_if<int32_t>(&value))
       f.value(*i);
@@ -178,7 +182,11 @@ uint64_t content_digest(const Runtime& rt) {
       if (it->is_regular_file()) files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-      f.text(fs::relative(file, root).generic_string());
+      const std::string name = fs::relative(file, root).generic_string();
+      // The fonts only draw the texts, and the page ships its font cut to the characters it
+      // shows: a replay plays the same with either.
+      if (name.starts_with("fonts/")) continue;
+      f.text(name);
       std::ifstream in(file, std::ios::binary);
       std::string bytes{std::istreambuf_iterator<char>(in), {}};
       f.text(bytes);

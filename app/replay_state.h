@@ -24,7 +24,7 @@ uint64_t final_digest(Runtime& rt);
 // "won" while the success panel shows, "lost" while a view of the mission's loss shows,
 // else "left".
 std::string attempt_outcome(Runtime& rt);
-// Of every file of the content folders in use.
+// Of every file of the content folders in use but the fonts.
 uint64_t content_digest(const Runtime& rt);
 
 }  // namespace veldt

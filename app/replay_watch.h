@@ -47,6 +47,7 @@ class ReplayWatch {
   void jump_to_next_shot();
   int frame_shown() const { return player_->frames(); }
   int frames() const { return replay_.frames(); }
+  const Replay& replay() const { return replay_; }
   bool done() const { return player_->done(); }
   // The game the replay plays in, to draw (its outcome at the end is the attempt's).
   Runtime& runtime() { return player_->runtime(); }

@@ -27,6 +27,7 @@ class Screen {
   int width() const { return context_.width(); }
   int height() const { return context_.height(); }
   const render::FrameStats& stats() const { return renderer_->stats(); }
+  const render::Renderer& renderer() const { return *renderer_; }
 
  private:
   Screen(render::GlContext& context, std::unique_ptr<render::Renderer> renderer)

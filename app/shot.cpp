@@ -4,7 +4,10 @@
 #include <iostream>
 
 #include "app/screen.h"
+#include "engine/core/world.h"
 #include "engine/scene/scene_library.h"
+#include "engine/view/camera.h"
+#include "game/shooting/fps_controller.h"
 
 namespace veldt {
 
@@ -20,7 +23,9 @@ int run_shot(const ShotArgs& args, std::ostream& err) {
     err << "shot: no offscreen GL context: " << error << "\n";
     return 1;
   }
-  auto screen = Screen::create(*context, &error);
+  render::RendererOptions look;
+  look.shadow_map_in_software = args.shadow_map;
+  auto screen = Screen::create(*context, &error, look);
   if (!screen) {
     err << "shot: " << error << "\n";
     return 1;
@@ -37,6 +42,18 @@ int run_shot(const ShotArgs& args, std::ostream& err) {
     return 2;
   }
   rt.run_frames(int(std::ceil(args.seconds * 60 - 1e-9)));
+  if (args.look) {
+    auto* aim = rt.world().find_component<game::FPSController>();
+    Camera* eye = Camera::main(rt.world());
+    if (!aim || !eye) {
+      err << "shot: --look needs a scene with the player's view in it\n";
+      return 2;
+    }
+    const float b = args.bearing * kDeg2Rad, t = args.tilt * kDeg2Rad;
+    aim->aim_at(eye->object().position() +
+                Vec3{std::sin(b) * std::cos(t), std::sin(t), std::cos(b) * std::cos(t)} * 10);
+    rt.run_frames(1);
+  }
   screen->draw(rt.world(), rt.simulated_host());
   if (!context->write_png(args.out, &error)) {
     err << "shot: " << error << "\n";

@@ -23,6 +23,7 @@ std::unique_ptr<WebCanvas> WebCanvas::create(std::string* error) {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);  // the flattened shadows darken each pixel once
   int width, height;
   canvas_size(width, height);
   std::unique_ptr<WebCanvas> self(new WebCanvas);

@@ -3,7 +3,10 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <optional>
 
+#include "app/replay_watch.h"
+#include "app/watch_view.h"
 #include "engine/core/input.h"
 #include "web/page.h"
 #include "web/touch_feed.h"
@@ -43,7 +46,28 @@ const char* key_name(const char* code) {
   return nullptr;
 }
 
+// The watch bar's keys, as the window has them.
+std::optional<ReplayWatch::Control> watch_key(const char* code) {
+  using Control = ReplayWatch::Control;
+  static const struct {
+    const char* code;
+    Control control;
+  } keys[] = {{"Space", Control::pause},      {"Digit1", Control::slow},
+              {"Digit2", Control::normal},    {"Digit3", Control::fast},
+              {"KeyN", Control::next_shot},   {"Escape", Control::back},
+              {"Backspace", Control::back}};
+  for (const auto& key : keys)
+    if (std::strcmp(code, key.code) == 0) return key.control;
+  return std::nullopt;
+}
+
 EM_BOOL on_key(int event_type, const EmscriptenKeyboardEvent* event, void* user_data) {
+  if (ReplayWatch* watch = static_cast<WebMouseAndKeys*>(user_data)->watching()) {
+    auto control = watch_key(event->code);
+    if (!control) return EM_FALSE;
+    if (event_type == EMSCRIPTEN_EVENT_KEYDOWN && !event->repeat) watch->control(*control);
+    return EM_TRUE;
+  }
   const char* name = key_name(event->code);
   if (!name) return EM_FALSE;  // the browser keeps its own keys (reload, developer tools)
   Input& input = static_cast<WebMouseAndKeys*>(user_data)->input();
@@ -61,6 +85,15 @@ constexpr int kMouseFinger = 10;
 EM_BOOL on_mouse(int event_type, const EmscriptenMouseEvent* event, void* user_data) {
   auto* self = static_cast<WebMouseAndKeys*>(user_data);
   const Vec2 at = canvas_point(self->selector(), event->targetX, event->targetY);
+  if (ReplayWatch* watch = self->watching()) {
+    // A left click on the bar; nothing of the mouse reaches the waiting game.
+    if (event_type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0) {
+      int width = 0, height = 0;
+      emscripten_get_canvas_element_size(self->selector(), &width, &height);
+      if (auto c = watch_view_tap(at, width, height)) watch->control(*c);
+    }
+    return EM_TRUE;
+  }
   if (event_type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     // Upwards positive, as in the window.
     self->mouse().moved(at, {static_cast<float>(event->movementX),
@@ -86,6 +119,7 @@ EM_BOOL on_pointer_lock(int, const EmscriptenPointerlockChangeEvent* event, void
 }
 
 EM_BOOL on_wheel(int, const EmscriptenWheelEvent* event, void* user_data) {
+  if (static_cast<WebMouseAndKeys*>(user_data)->watching()) return EM_TRUE;
   // One notch of a wheel is about 100 CSS pixels of scroll; up is positive for the engine.
   static_cast<WebMouseAndKeys*>(user_data)->input().scroll(
       static_cast<float>(-event->deltaY / 100.0));

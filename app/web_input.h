@@ -6,11 +6,14 @@
 // drops by itself (its Esc) pauses the game as the Esc key does in the window. Events arrive
 // between frames.
 
+#include <functional>
+
 #include "app/desktop_mouse.h"
 
 namespace veldt {
 
 class Input;
+class ReplayWatch;
 class World;
 
 class WebMouseAndKeys {
@@ -24,6 +27,10 @@ class WebMouseAndKeys {
   // After each game frame: asks the page for the lock while the game wants it.
   void follow(World& world);
 
+  // While a replay is watched (the hook gives it), keys and clicks control it and reach no game.
+  void set_watch_hook(std::function<ReplayWatch*()> watching) { watching_ = std::move(watching); }
+  ReplayWatch* watching() const { return watching_ ? watching_() : nullptr; }
+
   const char* selector() const { return selector_; }
   Input& input() { return input_; }
   DesktopMouse& mouse() { return mouse_; }
@@ -34,6 +41,7 @@ class WebMouseAndKeys {
   Input& input_;
   DesktopMouse mouse_;
   bool asked_ = false;
+  std::function<ReplayWatch*()> watching_;
 };
 
 }  // namespace veldt

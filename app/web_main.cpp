@@ -13,6 +13,9 @@
 
 #include "app/options.h"
 #include "app/play_loop.h"
+#include "app/replay_play.h"
+#include "app/replay_watch.h"
+#include "app/watch_view.h"
 #include "render/audio/sound_set.h"
 #include "app/system_language.h"
 #include "app/web_canvas.h"
@@ -21,10 +24,12 @@
 #include "app/web_input.h"
 #include "app/web_state.h"
 #include "engine/core/gamepad.h"
+#include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/host/simulated_host.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/res/log.h"
+#include "game/i18n/localization_manager.h"
 #include "render/audio/audio_device.h"
 #include "web/page.h"
 #include "web/touch_feed.h"
@@ -62,10 +67,16 @@ class WebGame {
       game->host_page_ = std::make_unique<WebHostPage>(*host);
     game->loop_ = std::make_unique<PlayLoop>(*game->runtime_, *game->screen_, *game->audio_,
                                              /*host_view=*/false);
+    game->loop_->offer_watching();
     game->touches_ = std::make_unique<TouchFeed>(WebCanvas::kSelector);
     game->mouse_and_keys_ = std::make_unique<WebMouseAndKeys>(
         WebCanvas::kSelector, world.input(),
         command.finger_mouse ? DesktopMouse::Mode::finger : DesktopMouse::Mode::marksman);
+    game->mouse_and_keys_->set_watch_hook([loop = game->loop_.get()] { return loop->watch(); });
+    game->watch_taps_.set_listener(&game->watch_bar_);
+    veldt_page_on_replay_file([](const unsigned char* data, int size) {
+      if (playing) playing->open_replay({reinterpret_cast<const char*>(data), size_t(size)});
+    });
     // The scenes are laid out for 1280x720, and their canvases stretch to any landscape shape.
     veldt_page_set_landscape(1);
     world.load_scene(command.first_scene.empty() ? "boot" : command.first_scene,
@@ -82,11 +93,43 @@ class WebGame {
   static inline WebGame* playing = nullptr;
 
   World& world() { return runtime_->world(); }
+  const ReplayWatch* watch() { return loop_->watch(); }
   // Runs a scenario's steps on the game before the player takes over (?stage=NAME).
   int stage(const std::filesystem::path& scenario) {
     const int code = run_stage(*runtime_, scenario, std::cout, std::cerr);
     last_ms_ = emscripten_get_now();  // the staging took no time of the player's
     return code;
+  }
+
+  // A replay file the player opened: checked, played through once to say whether it plays as
+  // recorded ("veldt: replay ..." for the tests, a toast for the player), then watched.
+  void open_replay(const std::string& bytes) {
+    std::string problem;
+    auto replay = playable_replay(bytes, runtime_->options(), problem);
+    const Words words = replay_words();
+    if (!replay) {
+      std::printf("veldt: replay refused: %s\n", problem.c_str());
+      veldt_page_toast(fill(words.refused, problem).c_str(), 1);
+      return;
+    }
+    const ReplayVerdict v = play_replay(*replay, runtime_->options());
+    std::printf("veldt: replay %s: %s after %d frames, digest %016llx, %s\n",
+                replay->start.scene.c_str(), v.outcome.c_str(), v.frames,
+                static_cast<unsigned long long>(v.digest), v.matches ? "as recorded" : "diverged");
+    veldt_page_toast(v.matches ? words.as_recorded.c_str() : words.diverged.c_str(), 1);
+    loop_->watch(std::move(*replay));
+  }
+
+  // The page's "Save replay": the watched replay as a file download.
+  void save_replay() {
+    const ReplayWatch* watch = loop_->watch();
+    if (!watch) return;
+    const std::string bytes = encode_replay(watch->replay());
+    const std::string name = "veldt-" + watch->replay().start.scene + "-" +
+                             watch->replay().outcome + ".veldtreplay";
+    veldt_page_download(name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                        int(bytes.size()));
+    std::printf("veldt: replay saved as %s (%zu bytes)\n", name.c_str(), bytes.size());
   }
 
   // One frame of the page's animation loop. False when the game has ended. Prints
@@ -96,8 +139,16 @@ class WebGame {
     const double now_ms = emscripten_get_now();
     const double dt = (now_ms - last_ms_) / 1000.0;
     last_ms_ = now_ms;
-    touches_->deliver(world.input());
-    gamepad_.deliver(sample_page_gamepad(), world.input(), float(dt));
+    // A watched replay takes the fingers for its bar; the waiting game gets no input.
+    watch_bar_.watch = loop_->watch();
+    if (watch_bar_.watch) {
+      watch_bar_.width = screen_->width(), watch_bar_.height = screen_->height();
+      touches_->deliver(watch_taps_);
+      watch_taps_.end_frame();  // the bar took what it needs; lifted fingers are dropped
+    } else {
+      touches_->deliver(world.input());
+      gamepad_.deliver(sample_page_gamepad(), world.input(), float(dt));
+    }
     float insets[4];
     veldt_page_safe_insets(insets);
     world.input().set_safe_insets({insets[0], insets[1], insets[2], insets[3]});
@@ -108,9 +159,20 @@ class WebGame {
     mouse_and_keys_->follow(world);
     // A scene entered (or entered again) this frame; a failed load leaves its error, and a
     // paused game leaves the load pending.
-    if (loading && !world.load_pending() && world.last_load_error().empty()) {
+    const bool entered = loading && !world.load_pending() && world.last_load_error().empty();
+    if (entered) {
       std::printf("veldt: scene %s\n", world.active_scene().c_str());
       veldt_page_entered_scene(world.active_scene().c_str());
+    }
+    const bool watching = loop_->watch() != nullptr;
+    if (entered || watching != was_watching_) {
+      const Words words = replay_words();  // in the language of the moment
+      veldt_page_replay_words(words.save.c_str(), words.open.c_str());
+    }
+    if (watching != was_watching_) {
+      was_watching_ = watching;
+      std::printf("veldt: watching %s\n", watching ? "on" : "off");
+      veldt_page_watching(watching);
     }
     if (host_page_) host_page_->update();
     return !world.quit_requested();
@@ -118,6 +180,33 @@ class WebGame {
 
  private:
   WebGame() = default;
+
+  // The watch bar's taps, from the fingers the touch feed hands over while a replay is watched.
+  struct WatchBar : InputListener {
+    void fed(const InputEvent& event) override {
+      if (!watch || event.kind != InputEvent::Kind::Touch || event.phase != TouchPhase::Began)
+        return;
+      const Vec2 at{event.value.x, event.value.y};
+      if (auto control = watch_view_tap(at, width, height)) watch->control(*control);
+    }
+    ReplayWatch* watch = nullptr;
+    int width = 0, height = 0;
+  };
+
+  // The texts of the page's replay controls and messages, in the game's language.
+  struct Words {
+    std::string save, open, as_recorded, diverged, refused;
+  };
+  static Words replay_words() {
+    auto* words = game::LocalizationManager::GetInstance();
+    auto text = [&](const char* key) { return words->GetValue(key).value_or(key); };
+    return {text("replay_save"), text("replay_open"), text("replay_as_recorded"),
+            text("replay_diverged"), text("replay_refused")};
+  }
+  static std::string fill(std::string text, const std::string& why) {
+    if (auto at = text.find("{why}"); at != std::string::npos) text.replace(at, 5, why);
+    return text;
+  }
 
   std::unique_ptr<WebCanvas> canvas_;
   std::unique_ptr<Screen> screen_;
@@ -128,6 +217,9 @@ class WebGame {
   std::unique_ptr<TouchFeed> touches_;
   std::unique_ptr<WebMouseAndKeys> mouse_and_keys_;
   GamepadFeed gamepad_;
+  Input watch_taps_;  // takes the fingers while a replay is watched, and tells watch_bar_
+  WatchBar watch_bar_;
+  bool was_watching_ = false;
   double last_ms_ = 0;
 };
 
@@ -152,9 +244,18 @@ int run(const CommandLine& command) {
     std::printf("veldt: sim exit %d\n", code);
     return code;
   }
+  if (command.command == "replay") {
+    if (!command.screenshots.empty()) {
+      std::cerr << "veldt: replay --screenshots is for the desktop\n";
+      return 2;
+    }
+    const int code = verify_replay(command, std::cout, std::cerr);
+    std::printf("veldt: replay exit %d\n", code);
+    return code;
+  }
   if (command.command != "play" || command.headless) {
-    std::cerr << "veldt: a page plays or runs a scenario (sim); \"" << command.command
-              << "\" is for the desktop\n";
+    std::cerr << "veldt: a page plays, runs a scenario (sim) or checks a replay; \""
+              << command.command << "\" is for the desktop\n";
     return 2;
   }
   if (!veldt_page_in_browser()) {
@@ -187,11 +288,16 @@ int run(const CommandLine& command) {
 
 }  // namespace veldt
 
+// The page's "Save replay" button.
+extern "C" EMSCRIPTEN_KEEPALIVE void veldt_page_save_replay() {
+  if (veldt::WebGame::playing) veldt::WebGame::playing->save_replay();
+}
+
 // What the page's tests read (Module.veldtState()); "{}" before the game plays.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* veldt_page_state() {
   static std::string state;
   veldt::WebGame* game = veldt::WebGame::playing;
-  state = game ? veldt::page_state_json(game->world()) : "{}";
+  state = game ? veldt::page_state_json(game->world(), game->watch()) : "{}";
   return state.c_str();
 }
 

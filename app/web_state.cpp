@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
+#include "app/replay_watch.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_events.h"
@@ -20,7 +21,7 @@ std::string path_of(const SceneObject& object) {
 
 }  // namespace
 
-std::string page_state_json(World& world) {
+std::string page_state_json(World& world, const ReplayWatch* watch) {
   const Input& in = world.input();
   ojson buttons = ojson::array();
   for (const UiNode& node : ui_draw_order(world, in.screen_width(), in.screen_height())) {
@@ -38,6 +39,10 @@ std::string page_state_json(World& world) {
                  {"prefs", dump_prefs(world)},
                  {"screen", {in.screen_width(), in.screen_height()}},
                  {"buttons", std::move(buttons)}};
+  if (watch)
+    state["watch"] = {{"frame", watch->frame_shown()}, {"frames", watch->frames()},
+                      {"speed", watch->speed()},       {"paused", watch->paused()},
+                      {"shots", watch->shots()}};
   return state.dump();
 }
 

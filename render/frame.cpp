@@ -20,4 +20,26 @@ float Terrain::height_at(float x, float z) const {
   return origin.y + near_row + (far_row - near_row) * tz;
 }
 
+std::optional<Model> shooter_under(Vec3 eye, Quat look, const Terrain& ground) {
+  if (!ground.visible) return std::nullopt;
+  // The man model's eyes stand this high over his feet and this far ahead of them.
+  constexpr float kEyeHeight = 1.67f, kEyeAhead = 0.12f;
+  const float feet = ground.height_at(eye.x, eye.z), height = eye.y - feet;
+  if (height < 1.2f || height > 2.2f) return std::nullopt;
+  // Where he faces: where the eye looks, or, looking straight down, where the top of the view is.
+  auto level = [](Vec3 v) { return Vec3{v.x, 0, v.z}; };
+  Vec3 forward = level(look * Vec3::forward());
+  if (length(forward) < 1e-3f) forward = level(look * Vec3::up());
+  forward = normalized(forward);
+  Model man;
+  man.name = "man";
+  man.position = Vec3{eye.x, feet, eye.z} - forward * kEyeAhead;
+  man.rotation = Quat::look_rotation(forward);
+  man.scale = Vec3::one() * (height / kEyeHeight);
+  man.pose.state = "aim";
+  man.layer = ground.layer;
+  man.shadow_only = true;
+  return man;
+}
+
 }  // namespace veldt::render

@@ -6,6 +6,7 @@
 // veldt::Quat; UI rectangles are veldt::ScreenRect (pixels from the top left of the target).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -78,6 +79,8 @@ struct Model {
   Pose pose;
   int layer = 0;
   bool shadow = true;         // cast along the sun on High, a soft blob below on Low
+  // Casts its shadow and is not drawn itself (the marksman's own body, which the eye is in).
+  bool shadow_only = false;
   std::uint32_t variant = 0;  // picks among looks of the same model (trees, rocks, grass)
 };
 
@@ -97,6 +100,12 @@ struct Terrain {
   // Bilinear height at a world point; the origin's height outside the field.
   float height_at(float x, float z) const;
 };
+
+// The marksman whose eye is at `eye`, standing on `ground` under it and aiming where it looks:
+// a shadow-only man, so that his body and rifle throw their shadow on the ground he stands on
+// (the rifle in view is drawn by a camera of its own, which draws no ground). None for an eye
+// that no standing man could have, high above the ground or under it.
+std::optional<Model> shooter_under(Vec3 eye, Quat look, const Terrain& ground);
 
 struct Environment {
   Colour sky_zenith{0.36f, 0.58f, 0.86f, 1};

@@ -1,5 +1,6 @@
 #include "render/posed_models.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -13,7 +14,6 @@ bool PosedModels::Program::init(GlApi api, PartsProgram kind, std::string* error
   light.locate(program);
   parts = program.uniform("u_parts");
   tint = program.uniform("u_tint");
-  flatten = program.uniform("u_flatten");
   shadow_light = program.uniform("u_light");
   return true;
 }
@@ -21,7 +21,6 @@ bool PosedModels::Program::init(GlApi api, PartsProgram kind, std::string* error
 bool PosedModels::init(GlApi api, std::string* error) {
   if (!lit_.init(api, PartsProgram::lit, error) ||
       !shadowed_.init(api, PartsProgram::shadowed, error) ||
-      !flat_.init(api, PartsProgram::flat_shadow, error) ||
       !depth_.init(api, PartsProgram::depth, error))
     return false;
   glGenVertexArrays(1, &vao_);
@@ -66,21 +65,42 @@ const PosedModels::Mesh& PosedModels::mesh_of(const std::string& name) {
                GL_STATIC_DRAW);
   mesh.count = static_cast<GLsizei>(indices.size());
   mesh.rest = distinct_corners(built.vertices);
+  mesh.triangles = std::move(built.vertices);
   return mesh;
 }
 
-void PosedModels::add(const Model& model, const Affine& world, bool seen, bool caster, bool flat,
-                      float flat_ground) {
+void PosedModels::add(const Model& model, const Affine& world, bool seen, bool caster,
+                      const Flattened* flat) {
   const Mesh& mesh = mesh_of(model.name);
   frames_.clear();
   pose_parts(model.name, model.pose, mesh.rest, frames_);
   const int parts = static_cast<int>(frames_.frames.size());
   if (parts > MeshBuilder::kMaxParts || mesh.count == 0) return;
-  queued_.push_back({&mesh, rows_.size(), parts, model.tint, seen, caster, flat, flat_ground});
-  for (const Affine& part : frames_.frames) {
-    const Affine f = world * part;
-    rows_.insert(rows_.end(), {f.x.x, f.y.x, f.z.x, f.origin.x, f.x.y, f.y.y, f.z.y, f.origin.y,
-                               f.x.z, f.y.z, f.z.z, f.origin.z});
+  placed_.clear();
+  for (const Affine& part : frames_.frames) placed_.push_back(world * part);
+  if (seen || caster) {
+    queued_.push_back({&mesh, rows_.size(), parts, model.tint, seen, caster});
+    for (const Affine& f : placed_) {
+      rows_.insert(rows_.end(), {f.x.x, f.y.x, f.z.x, f.origin.x, f.x.y, f.y.y, f.z.y, f.origin.y,
+                                 f.x.z, f.y.z, f.z.z, f.origin.z});
+    }
+  }
+  if (!flat) return;
+  // The faces toward the sun, by their first corner's normal (turned by the cofactors of its
+  // part's frame), flattened as project_shadow flattens a built mesh.
+  const Vec3 d = shadow_direction(flat->sun_direction);
+  const std::uint32_t rgba = pack(flat->colour);
+  const std::vector<Vertex>& t = mesh.triangles;
+  for (size_t i = 0; i + 2 < t.size(); i += 3) {
+    const Affine& f = placed_[part_of(t[i])];
+    const Vec3 n = unpack_normal(t[i].normal);
+    const Vec3 turned = cross(f.y, f.z) * n.x + cross(f.z, f.x) * n.y + cross(f.x, f.y) * n.z;
+    if (dot(turned, d) >= 0) continue;
+    for (size_t k = i; k < i + 3; ++k) {
+      const Vec3 p = f.point(t[k].position);
+      const float along = std::max(0.0f, p.y - flat->ground) / -d.y;
+      flat->out->push_back({{p.x + d.x * along, flat->ground, p.z + d.z * along}, rgba});
+    }
   }
 }
 
@@ -114,22 +134,6 @@ void PosedModels::draw(bool shadowed, const Environment& env, const CameraView& 
   for (const Queued& q : queued_) {
     if (q.seen) draw_one(p, q, q.tint, stats);
   }
-}
-
-void PosedModels::draw_flat_shadows(const Environment& env, const CameraView& view,
-                                    FrameStats& stats) {
-  flat_.light.set(flat_.program, env, view);
-  glUniform1f(flat_.light.lit, 0.0f);
-  const Vec3 d = shadow_direction(env.sun_direction);
-  const Colour shade = shadow_colour(env);
-  glBindVertexArray(vao_);
-  glEnable(GL_CULL_FACE);
-  for (const Queued& q : queued_) {
-    if (!q.flat) continue;
-    glUniform4f(flat_.flatten, d.x, d.y, d.z, q.flat_ground);
-    draw_one(flat_, q, shade, stats);
-  }
-  glDisable(GL_CULL_FACE);
 }
 
 }  // namespace veldt::render

@@ -23,10 +23,17 @@ class PosedModels {
 
   // Forgets the last frame's models.
   void clear();
+  // A shadow flattened along the sun onto the level `ground`, as project_shadow lays one.
+  struct Flattened {
+    float ground;
+    Vec3 sun_direction;
+    Colour colour;
+    std::vector<Vertex>* out;
+  };
   // Poses `model` (a posed one) placed by `world` for this frame: drawn where `seen`, into the
-  // shadow map where `caster`, and with its shadow flattened onto `flat_ground` where `flat`.
-  void add(const Model& model, const Affine& world, bool seen, bool caster, bool flat,
-           float flat_ground);
+  // shadow map where `caster`, and its shadow flattened into `flat->out` where given.
+  void add(const Model& model, const Affine& world, bool seen, bool caster,
+           const Flattened* flat);
   bool empty() const { return queued_.empty(); }
 
   // Each draw leaves its own program and vertex array bound.
@@ -36,39 +43,37 @@ class PosedModels {
   // bound on kShadowUnit).
   void draw(bool shadowed, const Environment& env, const CameraView& view, const ShadowMap& map,
             FrameStats& stats);
-  // The flattened shadows, in the blending and depth state the caller set, with face culling
-  // off (as it finds it).
-  void draw_flat_shadows(const Environment& env, const CameraView& view, FrameStats& stats);
 
  private:
   struct Mesh {
     GLuint vertices = 0, indices = 0;
     GLsizei count = 0;         // indices
-    std::vector<Vertex> rest;  // its parts' distinct corners, for lifting a pose off the ground
+    std::vector<Vertex> triangles;  // in its parts' own space, for flattened shadows
+    std::vector<Vertex> rest;       // its parts' distinct corners, for lifting a pose off the ground
   };
   struct Queued {
     const Mesh* mesh;
     size_t rows;  // its parts' rows in rows_
     int parts;
     Colour tint;
-    bool seen, caster, flat;
-    float flat_ground;
+    bool seen, caster;
   };
   struct Program {
     GlProgram program;
     LightUniforms light;
-    GLint parts = -1, tint = -1, flatten = -1, shadow_light = -1;
+    GLint parts = -1, tint = -1, shadow_light = -1;
     bool init(GlApi api, PartsProgram kind, std::string* error);
   };
   const Mesh& mesh_of(const std::string& name);
   void draw_one(const Program& p, const Queued& q, Colour tint, FrameStats& stats) const;
 
-  Program lit_, shadowed_, flat_, depth_;
+  Program lit_, shadowed_, depth_;
   GLuint vao_ = 0;
   std::unordered_map<std::string, Mesh> meshes_;
   std::vector<Queued> queued_;
   std::vector<float> rows_;
   MeshBuilder frames_{MeshBuilder::Mode::frames};
+  std::vector<Affine> placed_;  // the parts' frames in the world, of the model being added
 };
 
 }  // namespace veldt::render

@@ -23,6 +23,14 @@ std::unique_ptr<Renderer> Renderer::create(GlApi api, const RendererOptions& opt
   return r;
 }
 
+const std::string& Renderer::gpu() const {
+  return passes_->world.gpu();
+}
+
+bool Renderer::shadow_maps() const {
+  return passes_->world.shadow_maps();
+}
+
 const std::vector<std::string>& Renderer::problems() const {
   return passes_->ui.problems();
 }
@@ -37,8 +45,12 @@ void Renderer::render(const Frame& frame, std::uint32_t framebuffer, int width, 
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearStencil(0);
+  // The stencil goes with the depth in one buffer: clearing both together is the cheap clear.
+  constexpr GLbitfield kDepth = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  glClear(GL_COLOR_BUFFER_BIT | kDepth);
 
   for (const Camera& camera : frame.cameras) {
     const int x = static_cast<int>(std::lround(camera.viewport.x * width));
@@ -54,15 +66,15 @@ void Renderer::render(const Frame& frame, std::uint32_t framebuffer, int width, 
     switch (camera.clear) {
       case ClearFlags::sky:
         glClearColor(frame.environment.fog.r, frame.environment.fog.g, frame.environment.fog.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepth);
         break;
       case ClearFlags::solid_colour:
         glClearColor(camera.background.r, camera.background.g, camera.background.b,
                      camera.background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepth);
         break;
       case ClearFlags::depth_only:
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(kDepth);
         break;
       case ClearFlags::nothing:
         break;

@@ -28,6 +28,12 @@ class Renderer {
   void render(const Frame& frame, GlContext& target);
   void render(const Frame& frame, std::uint32_t framebuffer, int width, int height);
 
+  // What draws the pictures (in a page, the browser's unmasked name where it tells it), and
+  // whether High casts through the sun's shadow map there: a software rasteriser flattens the
+  // casters instead.
+  const std::string& gpu() const;
+  bool shadow_maps() const;
+
   // What the last render cost.
   const FrameStats& stats() const { return stats_; }
   // Images that could not be loaded (each named once), for the log.

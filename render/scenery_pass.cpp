@@ -32,11 +32,17 @@ std::uint64_t key_of(const Frame& f, std::uint64_t terrain) {
 
 }  // namespace
 
+bool SceneryPass::Grass::init(GlApi api, bool shadowed, std::string* error) {
+  if (!build_grass_program(api, shadowed, program, error)) return false;
+  light.locate(program);
+  time = program.uniform("u_time");
+  tint = program.uniform("u_tint");
+  shadow = program.uniform("u_shadow");
+  return true;
+}
+
 bool SceneryPass::init(GlApi api, std::string* error) {
-  if (!build_grass_program(api, grass_, error)) return false;
-  grass_light_.locate(grass_);
-  u_time_ = grass_.uniform("u_time");
-  u_tint_ = grass_.uniform("u_tint");
+  if (!grass_.init(api, false, error) || !grass_shadowed_.init(api, true, error)) return false;
   glGenBuffers(1, &plants_vbo_);
   glGenBuffers(1, &grass_mesh_);
   glGenBuffers(1, &grass_instances_);
@@ -59,6 +65,10 @@ bool SceneryPass::init(GlApi api, std::string* error) {
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
                         reinterpret_cast<void*>(offsetof(Instance, cos_yaw)));
   glVertexAttribDivisor(4, 1);
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(offsetof(Instance, shade)));
+  glVertexAttribDivisor(5, 1);
   glBindVertexArray(0);
   return true;
 }
@@ -158,24 +168,38 @@ void SceneryPass::draw_plant_casters(const ShadowMap& map, FrameStats& stats) {
   }
 }
 
-void SceneryPass::draw_grass(const Frame& frame, const CameraView& view, const GlProgram& world,
+void SceneryPass::draw_grass(const Frame& frame, const CameraView& view,
+                             const GrassShadows& shadows, const GlProgram& world,
                              GLuint world_vao, FrameStats& stats) {
   if (!frame.scenery.planted || !frame.terrain.visible) return;
   grass_around(frame.terrain, frame.scenery, frame.quality, view.basis.origin, tufts_);
   instances_.clear();
+  Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
   for (const Tuft& t : tufts_) {
     if (!view.sees(t.position, 0.8f * t.scale)) continue;
     const float yaw = t.yaw * kDeg2Rad;
     instances_.push_back(
-        {t.position.x, t.position.y, t.position.z, t.scale, std::cos(yaw), std::sin(yaw)});
+        {t.position.x, t.position.y, t.position.z, t.scale, std::cos(yaw), std::sin(yaw), 0});
+    low = {std::min(low.x, t.position.x), std::min(low.y, t.position.z)};
+    high = {std::max(high.x, t.position.x), std::max(high.y, t.position.z)};
   }
   if (instances_.empty()) return;
-  grass_light_.set(grass_, frame.environment, view);
-  glUniform1f(u_time_, frame.scenery.time);
+  // A tuft darkens as a whole by what lies on the ground at its root.
+  const bool flattened = !shadows.map && shadows.flattened && !shadows.flattened->empty();
+  if (flattened) {
+    mask_.cover(low, high, *shadows.flattened);
+    for (Instance& i : instances_) i.shade = mask_.at(i.x, i.z);
+  }
+  const Grass& g = shadows.map ? grass_shadowed_ : grass_;
+  g.light.set(g.program, frame.environment, view);
+  if (shadows.map) g.light.set_shadow(shadows.map->lookup(), shadows.map->texel());
+  glUniform1f(g.time, frame.scenery.time);
   // The tufts take the colour of the place's ground: greener after rain, darker where it burnt.
   const Colour usual = Terrain{}.high, ground = frame.terrain.high;
   auto ratio = [](float a, float b) { return std::clamp(a / std::max(b, 0.01f), 0.5f, 1.4f); };
-  glUniform3f(u_tint_, ratio(ground.r, usual.r), ratio(ground.g, usual.g), ratio(ground.b, usual.b));
+  glUniform3f(g.tint, ratio(ground.r, usual.r), ratio(ground.g, usual.g), ratio(ground.b, usual.b));
+  const Colour c = shadows.colour;
+  glUniform4f(g.shadow, c.r, c.g, c.b, flattened ? c.a : 0.0f);
   glBindVertexArray(grass_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, grass_instances_);
   glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(),

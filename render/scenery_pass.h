@@ -11,6 +11,7 @@
 #include "render/models/geometry.h"
 #include "render/planting.h"
 #include "render/shadow_map.h"
+#include "render/shadow_mask.h"
 #include "render/world_shaders.h"
 
 namespace veldt::render {
@@ -28,9 +29,16 @@ class SceneryPass {
   void draw_plant_shadows(const CameraView& view, FrameStats& stats);
   // Those standing where `map` reaches into it, during its depth pass.
   void draw_plant_casters(const ShadowMap& map, FrameStats& stats);
+  // How the grass darkens in the sun's shadows: through the shadow map when one is bound (on
+  // kShadowUnit), else under the flattened shadows' triangles, as they darken the ground.
+  struct GrassShadows {
+    const ShadowMap* map = nullptr;
+    const std::vector<Vertex>* flattened = nullptr;
+    Colour colour;  // of the flattened shadows, with their opacity
+  };
   // The grass around the camera; leaves the world program in use and its vertex array bound.
-  void draw_grass(const Frame& frame, const CameraView& view, const GlProgram& world,
-                  GLuint world_vao, FrameStats& stats);
+  void draw_grass(const Frame& frame, const CameraView& view, const GrassShadows& shadows,
+                  const GlProgram& world, GLuint world_vao, FrameStats& stats);
 
  private:
   struct Tile {
@@ -40,9 +48,15 @@ class SceneryPass {
   };
   void draw_tiles(const CameraView& view, bool shadows, FrameStats& stats);
 
-  GlProgram grass_;
-  LightUniforms grass_light_;
-  GLint u_time_ = -1, u_tint_ = -1;
+  // The grass's programs, without and with the shadow map.
+  struct Grass {
+    GlProgram program;
+    LightUniforms light;
+    GLint time = -1, tint = -1, shadow = -1;
+    bool init(GlApi api, bool shadowed, std::string* error);
+  };
+  Grass grass_, grass_shadowed_;
+  ShadowMask mask_;
   GLuint plants_vbo_ = 0, grass_vao_ = 0, grass_mesh_ = 0, grass_instances_ = 0;
   GLsizei grass_vertices_ = 0;
   std::uint64_t key_ = 0;
@@ -50,6 +64,7 @@ class SceneryPass {
   GLint shadow_base_ = 0;
   struct Instance {
     float x, y, z, scale, cos_yaw, sin_yaw;
+    float shade;  // 0 in the sun to 1 under a flattened shadow
   };
   std::vector<Tuft> tufts_;
   std::vector<Instance> instances_;

@@ -27,6 +27,7 @@ std::unique_ptr<WindowContext> WindowContext::create(const std::string& title, i
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
   }
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);  // the flattened shadows darken each pixel once
   std::unique_ptr<WindowContext> self(new WindowContext);
   self->api_ = api;
   self->window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);

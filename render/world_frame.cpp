@@ -149,6 +149,20 @@ void add_scenery(World& world, const veldt::Scenery& s, Frame& frame) {
     frame.scenery.play_radius = t->flat_radius;
 }
 
+// The rifle in view hangs from the marksman's eye: his body casts the shadow under it.
+void add_shooter(World& world, Frame& frame) {
+  for (Visual* v : world.find_components<Visual>()) {
+    if (v->model != "rifle" || !v->drawn()) continue;
+    const SceneObject* holder = v->object().parent();
+    const auto* eye = holder ? holder->get_component_in_parent<veldt::Camera>() : nullptr;
+    if (!eye) continue;
+    const SceneObject& o = eye->object();
+    if (auto man = shooter_under(o.position(), o.rotation(), frame.terrain))
+      frame.models.push_back(std::move(*man));
+    return;
+  }
+}
+
 void add_world(World& world, Frame& frame) {
   if (veldt::Terrain* t = world.find_component<veldt::Terrain>()) {
     Vec3 at = t->object().position();
@@ -222,6 +236,7 @@ void add_world(World& world, Frame& frame) {
     m.variant = uint32_t(v->variant);
     frame.models.push_back(std::move(m));
   }
+  add_shooter(world, frame);
   for (LineRenderer* l : world.find_components<LineRenderer>()) {
     for (size_t i = 1; i < l->points.size(); ++i)
       frame.debug_lines.push_back({l->points[i - 1], l->points[i], colour_of(l->rgba())});

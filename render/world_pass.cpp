@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/gpu.h"
 #include "render/ground_texture.h"
 #include "render/models/models.h"
 #include "render/world_geometry.h"
@@ -70,13 +71,8 @@ bool WorldPass::Ground::init(GlApi api, bool with_map, bool shadowed, std::strin
 }
 
 bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error) {
-  // Mesa's llvmpipe and softpipe, and the browsers' own software WebGL.
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  const bool software = renderer.find("llvmpipe") != std::string::npos ||
-                        renderer.find("softpipe") != std::string::npos ||
-                        renderer.find("SwiftShader") != std::string::npos;
-  shadow_maps_ = shadow_map_in_software || !software;
+  gpu_ = gpu_name();
+  shadow_maps_ = shadow_map_in_software || !renders_in_software(gpu_);
   if (!plain_.init(api, false, error) || !shadowed_.init(api, true, error)) return false;
   if (!ground_high_.init(api, true, false, error) || !ground_low_.init(api, false, false, error) ||
       !ground_shadowed_.init(api, true, true, error))
@@ -163,24 +159,25 @@ void WorldPass::use_world(const Frame& frame, const CameraView& view) {
   if (world_ == &shadowed_) world_->light.set_shadow(shadow_map_.lookup(), shadow_map_.texel());
 }
 
-// Without a shadow map High flattens every caster along the sun onto the ground; the depth test
-// with writes on keeps overlapping shadows from darkening twice. Low keeps the blobs.
-void WorldPass::draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats) {
-  if (frame.quality != Quality::high || world_ == &shadowed_) return;
+// Without a shadow map High flattens every caster along the sun onto the ground (Low only the
+// marksman, and builds no plants' shadows). A flattened body overlaps itself many times over:
+// the stencil lets each pixel darken once (the camera's clear left it at 0).
+void WorldPass::draw_shadows(const CameraView& view, FrameStats& stats) {
+  if (world_ == &shadowed_) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthFunc(GL_LESS);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glUniform1f(world_->light.lit, 0.0f);
   glUniform1f(world_->light.fogged, 1.0f);
   scenery_.draw_plant_shadows(view, stats);
   upload_and_draw(shadows_, GL_TRIANGLES, Shading::unlit, stats);
-  if (!posed_.empty()) {
-    posed_.draw_flat_shadows(frame.environment, view, stats);
-    resume_world();
-  }
-  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
 }
 
@@ -241,25 +238,32 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     const bool mapped_caster = mapped && casts && shadow_map_.covers(model.position, radius);
     if (!seen && !mapped_caster) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
-    // High flattens the casters' shadows where there is no shadow map; Low lays blobs.
-    const bool flat = seen && casts && !mapped && high, blob = seen && casts && !mapped && !high;
+    // Low keeps blobs, but for the marksman's own shadow: a blob under his feet is out of his
+    // sight, his flattened shape at the foot of the view is not.
+    const bool flattened = seen && casts && !mapped && (high || model.shadow_only);
     const float ground =
-        flat ? frame.terrain.height_at(model.position.x, model.position.z) + 0.03f : 0.0f;
-    if (blob) {
+        flattened ? frame.terrain.height_at(model.position.x, model.position.z) + 0.03f : 0.0f;
+    if (is_posed(model.name)) {
+      // Placed on the GPU; only a flattened shadow is laid on the CPU, where the grass reads it.
+      const PosedModels::Flattened flat{ground, frame.environment.sun_direction, shade, &shadows_};
+      posed_.add(model, world, seen && !model.shadow_only, mapped_caster,
+                 flattened ? &flat : nullptr);
+    } else {
+      if (mapped_caster) casters_.append(still_mesh(model), world, model.tint);
+      if (!seen) continue;
+      // A shadow-only body is posed into a scratch mesh, and only for its flattened shadow.
+      MeshBuilder* mesh = !model.shadow_only ? &opaque_ : flattened ? &unseen_ : nullptr;
+      const size_t from = mesh ? mesh->vertices.size() : 0;
+      if (mesh) mesh->append(still_mesh(model), world, model.tint);
+      if (flattened) {
+        project_shadow(mesh->vertices, from, mesh->vertices.size(),
+                       frame.environment.sun_direction, ground, shade, shadows_);
+        if (model.shadow_only) unseen_.clear();
+      }
+    }
+    if (seen && casts && !mapped && !flattened) {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
-    }
-    if (is_posed(model.name)) {
-      posed_.add(model, world, seen, mapped_caster, flat, ground);
-      continue;
-    }
-    if (mapped_caster) casters_.append(still_mesh(model), world, model.tint);
-    if (!seen) continue;
-    const size_t from = opaque_.vertices.size();
-    opaque_.append(still_mesh(model), world, model.tint);
-    if (flat) {
-      project_shadow(opaque_.vertices, from, opaque_.vertices.size(),
-                     frame.environment.sun_direction, ground, shade, shadows_);
     }
   }
   world_ = mapped ? &shadowed_ : &plain_;
@@ -288,7 +292,10 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     posed_.draw(mapped, frame.environment, view, shadow_map_, stats);
     resume_world();
   }
-  if (terrain_seen) scenery_.draw_grass(frame, view, world_->program, vao_, stats);
+  if (terrain_seen) {
+    scenery_.draw_grass(frame, view, {mapped ? &shadow_map_ : nullptr, &shadows_, shade},
+                        world_->program, vao_, stats);
+  }
 
   // The sky goes behind everything, drawn last so the depth test skips what the scene covers.
   if (camera.clear == ClearFlags::sky) {
@@ -323,7 +330,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
   }
-  if (terrain_seen) draw_shadows(frame, view, stats);
+  if (terrain_seen) draw_shadows(view, stats);
 
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);

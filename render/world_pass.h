@@ -24,6 +24,8 @@ class WorldPass {
   ~WorldPass();
   // Draws into the bound framebuffer's current viewport, `aspect` its width over height.
   void draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats);
+  const std::string& gpu() const { return gpu_; }
+  bool shadow_maps() const { return shadow_maps_; }
 
  private:
   enum class Shading { lit, unlit, sky };
@@ -31,7 +33,7 @@ class WorldPass {
                        FrameStats& stats);
   void prepare_terrain(const Frame& frame);
   void draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats);
-  void draw_shadows(const Frame& frame, const CameraView& view, FrameStats& stats);
+  void draw_shadows(const CameraView& view, FrameStats& stats);
   void use_world(const Frame& frame, const CameraView& view);
   const std::vector<Vertex>& still_mesh(const Model& model);
   // Back to this camera's world program and the pass's vertex array after the posed models.
@@ -53,6 +55,7 @@ class WorldPass {
   const World* world_ = &plain_;  // the one drawing this camera's view
   Ground ground_high_, ground_low_, ground_shadowed_;
   ShadowMap shadow_map_;
+  std::string gpu_;          // what draws, by name
   bool shadow_maps_ = true;  // High draws the shadow map, else flattens the casters
   GLuint vao_ = 0, stream_ = 0, terrain_vbo_ = 0, ground_map_ = 0, ground_detail_ = 0;
   GLsizei terrain_vertices_ = 0;
@@ -63,7 +66,7 @@ class WorldPass {
   PosedModels posed_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;
-  MeshBuilder opaque_, casters_;
+  MeshBuilder opaque_, casters_, unseen_;
   std::vector<Vertex> sky_, sky_blended_, translucent_, shadows_, lines_;
 };
 

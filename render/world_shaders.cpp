@@ -119,24 +119,6 @@ void main() {
 }
 )";
 
-// A posed model's shadow without a shadow map: flattened along u_flatten.xyz (the sun's
-// direction, kept at least a little downward) onto the ground at height u_flatten.w, in the
-// colour u_tint. Drawn with back faces culled, so only the faces toward the sun cast: seen from
-// above they keep their winding once flattened, and they cover the shadow once.
-const char* kFlatShadowVertex = R"(
-uniform vec4 u_flatten;
-out vec4 v_colour;
-out float v_fog;
-void main() {
-  vec3 p = model_position();
-  float t = max(0.0, p.y - u_flatten.w) / -u_flatten.y;
-  p = vec3(p.x + u_flatten.x * t, u_flatten.w, p.z + u_flatten.z * t);
-  v_colour = u_tint;
-  v_fog = fog_at(p);
-  gl_Position = u_view_projection * vec4(p, 1.0);
-}
-)";
-
 const char* kPartsDepthVertex = R"(
 uniform mat4 u_light;
 void main() {
@@ -205,8 +187,11 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;
 layout(location = 3) in vec4 a_place;
 layout(location = 4) in vec2 a_turn;
+layout(location = 5) in float a_shade;
 uniform float u_time;
 uniform vec3 u_tint;
+// The flattened shadows' colour and opacity, for tufts that stand in one (a_shade).
+uniform vec4 u_shadow;
 out vec4 v_colour;
 out float v_fog;
 void main() {
@@ -218,9 +203,11 @@ void main() {
   p.xz += vec2(0.10, 0.05) * gust * p.y * p.y * 4.0;
   vec3 world = a_place.xyz + p;
   // Lit like the ground under it, a little darker at the root.
-  v_colour = vec4(lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
-                             vec3(0.0, 1.0, 0.0)), 1.0);
+  vec3 lit = lit_colour(a_colour.rgb * u_tint * (0.75 + 0.5 * clamp(p.y * 2.0, 0.0, 0.6)),
+                        vec3(0.0, 1.0, 0.0));
+  v_colour = vec4(mix(lit, u_shadow.rgb, u_shadow.a * a_shade), 1.0);
   v_fog = fog_at(world);
+  shadow_at(world);
   gl_Position = u_view_projection * vec4(world, 1.0);
 }
 )";
@@ -311,9 +298,6 @@ bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::
     case PartsProgram::shadowed:
       defines += "#define WITH_SHADOW\n";
       return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error, defines.c_str());
-    case PartsProgram::flat_shadow:
-      return build(api, program, mesh_vertex(kFlatShadowVertex), kWorldFragment, error,
-                   defines.c_str());
     case PartsProgram::depth:
       return build(api, program, mesh_vertex(kPartsDepthVertex), kPartsDepthFragment, error,
                    defines.c_str());
@@ -328,8 +312,9 @@ bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& pr
   return build(api, program, mesh_vertex(kGroundVertex), kGroundFragment, error, defines.c_str());
 }
 
-bool build_grass_program(GlApi api, GlProgram& program, std::string* error) {
-  return build(api, program, kGrassVertex, kWorldFragment, error);
+bool build_grass_program(GlApi api, bool shadowed, GlProgram& program, std::string* error) {
+  return build(api, program, kGrassVertex, kWorldFragment, error,
+               shadowed ? "#define WITH_SHADOW\n" : "");
 }
 
 }  // namespace veldt::render

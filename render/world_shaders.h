@@ -35,9 +35,8 @@ void bind_parts_layout();
 
 // Programs for meshes built by parts, placed by the uniform rows u_parts (three a part: the
 // frame's rows of turn and place) and tinted by u_tint: `lit` and `shadowed` as the world
-// programs, `flat_shadow` the shadow flattened onto the ground (u_flatten), `depth` into the
-// sun's shadow map (u_light).
-enum class PartsProgram { lit, shadowed, flat_shadow, depth };
+// programs, `depth` into the sun's shadow map (u_light).
+enum class PartsProgram { lit, shadowed, depth };
 bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::string* error);
 
 // Models, the sky, shadows and effects: vertex colours, lit or not, fogged or not. `shadowed`
@@ -48,7 +47,8 @@ bool build_world_program(GlApi api, bool shadowed, GlProgram& program, std::stri
 bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& program,
                           std::string* error);
 // Grass tufts, one instance each (attribute 3: position and scale, 4: cosine and sine of the
-// turn), swaying with u_time, their colours times u_tint.
-bool build_grass_program(GlApi api, GlProgram& program, std::string* error);
+// turn, 5: how far it stands in a flattened shadow), swaying with u_time, their colours times
+// u_tint and darkened toward u_shadow; `shadowed`, in the shadow map as the world programs.
+bool build_grass_program(GlApi api, bool shadowed, GlProgram& program, std::string* error);
 
 }  // namespace veldt::render

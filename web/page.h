@@ -50,4 +50,18 @@ void veldt_page_on_hidden(void (*changed)(int hidden));
 
 // Pointer lock on (granted at the next click or key press) or off.
 void veldt_page_want_pointer_lock(int on);
+
+// The words of the page's replay controls in the game's language: "Save replay" (shown while a
+// replay is watched) and "Open replay" (a file picker, shown at the menu).
+void veldt_page_replay_words(const char* save, const char* open);
+
+// A replay is being watched (1) or no longer (0): the page offers to save it while it is.
+void veldt_page_watching(int on);
+
+// Hands the player `size` bytes at `data` as a downloaded file named `name`.
+void veldt_page_download(const char* name, const unsigned char* data, int size);
+
+// `opened(data, size)` with the bytes of each file the player opens as a replay (the page's
+// picker, or a file dropped on the page), between frames; the bytes are gone after the call.
+void veldt_page_on_replay_file(void (*opened)(const unsigned char* data, int size));
 }

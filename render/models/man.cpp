@@ -22,6 +22,19 @@ struct ManJoints {
   Vec2 feet[2];
 };
 
+// Feet apart, the rifle at the shoulder: `recoil` 0 steady to 1 at the kick, the body turned
+// `twist` degrees from the way the rifle points.
+void stand_to_aim(ManJoints& j, float recoil, float twist) {
+  j.aiming = true;
+  j.recoil = recoil;
+  j.swing[0] = -14;
+  j.swing[1] = 12;
+  j.knee[0] = 8;
+  j.knee[1] = 6;
+  j.lean = 4 - 4 * recoil;
+  j.twist = twist;
+}
+
 ManJoints man_joints(const Pose& pose) {
   ManJoints j;
   switch (action_of(pose.state)) {
@@ -29,6 +42,8 @@ ManJoints man_joints(const Pose& pose) {
     case Action::howl:
     case Action::roar:
     case Action::eat:
+      // "aim": held still, square to where he looks (the marksman's own body).
+      if (pose.state == "aim") stand_to_aim(j, 0, 0);
       j.lift = std::sin(cycle(pose, 0.3f)) * 0.005f;
       break;
     case Action::walk:
@@ -58,15 +73,8 @@ ManJoints man_joints(const Pose& pose) {
       break;
     }
     case Action::attack: {
-      j.aiming = true;
       float t = std::fmod(pose.time * pose.speed, 1.2f);
-      j.recoil = t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f);
-      j.swing[0] = -14;
-      j.swing[1] = 12;
-      j.knee[0] = 8;
-      j.knee[1] = 6;
-      j.lean = 4 - 4 * j.recoil;
-      j.twist = -12;
+      stand_to_aim(j, t < 0.1f ? t / 0.1f : std::max(0.0f, 1 - (t - 0.1f) / 0.4f), -12);
       break;
     }
     case Action::hit: {

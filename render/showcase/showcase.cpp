@@ -77,6 +77,8 @@ void add_view_rifle(Frame& frame, const Camera& view, const std::string& clip, f
   rifle.pose.state = clip;
   rifle.pose.clip_time = clip_time;
   frame.models.push_back(rifle);
+  if (auto man = shooter_under(view.position, view.rotation, frame.terrain))
+    frame.models.push_back(std::move(*man));
 }
 
 void scatter_props(Frame& frame, Vec3 centre, float radius, int trees, int rocks, int grass,

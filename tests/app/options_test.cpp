@@ -33,6 +33,11 @@ TEST(CommandLine, HelpWinsAndUnknownArgumentsAreNamed) {
        "--stage is a start of play, without --scene: its steps load the scenes", "play"},
       {{"shot", "--stage", "won.json", "--scene", "Menu", "--out", "a.png"},
        "--stage is a start of play, without --scene: its steps load the scenes", "shot"},
+      {{"shot", "--scene", "Menu", "--look", "-90,-20", "--out", "a.png"}, "", "shot"},
+      {{"shot", "--scene", "Menu", "--look", "90"},
+       "--look needs BEARING,TILT in degrees (tilt -89 to 89)", "shot"},
+      {{"shot", "--scene", "Menu", "--look", "90,-95"},
+       "--look needs BEARING,TILT in degrees (tilt -89 to 89)", "shot"},
   };
   for (const Case& c : cases) {
     CommandLine cl;

@@ -77,4 +77,34 @@ mergeInto(LibraryManager.library, {
   veldt_page_want_pointer_lock: function (on) {
     if (typeof veldtPage === 'object') veldtPage.wantPointerLock(on !== 0);
   },
+
+  veldt_page_replay_words: function (save, open) {
+    if (typeof veldtPage === 'object') veldtPage.replayWords(UTF8ToString(save), UTF8ToString(open));
+  },
+
+  veldt_page_watching: function (on) {
+    if (typeof veldtPage === 'object') veldtPage.watching(on !== 0);
+  },
+
+  veldt_page_download: function (name, data, size) {
+    if (typeof veldtPage === 'object') {
+      veldtPage.download(UTF8ToString(name), HEAPU8.slice(data, data + size));
+    }
+  },
+
+  veldt_page_on_replay_file__deps: ['$callUserCallback', 'malloc', 'free'],
+  veldt_page_on_replay_file: function (opened) {
+    if (typeof veldtPage !== 'object') return;
+    veldtPage.onReplayFile(function (bytes) {
+      callUserCallback(function () {
+        const at = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, at);
+        try {
+          wasmTable.get(opened)(at, bytes.length);
+        } finally {
+          _free(at);
+        }
+      });
+    });
+  },
 });

@@ -67,6 +67,7 @@
   // module's window code may set the buffer size itself and rotations do not always send a
   // resize. The safe area's insets (notches, rounded corners) are read from CSS, in buffer pixels.
   const safe = document.getElementById('safe');
+  let watchingReplay = false;  // a replay is watched (its bar runs along the bottom)
   const insets = {left: 0, right: 0, top: 0, bottom: 0};
 
   function fit() {
@@ -85,7 +86,8 @@
     for (const side of ['left', 'right', 'top', 'bottom']) {
       insets[side] = (parseFloat(style['padding-' + side]) || 0) * pixelWidth / Math.max(1, width);
     }
-    windowed.hidden = !document.fullscreenElement;
+    // The watch bar of a replay takes the bottom of the screen.
+    windowed.hidden = !document.fullscreenElement || watchingReplay;
     requestAnimationFrame(fit);
   }
 
@@ -198,6 +200,7 @@
 
   function enteredScene(name) {
     atMenu = name === 'Menu';
+    replayOpen.hidden = !atMenu || watchingReplay;
     if (atMenu) lookForNewBuild();
     takeOverAtMenu();
   }
@@ -322,6 +325,61 @@
     document.getElementById('video-close').setAttribute('aria-label', close);
   }
 
+  // Replays: "Save replay" while one is watched downloads it; "Open replay" at the menu (or a
+  // file dropped anywhere on the page) plays one. The game checks what it is given.
+  const replaySave = document.getElementById('replay-save');
+  const replayOpen = document.getElementById('replay-open');
+  const replayFile = document.getElementById('replay-file');
+  let replayListener = null;
+  let pendingReplays = [];  // files opened before the game listens
+
+  // A replay holds at most 4 MB (the game refuses a longer file as over-long): a larger file is
+  // read no further than that.
+  const replayLimit = 4 * 1024 * 1024 + 1;
+
+  function openReplay(file) {
+    if (!file) return;
+    file.slice(0, replayLimit).arrayBuffer().then(function (buffer) {
+      const bytes = new Uint8Array(buffer);
+      console.log('veldt-page: opening replay ' + file.name + ' (' + bytes.length + ' bytes)');
+      if (replayListener) replayListener(bytes);
+      else pendingReplays.push(bytes);
+    }, function (error) {
+      console.error('veldt-page: the replay could not be read: ' + error.message);
+    });
+  }
+
+  replaySave.addEventListener('click', function (event) {
+    event.stopPropagation();
+    if (Module._veldt_page_save_replay) Module._veldt_page_save_replay();
+  });
+  replayOpen.addEventListener('click', function (event) {
+    event.stopPropagation();
+    replayFile.click();
+  });
+  replayFile.addEventListener('change', function () {
+    openReplay(replayFile.files[0]);
+    replayFile.value = '';  // the same file can be opened again
+  });
+  window.addEventListener('dragover', function (event) { event.preventDefault(); });
+  window.addEventListener('drop', function (event) {
+    event.preventDefault();
+    if (event.dataTransfer && event.dataTransfer.files.length) {
+      openReplay(event.dataTransfer.files[0]);
+    }
+  });
+
+  function download(name, bytes) {
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+  }
+
   window.veldtPage = {
     upright: upright,
     speak: speak,
@@ -336,6 +394,21 @@
     wantFullscreen: function (on) { wantFullscreen = on; },
     onHidden: function (listener) { hiddenListener = listener; },
     enteredScene: enteredScene,
+    replayWords: function (save, open) {
+      replaySave.textContent = save;
+      replayOpen.textContent = open;
+    },
+    watching: function (on) {
+      watchingReplay = on;
+      replaySave.hidden = !on;
+      replayOpen.hidden = on || !atMenu;
+    },
+    download: download,
+    onReplayFile: function (listener) {
+      replayListener = listener;
+      pendingReplays.forEach(listener);
+      pendingReplays = [];
+    },
     wantPointerLock: function (on) {
       wantPointerLock = on;
       if (!on && document.pointerLockElement) document.exitPointerLock();

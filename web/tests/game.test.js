@@ -95,6 +95,23 @@ test('a window of 1280x720 shows the menu, mission 1 and the scope', async () =>
   await context.close();
 });
 
+// Chromium here draws WebGL through SwiftShader: the page knows it by the unmasked renderer
+// name, so High flattens the shadows rather than drawing the sun's shadow map it cannot afford.
+test('High in the page knows the software WebGL and flattens the shadows, the marksman\'s too', async () => {
+  const {page, log, context} = await h.openPage(
+      env.browser, env.server.url('index.html?stage=stage_mission1_high'), h.phoneSideways);
+  const line = await log.waitFor(/^log: render: /);
+  console.log(line);
+  assert.match(line, /SwiftShader.*renders in software: High flattens the shadows$/);
+  await log.waitFor('veldt: staged');
+  await h.nextFrames(page, 10);
+  const image = await h.canvasImage(page);
+  assert.equal(h.isBlank(image), false);
+  await h.saveScreenshot(page, 'mission1-high-shadow-844x390');
+  assert.deepEqual(pageErrors(log), []);
+  await context.close();
+});
+
 test('taps lead from the health screen to the menu and on to mission select', async () => {
   // A channel that shows the health advice first, for a few seconds; an age past the ratings
   // is dropped by the page, and the game starts all the same.
