@@ -32,8 +32,7 @@ class PosedModels {
   };
   // Poses `model` (a posed one) placed by `world` for this frame: drawn where `seen`, into the
   // shadow map where `caster`, and its shadow flattened into `flat->out` where given.
-  void add(const Model& model, const Affine& world, bool seen, bool caster,
-           const Flattened* flat);
+  void add(const Model& model, const Affine& world, bool seen, bool caster, const Flattened* flat);
   bool empty() const { return queued_.empty(); }
 
   // Each draw leaves its own program and vertex array bound.
@@ -49,7 +48,7 @@ class PosedModels {
     GLuint vertices = 0, indices = 0;
     GLsizei count = 0;         // indices
     std::vector<Vertex> triangles;  // in its parts' own space, for flattened shadows
-    std::vector<Vertex> rest;       // its parts' distinct corners, for lifting a pose off the ground
+    std::vector<Vertex> rest;  // its parts' distinct corners, for lifting a pose off the ground
   };
   struct Queued {
     const Mesh* mesh;

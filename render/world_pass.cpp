@@ -256,8 +256,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
       const size_t from = mesh ? mesh->vertices.size() : 0;
       if (mesh) mesh->append(still_mesh(model), world, model.tint);
       if (flattened) {
-        project_shadow(mesh->vertices, from, mesh->vertices.size(),
-                       frame.environment.sun_direction, ground, shade, shadows_);
+        project_shadow(mesh->vertices, from, mesh->vertices.size(), frame.environment.sun_direction,
+                       ground, shade, shadows_);
         if (model.shadow_only) unseen_.clear();
       }
     }
