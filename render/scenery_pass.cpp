@@ -169,8 +169,8 @@ void SceneryPass::draw_plant_casters(const ShadowMap& map, FrameStats& stats) {
 }
 
 void SceneryPass::draw_grass(const Frame& frame, const CameraView& view,
-                             const GrassShadows& shadows, const GlProgram& world, GLuint world_vao,
-                             FrameStats& stats) {
+                             const GrassShadows& shadows, const GlProgram& world,
+                             GLuint world_vao, FrameStats& stats) {
   if (!frame.scenery.planted || !frame.terrain.visible) return;
   grass_around(frame.terrain, frame.scenery, frame.quality, view.basis.origin, tufts_);
   instances_.clear();

@@ -166,8 +166,8 @@ TEST(HeadlessRender, GrassInAShadowDarkensWithTheGroundOnHigh) {
       int shaded = 0, sunlit = 0;
       const int dark = blades(grass, ground, 2.8f, 5.0f, &shaded);
       const int light = blades(grass, ground, -5.0f, -2.8f, &sunlit);
-      const std::string where =
-          std::string(api == GlApi::gles ? "gles" : "gl") + (map ? ", shadow map" : ", flattened");
+      const std::string where = std::string(api == GlApi::gles ? "gles" : "gl") +
+                                (map ? ", shadow map" : ", flattened");
       ASSERT_GT(shaded, 20) << where << ": no blades in the shadow to look at";
       ASSERT_GT(sunlit, 20) << where;
       EXPECT_LT(dark, light * 3 / 4) << where;
@@ -196,9 +196,8 @@ TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
     Quality quality;
     const char* where;
   };
-  for (const Case& k :
-       {Case{true, Quality::high, "shadow map"}, Case{false, Quality::high, "flattened"},
-        Case{false, Quality::low, "low"}}) {
+  for (const Case& k : {Case{true, Quality::high, "shadow map"},
+                        Case{false, Quality::high, "flattened"}, Case{false, Quality::low, "low"}}) {
     RendererOptions options;
     options.shadow_map_in_software = k.map;
     Headless h(128, 128, GlApi::desktop_gl, options);
@@ -207,11 +206,9 @@ TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
     const Image with = h.draw(f), without = h.draw(alone);
     // His chest's shadow a metre ahead; behind his heels the sun shines on as without him.
     EXPECT_LT(ground_brightness(with, view, {0, 1.0f}, {0.1f, 0.1f}),
-              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3)
-        << k.where;
+              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3) << k.where;
     EXPECT_NEAR(ground_brightness(with, view, {0, -0.9f}, {0.3f, 0.2f}),
-                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6)
-        << k.where;
+                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6) << k.where;
   }
 }
 

@@ -1,6 +1,5 @@
 // The game's sine, cosine, arc sine and arc cosine must give the desktop C library's bits for
-// every float: the page uses them in its place, and a replay recorded on one plays on the other
-// only if they agree.
+// every float: the page uses them in its place, and a replay recorded on one plays on the other only if they agree.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,13 +49,13 @@ TEST(FloatTrig, ArcSineAndCosineGiveTheDesktopLibrarysBits) {
   int differ = 0;
   auto check = [&](float x) {
     if (bits(float_asin(x)) != bits(std::asin(x))) {
-      ADD_FAILURE() << "asin " << std::hexfloat << x << ": " << float_asin(x) << ", the library "
-                    << std::asin(x);
+      ADD_FAILURE() << "asin " << std::hexfloat << x << ": " << float_asin(x)
+                    << ", the library " << std::asin(x);
       ++differ;
     }
     if (bits(float_acos(x)) != bits(std::acos(x))) {
-      ADD_FAILURE() << "acos " << std::hexfloat << x << ": " << float_acos(x) << ", the library "
-                    << std::acos(x);
+      ADD_FAILURE() << "acos " << std::hexfloat << x << ": " << float_acos(x)
+                    << ", the library " << std::acos(x);
       ++differ;
     }
   };

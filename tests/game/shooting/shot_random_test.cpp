@@ -15,12 +15,12 @@ TEST(ShotRandom, DrawsAsTheDesktopLibraryDid) {
   shot_random().restart_at(0);
   std::mt19937 library(ShotGenerator::kSeed);
   // The scripts' ranges, the empty edge and the widest one.
-  const int ranges[][2] = {
-      {-10, 10},      {0, 1}, {0, 3}, {-200, 200}, {100, 500}, {0, 2}, {-2147483647, 2147483647},
-      {0, 1000000007}};
+  const int ranges[][2] = {{-10, 10}, {0, 1},        {0, 3},     {-200, 200}, {100, 500},
+                           {0, 2},    {-2147483647, 2147483647}, {0, 1000000007}};
   for (int i = 0; i < 40000; ++i) {
     const auto& r = ranges[i % std::size(ranges)];
-    ASSERT_EQ(random_range(r[0], r[1]), std::uniform_int_distribution<int>(r[0], r[1] - 1)(library))
+    ASSERT_EQ(random_range(r[0], r[1]),
+              std::uniform_int_distribution<int>(r[0], r[1] - 1)(library))
         << "draw " << i << " in [" << r[0] << ", " << r[1] << ")";
   }
   for (int i = 0; i < 4000; ++i) {
