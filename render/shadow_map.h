@@ -24,6 +24,8 @@ class ShadowMap {
 
   // Whether a sphere can cast into the map.
   bool covers(Vec3 centre, float radius) const;
+  // World to the map's clip space, for casters drawn by other programs.
+  const Mat4& light() const { return light_; }
   // World to map coordinates and depth, for the shadowed programs.
   const Mat4& lookup() const { return lookup_; }
   float texel() const { return 1.0f / kSize; }

@@ -263,11 +263,7 @@ void build_shadow(const Terrain& terrain, Vec3 position, float radius, std::vect
 
 void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, Vec3 sun_direction,
                     float ground, Color colour, std::vector<Vertex>& out) {
-  Vec3 d = normalized(sun_direction);
-  if (d.y > -0.3f) {
-    Vec3 flat = normalized(Vec3{d.x, 0, d.z}) * 0.954f;
-    d = {flat.x, -0.3f, flat.z};
-  }
+  const Vec3 d = shadow_direction(sun_direction);
   const std::uint32_t rgba = pack(colour);
   for (size_t i = first; i + 2 < end; i += 3) {
     if (dot(unpack_normal(mesh[i].normal), d) >= 0) continue;  // faces away from the sun
@@ -277,6 +273,15 @@ void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, V
       out.push_back({{p.x + d.x * t, ground, p.z + d.z * t}, rgba});
     }
   }
+}
+
+Vec3 shadow_direction(Vec3 sun_direction) {
+  Vec3 d = normalized(sun_direction);
+  if (d.y > -0.3f) {
+    Vec3 flat = normalized(Vec3{d.x, 0, d.z}) * 0.954f;
+    d = {flat.x, -0.3f, flat.z};
+  }
+  return d;
 }
 
 Color shadow_colour(const Environment& env) {

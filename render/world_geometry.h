@@ -29,6 +29,9 @@ void project_shadow(const std::vector<Vertex>& mesh, size_t first, size_t end, V
 
 // The shadow's colour under a sun: darker the more the sun outshines the sky.
 Color shadow_colour(const Environment& env);
+// The way flattened shadows fall: the sun's direction, kept a little downward so a low sun's
+// shadows stay short.
+Vec3 shadow_direction(Vec3 sun_direction);
 
 // Flashes, blood, dust (translucent, facing the camera) and tumbling cases (opaque).
 void build_effect(const Effect& effect, const Affine& camera, std::vector<Vertex>& translucent,

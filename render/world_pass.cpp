@@ -78,7 +78,7 @@ bool WorldPass::init(GlApi api, bool shadow_map_in_software, std::string* error)
       !ground_shadowed_.init(api, true, true, error))
     return false;
   if (!shadow_map_.init(api, error)) return false;
-  if (!scenery_.init(api, error)) return false;
+  if (!scenery_.init(api, error) || !posed_.init(api, error)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &stream_);
   glGenBuffers(1, &terrain_vbo_);
@@ -181,12 +181,7 @@ void WorldPass::draw_shadows(const CameraView& view, FrameStats& stats) {
   glDisable(GL_BLEND);
 }
 
-const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
-  if (is_posed(model.name)) {
-    posed_.clear();
-    build_model(model.name, model.pose, model.variant, posed_);
-    return posed_.vertices;
-  }
+const std::vector<Vertex>& WorldPass::still_mesh(const Model& model) {
   auto [it, fresh] = still_meshes_.try_emplace(mesh_key(model));
   if (fresh) {
     MeshBuilder built;
@@ -194,6 +189,11 @@ const std::vector<Vertex>& WorldPass::model_mesh(const Model& model) {
     it->second = std::move(built.vertices);
   }
   return it->second;
+}
+
+void WorldPass::resume_world() const {
+  glUseProgram(world_->program.id());
+  glBindVertexArray(vao_);
 }
 
 void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, FrameStats& stats) {
@@ -225,6 +225,7 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
   const Color shade = shadow_colour(frame.environment);
   opaque_.clear();
   casters_.clear();
+  posed_.clear();
   translucent_.clear();
   shadows_.clear();
   for (const Model& model : frame.models) {
@@ -237,21 +238,30 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     const bool mapped_caster = mapped && casts && shadow_map_.covers(model.position, radius);
     if (!seen && !mapped_caster) continue;
     Affine world = Affine::trs(model.position, model.rotation, model.scale);
-    if (mapped_caster) casters_.append(model_mesh(model), world, model.tint);
-    if (!seen) continue;
     // Low keeps blobs, but for the marksman's own shadow: a blob under his feet is out of his
     // sight, his flattened shape at the foot of the view is not.
-    const bool flattened = casts && !mapped && (high || model.shadow_only);
-    // A shadow-only body is posed into a scratch mesh, and only for its flattened shadow.
-    MeshBuilder* mesh = !model.shadow_only ? &opaque_ : flattened ? &unseen_ : nullptr;
-    const size_t from = mesh ? mesh->vertices.size() : 0;
-    if (mesh) mesh->append(model_mesh(model), world, model.tint);
-    if (flattened) {
-      const float ground = frame.terrain.height_at(model.position.x, model.position.z);
-      project_shadow(mesh->vertices, from, mesh->vertices.size(), frame.environment.sun_direction,
-                     ground + 0.03f, shade, shadows_);
-      if (model.shadow_only) unseen_.clear();
-    } else if (casts && !mapped) {
+    const bool flattened = seen && casts && !mapped && (high || model.shadow_only);
+    const float ground =
+        flattened ? frame.terrain.height_at(model.position.x, model.position.z) + 0.03f : 0.0f;
+    if (is_posed(model.name)) {
+      // Placed on the GPU; only a flattened shadow is laid on the CPU, where the grass reads it.
+      const PosedModels::Flattened flat{ground, frame.environment.sun_direction, shade, &shadows_};
+      posed_.add(model, world, seen && !model.shadow_only, mapped_caster,
+                 flattened ? &flat : nullptr);
+    } else {
+      if (mapped_caster) casters_.append(still_mesh(model), world, model.tint);
+      if (!seen) continue;
+      // A shadow-only body is posed into a scratch mesh, and only for its flattened shadow.
+      MeshBuilder* mesh = !model.shadow_only ? &opaque_ : flattened ? &unseen_ : nullptr;
+      const size_t from = mesh ? mesh->vertices.size() : 0;
+      if (mesh) mesh->append(still_mesh(model), world, model.tint);
+      if (flattened) {
+        project_shadow(mesh->vertices, from, mesh->vertices.size(), frame.environment.sun_direction,
+                       ground, shade, shadows_);
+        if (model.shadow_only) unseen_.clear();
+      }
+    }
+    if (seen && casts && !mapped && !flattened) {
       build_shadow(frame.terrain, model.position, shadow * std::max(model.scale.x, model.scale.z),
                    translucent_);
     }
@@ -263,6 +273,8 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
                  casters_.vertices.data(), GL_STREAM_DRAW);
     shadow_map_.draw(0, static_cast<GLsizei>(casters_.vertices.size()), stats);
     scenery_.draw_plant_casters(shadow_map_, stats);
+    posed_.draw_casters(shadow_map_, stats);
+    glBindVertexArray(vao_);
     shadow_map_.end(framebuffer, viewport);
   }
   use_world(frame, view);
@@ -276,6 +288,10 @@ void WorldPass::draw(const Frame& frame, const Camera& camera, float aspect, Fra
     build_effect(effect, view.basis, translucent_, opaque_);
   }
   upload_and_draw(opaque_.vertices, GL_TRIANGLES, Shading::Lit, stats);
+  if (!posed_.empty()) {
+    posed_.draw(mapped, frame.environment, view, shadow_map_, stats);
+    resume_world();
+  }
   if (terrain_seen) {
     scenery_.draw_grass(frame, view, {mapped ? &shadow_map_ : nullptr, &shadows_, shade},
                         world_->program, vao_, stats);

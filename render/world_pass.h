@@ -10,6 +10,7 @@
 #include "render/frame.h"
 #include "render/gl_program.h"
 #include "render/models/geometry.h"
+#include "render/posed_models.h"
 #include "render/scenery_pass.h"
 #include "render/shadow_map.h"
 #include "render/world_shaders.h"
@@ -34,7 +35,9 @@ class WorldPass {
   void draw_terrain(const Frame& frame, const CameraView& view, FrameStats& stats);
   void draw_shadows(const CameraView& view, FrameStats& stats);
   void use_world(const Frame& frame, const CameraView& view);
-  const std::vector<Vertex>& model_mesh(const Model& model);
+  const std::vector<Vertex>& still_mesh(const Model& model);
+  // Back to this camera's world program and the pass's vertex array after the posed models.
+  void resume_world() const;
 
   struct World {
     GlProgram program;
@@ -60,9 +63,10 @@ class WorldPass {
   std::uint64_t map_key_ = 0;              // of the terrain and seed the ground map shows
   std::uint64_t sky_key_ = 0;              // of the place and eye the sky was built for
   SceneryPass scenery_;
+  PosedModels posed_;
 
   std::unordered_map<std::string, std::vector<Vertex>> still_meshes_;
-  MeshBuilder posed_, opaque_, casters_, unseen_, effect_solids_;
+  MeshBuilder opaque_, casters_, unseen_;
   std::vector<Vertex> sky_, sky_blended_, translucent_, shadows_, lines_;
 };
 

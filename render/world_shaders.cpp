@@ -76,15 +76,58 @@ layout(location = 1) in vec4 a_colour;
 layout(location = 2) in vec4 a_normal;
 )";
 
+// A mesh built by parts: attribute 3 is the vertex's part, whose frame (turn and place) is three
+// rows of u_parts; u_tint multiplies the colours. Other meshes stand in the world as they are.
+const char* kParts = R"(
+#ifdef WITH_PARTS
+layout(location = 3) in float a_part;
+uniform vec4 u_parts[3 * MAX_PARTS];
+uniform vec4 u_tint;
+vec3 placed(vec3 p) {
+  int i = int(a_part) * 3;
+  vec4 q = vec4(p, 1.0);
+  return vec3(dot(u_parts[i], q), dot(u_parts[i + 1], q), dot(u_parts[i + 2], q));
+}
+// Normals turn by the cofactors of the part's turn, so a squashed part shades as it faces.
+vec3 turned(vec3 n) {
+  int i = int(a_part) * 3;
+  vec3 x = vec3(u_parts[i].x, u_parts[i + 1].x, u_parts[i + 2].x);
+  vec3 y = vec3(u_parts[i].y, u_parts[i + 1].y, u_parts[i + 2].y);
+  vec3 z = vec3(u_parts[i].z, u_parts[i + 1].z, u_parts[i + 2].z);
+  return cross(y, z) * n.x + cross(z, x) * n.y + cross(x, y) * n.z;
+}
+vec3 model_position() { return placed(a_position); }
+vec3 model_normal() { return normalize(turned(a_normal.xyz)); }
+vec4 model_colour() { return a_colour * u_tint; }
+#else
+vec3 model_position() { return a_position; }
+vec3 model_normal() { return a_normal.xyz; }
+vec4 model_colour() { return a_colour; }
+#endif
+)";
+
 const char* kWorldVertex = R"(
 out vec4 v_colour;
 out float v_fog;
 void main() {
-  v_colour = vec4(lit_colour(a_colour.rgb, a_normal.xyz), a_colour.a);
-  v_fog = fog_at(a_position);
-  shadow_at(a_position);
-  gl_Position = u_view_projection * vec4(a_position, 1.0);
+  vec3 p = model_position();
+  vec4 colour = model_colour();
+  v_colour = vec4(lit_colour(colour.rgb, model_normal()), colour.a);
+  v_fog = fog_at(p);
+  shadow_at(p);
+  gl_Position = u_view_projection * vec4(p, 1.0);
 }
+)";
+
+const char* kPartsDepthVertex = R"(
+uniform mat4 u_light;
+void main() {
+  gl_Position = u_light * vec4(model_position(), 1.0);
+}
+)";
+
+const char* kPartsDepthFragment = R"(
+void main() {}
 )";
 
 const char* kWorldFragment = R"(
@@ -177,7 +220,7 @@ bool build(GlApi api, GlProgram& program, std::string_view vertex, const char* f
 }
 
 std::string mesh_vertex(const char* body) {
-  return std::string(kMeshAttributes) + body;
+  return std::string(kMeshAttributes) + kParts + body;
 }
 
 }  // namespace
@@ -192,6 +235,13 @@ void bind_vertex_layout() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, normal)));
+}
+
+void bind_parts_layout() {
+  bind_vertex_layout();
+  glEnableVertexAttribArray(3);  // the normal's fourth byte
+  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, normal) + 3));
 }
 
 void LightUniforms::locate(const GlProgram& p) {
@@ -237,6 +287,22 @@ void LightUniforms::set(const GlProgram& p, const Environment& env, const Camera
 bool build_world_program(GlApi api, bool shadowed, GlProgram& program, std::string* error) {
   return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error,
                shadowed ? "#define WITH_SHADOW\n" : "");
+}
+
+bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::string* error) {
+  std::string defines =
+      "#define WITH_PARTS\n#define MAX_PARTS " + std::to_string(MeshBuilder::kMaxParts) + "\n";
+  switch (kind) {
+    case PartsProgram::lit:
+      return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error, defines.c_str());
+    case PartsProgram::shadowed:
+      defines += "#define WITH_SHADOW\n";
+      return build(api, program, mesh_vertex(kWorldVertex), kWorldFragment, error, defines.c_str());
+    case PartsProgram::depth:
+      return build(api, program, mesh_vertex(kPartsDepthVertex), kPartsDepthFragment, error,
+                   defines.c_str());
+  }
+  return false;
 }
 
 bool build_ground_program(GlApi api, bool with_map, bool shadowed, GlProgram& program,

@@ -29,6 +29,16 @@ constexpr int kShadowUnit = 2;
 // Points attributes 0 to 2 at a buffer of Vertex (bound to GL_ARRAY_BUFFER).
 void bind_vertex_layout();
 
+// Points attributes 0 to 3 at a buffer of Vertex built by parts (MeshBuilder::Mode::parts),
+// attribute 3 the vertex's part (its normal's fourth byte).
+void bind_parts_layout();
+
+// Programs for meshes built by parts, placed by the uniform rows u_parts (three a part: the
+// frame's rows of turn and place) and tinted by u_tint: `lit` and `shadowed` as the world
+// programs, `depth` into the sun's shadow map (u_light).
+enum class PartsProgram { lit, shadowed, depth };
+bool build_parts_program(GlApi api, PartsProgram kind, GlProgram& program, std::string* error);
+
 // Models, the sky, shadows and effects: vertex colours, lit or not, fogged or not. `shadowed`
 // programs take the sun's light only where the shadow map (unit kShadowUnit) sees the sun.
 bool build_world_program(GlApi api, bool shadowed, GlProgram& program, std::string* error);

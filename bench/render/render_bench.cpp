@@ -59,6 +59,26 @@ void BM_MissionFrameLow(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionFrameLow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The mission frame with forty more lions running at the player, as a survival mission's
+// busiest stretch has them: what posed models cost the frame.
+void BM_HerdFrame(benchmark::State& state) {
+  draw_frames(state, [](float t) {
+    Frame f = mission_frame(kWidth, kHeight, t);
+    for (int i = 0; i < 40; ++i) {
+      Model lion;
+      lion.name = "lion";
+      const float x = -16 + 0.8f * i, z = 22 + 1.3f * (i % 7) + 0.4f * i;
+      lion.position = {x, f.terrain.height_at(x, z), z};
+      lion.rotation = Quat::euler({0, 180.0f + (i % 5) * 8, 0});
+      lion.pose = {"run", t + 0.07f * i, 1};
+      lion.shadow = true;
+      f.models.push_back(lion);
+    }
+    return f;
+  });
+}
+BENCHMARK(BM_HerdFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ScopeFrame(benchmark::State& state) {
   draw_frames(state, [](float) { return showcase_frame(kWidth, kHeight, ShowcaseView::Scope); });
 }
@@ -81,20 +101,38 @@ void BM_ShowcaseUiAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseUiAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The CPU side alone: posing and building the meshes of twenty animals.
-void BM_PoseTwentyAnimals(benchmark::State& state) {
+// The CPU side alone: posing twenty animals for a frame, as the renderer does, into their parts'
+// frames (their meshes are built once). Running ones put their feet on the ground themselves;
+// standing ones are lifted by their lowest point.
+void pose_twenty(benchmark::State& state, const char* clip) {
   const char* names[] = {"lion", "zebra", "wolf", "crocodile", "man"};
-  MeshBuilder mesh;
+  std::vector<Vertex> rest[5];
+  for (int i = 0; i < 5; ++i) {
+    MeshBuilder parts(MeshBuilder::Mode::parts);
+    build_parts(names[i], parts);
+    rest[i] = distinct_corners(parts.vertices);
+  }
+  MeshBuilder frames(MeshBuilder::Mode::frames);
   float t = 0;
   for (auto _ : state) {
-    mesh.clear();
-    for (int i = 0; i < 20; ++i) build_model(names[i % 5], {"run", t + i * 0.1f, 1}, 0, mesh);
-    benchmark::DoNotOptimize(mesh.vertices.data());
+    frames.clear();
+    for (int i = 0; i < 20; ++i)
+      pose_parts(names[i % 5], {clip, t + i * 0.1f, 1}, rest[i % 5], frames);
+    benchmark::DoNotOptimize(frames.frames.data());
     t += 1 / 30.0f;
   }
-  state.counters["triangles"] = mesh.triangles();
+  state.counters["parts"] = static_cast<double>(frames.frames.size());
+}
+
+void BM_PoseTwentyAnimals(benchmark::State& state) {
+  pose_twenty(state, "run");
 }
 BENCHMARK(BM_PoseTwentyAnimals)->Unit(benchmark::kMicrosecond);
+
+void BM_PoseTwentyStandingAnimals(benchmark::State& state) {
+  pose_twenty(state, "idle");
+}
+BENCHMARK(BM_PoseTwentyStandingAnimals)->Unit(benchmark::kMicrosecond);
 
 // What a mission's load adds for its place, before the GPU: the ground map and the plants.
 void BM_PlantAPlace(benchmark::State& state) {

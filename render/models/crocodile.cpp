@@ -89,6 +89,7 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
                     .rz(180 * j.belly_up + j.roll)
                     .t(0, -back, 0);
   Affine body = root.t(0, back + j.lift, 0).ry(std::sin(j.sway_phase + 1.5f) * j.sway * 0.3f);
+  out.part(body);
   out.loft(body, 8,
            {{-0.55f, 0.2f, 0.11f},
             {-0.3f, 0.3f, 0.14f},
@@ -144,6 +145,7 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
     tail = tail.ry(yaw);
     const float len = 0.36f;
     float next = radius * 0.72f;
+    out.part(tail);
     out.loft(tail, 6, {{0, radius, radius * 0.6f}, {len, next, next * 0.6f}}, {top});
     for (float side : {-0.4f, 0.4f}) {
       out.box(tail.t(side * radius, radius * 0.6f, len * 0.5f), {0.03f, 0.09f, len * 0.8f}, dark);
@@ -155,6 +157,7 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
 
   // Head: a flat skull and a long snout; the lower jaw drops open.
   Affine head = body.t(0, 0.02f, 0.66f).rx(j.head_pitch);
+  out.part(head);
   out.loft(head, 6,
            {{0, 0.16f, 0.1f}, {0.22f, 0.15f, 0.08f}, {0.45f, 0.1f, 0.05f}, {0.72f, 0.085f, 0.04f}},
            {top, top, top});
@@ -163,6 +166,7 @@ void build_crocodile(const Pose& pose, MeshBuilder& out) {
     out.ellipsoid(head.t(side, 0.09f, 0.18f), {0.035f, 0.035f, 0.045f}, 5, 3, eye);
   }
   Affine jaw = head.t(0, -0.07f, 0.1f).rx(j.jaw);
+  out.part(jaw);
   out.box(jaw.t(0, 0.005f, 0.3f), {0.14f, 0.02f, 0.55f}, mouth);
   out.loft(jaw, 5, {{0, 0.14f, 0.05f, -0.02f}, {0.6f, 0.075f, 0.03f, -0.01f}}, belly);
 }

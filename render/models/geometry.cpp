@@ -28,6 +28,15 @@ Affine Affine::rotation(Quat q) {
           {}};
 }
 
+Affine Affine::inverse() const {
+  // The rows of the inverse's turn are the cofactors over the determinant.
+  const float k = 1 / determinant();
+  const Vec3 r0 = cross(y, z) * k, r1 = cross(z, x) * k, r2 = cross(x, y) * k;
+  Affine inv{{r0.x, r1.x, r2.x}, {r0.y, r1.y, r2.y}, {r0.z, r1.z, r2.z}, {}};
+  inv.origin = inv.vector(origin) * -1.0f;
+  return inv;
+}
+
 Affine Affine::trs(Vec3 t, Quat r, Vec3 s) {
   return translate(t) * rotation(r) * scale(s);
 }
@@ -82,7 +91,69 @@ Vec3 unpack_normal(std::uint32_t n) {
   return {axis(0), axis(8), axis(16)};
 }
 
+void MeshBuilder::part(const Affine& frame, bool shown) {
+  if (mode_ == Mode::world) {
+    current_ = 0;
+    shown_ = shown;
+    return;
+  }
+  current_ = static_cast<int>(frames.size());
+  frames.push_back(mode_ == Mode::frames && !shown ? Affine{{}, {}, {}, {}} : frame);
+  if (mode_ == Mode::parts) to_part_ = frame.inverse();
+}
+
+void MeshBuilder::tag(size_t from, int part) {
+  for (size_t i = from; i < vertices.size(); ++i) {
+    vertices[i].normal = (vertices[i].normal & 0xffffffu) | static_cast<std::uint32_t>(part) << 24;
+  }
+}
+
+template <class Emit>
+void MeshBuilder::shape(const Affine& m, Emit&& emit) {
+  switch (mode_) {
+    case Mode::world:
+      if (shown_) emit(m);
+      return;
+    case Mode::frames:
+      if (current_ < 0) frames.push_back(m);
+      return;
+    case Mode::parts: {
+      const size_t from = vertices.size();
+      if (current_ >= 0) {
+        emit(to_part_ * m);
+        tag(from, current_);
+      } else {
+        frames.push_back(m);
+        emit(Affine{});
+        tag(from, static_cast<int>(frames.size()) - 1);
+      }
+      return;
+    }
+  }
+}
+
+template <class World, class Local>
+void MeshBuilder::own_shape(const Affine& own, World&& emit_world, Local&& emit_local) {
+  current_ = -1;
+  shown_ = true;
+  if (mode_ == Mode::world) {
+    emit_world();
+    return;
+  }
+  frames.push_back(own);
+  if (mode_ == Mode::frames) return;
+  const size_t from = vertices.size();
+  emit_local();
+  tag(from, static_cast<int>(frames.size()) - 1);
+}
+
 void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour) {
+  shape(Affine{}, [&](const Affine& m) {
+    emit_triangle(m.point(a), m.point(b), m.point(c), m.point(inside), colour);
+  });
+}
+
+void MeshBuilder::emit_triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour) {
   const std::uint32_t rgba = pack(colour);
   Vec3 n = cross(b - a, c - a);
   if (dot(n, a - inside) < 0) {
@@ -95,20 +166,28 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour) {
   vertices.push_back({c, rgba, face});
 }
 
-void MeshBuilder::two_sided(Vec3 a, Vec3 b, Vec3 c, Color colour) {
-  const std::uint32_t rgba = pack(colour);
-  const Vec3 n = normalized(cross(b - a, c - a));
-  const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
-  vertices.insert(vertices.end(), {{a, rgba, front},
-                                   {b, rgba, front},
-                                   {c, rgba, front},
-                                   {a, rgba, back},
-                                   {c, rgba, back},
-                                   {b, rgba, back}});
+void MeshBuilder::two_sided(Vec3 a0, Vec3 b0, Vec3 c0, Color colour) {
+  shape(Affine{}, [&](const Affine& m) {
+    const Vec3 a = m.point(a0), b = m.point(b0), c = m.point(c0);
+    const std::uint32_t rgba = pack(colour);
+    const Vec3 n = normalized(cross(b - a, c - a));
+    const std::uint32_t front = pack_normal(n), back = pack_normal(n * -1.0f);
+    vertices.insert(vertices.end(), {{a, rgba, front},
+                                     {b, rgba, front},
+                                     {c, rgba, front},
+                                     {a, rgba, back},
+                                     {c, rgba, back},
+                                     {b, rgba, back}});
+  });
 }
 
 void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& rings,
                        const std::vector<Color>& colours, float twist_deg) {
+  shape(m, [&](const Affine& f) { emit_loft(f, sides, rings, colours, twist_deg); });
+}
+
+void MeshBuilder::emit_loft(const Affine& m, int sides, const std::vector<Ring>& rings,
+                            const std::vector<Color>& colours, float twist_deg) {
   const size_t n = rings.size();
   if (n < 2 || sides < 3) return;
   // Scratch kept between calls: a posed model runs a few hundred lofts every frame.
@@ -200,6 +279,10 @@ void MeshBuilder::loft(const Affine& m, int sides, const std::vector<Ring>& ring
 }
 
 void MeshBuilder::box(const Affine& m, Vec3 size, Color colour) {
+  shape(m, [&](const Affine& f) { emit_box(f, size, colour); });
+}
+
+void MeshBuilder::emit_box(const Affine& m, Vec3 size, Color colour) {
   Vec3 h = size * 0.5f;
   Vec3 c[8];
   for (int i = 0; i < 8; ++i) {
@@ -209,20 +292,26 @@ void MeshBuilder::box(const Affine& m, Vec3 size, Color colour) {
   static const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                   {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   for (const auto& f : faces) {
-    triangle(c[f[0]], c[f[1]], c[f[2]], inside, colour);
-    triangle(c[f[0]], c[f[2]], c[f[3]], inside, colour);
+    emit_triangle(c[f[0]], c[f[1]], c[f[2]], inside, colour);
+    emit_triangle(c[f[0]], c[f[2]], c[f[3]], inside, colour);
   }
 }
 
 void MeshBuilder::limb(const Affine& m, float length, float w0, float d0, float w1, float d1,
                        Color colour) {
-  // A six-sided loft, rounded by its shared normals, with a flat front and back face.
-  Affine down = m.rx(90);
+  // A six-sided loft, rounded by its shared normals, with a flat front and back face; as a
+  // part it is built a unit long and stretched by its frame.
+  const Affine down = m.rx(90);
   const float k = 0.58f;
-  loft(down, 6, {{0, w0 * k, d0 * k}, {length, w1 * k, d1 * k}}, {colour}, 30);
+  auto build = [&](const Affine& f, float z) {
+    emit_loft(f, 6, {{0, w0 * k, d0 * k}, {z, w1 * k, d1 * k}}, {colour}, 30);
+  };
+  own_shape(
+      down.s({1, 1, length}), [&] { build(down, length); }, [&] { build(Affine{}, 1); });
 }
 
 void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Color colour) {
+  if (mode_ == Mode::frames) return shape(m, [](const Affine&) {});
   std::vector<Ring> rings;
   for (int i = 0; i <= bands; ++i) {
     float a = kPi * i / bands;
@@ -235,13 +324,21 @@ void MeshBuilder::ellipsoid(const Affine& m, Vec3 r, int sides, int bands, Color
 
 void MeshBuilder::tube(Vec3 a, Vec3 b, float r0, float r1, int sides, Color colour) {
   Vec3 z = b - a;
-  float len = length(z);
-  if (len < 1e-6f) return;
-  z = z / len;
-  Vec3 hint = std::fabs(z.y) < 0.9f ? Vec3::up() : Vec3::right();
-  Vec3 x = normalized(cross(hint, z));
-  Vec3 y = cross(z, x);
-  loft({x, y, z, a}, sides, {{0, r0, r0}, {len, r1, r1}}, {colour});
+  const float len = length(z);
+  // A rod of no length draws nothing; as a part it still takes its place, folded to a point.
+  Affine frame{{}, {}, {}, {}};
+  if (len >= 1e-6f) {
+    z = z / len;
+    Vec3 hint = std::fabs(z.y) < 0.9f ? Vec3::up() : Vec3::right();
+    Vec3 x = normalized(cross(hint, z));
+    frame = {x, cross(z, x), z, a};
+  }
+  auto build = [&](const Affine& f, float l) {
+    if (l > 0) emit_loft(f, sides, {{0, r0, r0}, {l, r1, r1}}, {colour}, 0);
+  };
+  own_shape(
+      {frame.x, frame.y, frame.z * len, a}, [&] { build(frame, len >= 1e-6f ? len : 0); },
+      [&] { build(Affine{}, 1); });
 }
 
 void MeshBuilder::append(const std::vector<Vertex>& other, const Affine& m, Color tint) {

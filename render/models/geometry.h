@@ -26,6 +26,8 @@ struct Affine {
   static Affine trs(Vec3 t, Quat r, Vec3 s);
 
   Vec3 point(Vec3 p) const { return origin + x * p.x + y * p.y + z * p.z; }
+  // The inverse of an invertible transform.
+  Affine inverse() const;
   Vec3 vector(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
   float determinant() const { return dot(x, cross(y, z)); }
   friend Affine operator*(const Affine& a, const Affine& b) {
@@ -51,8 +53,14 @@ Vec3 middle_joint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 hint);
 struct Vertex {
   Vec3 position;
   std::uint32_t rgba = 0xffffffffu;  // bytes r, g, b, a in memory order
-  std::uint32_t normal = 0;          // unit normal as signed bytes x, y, z (see pack_normal)
+  // Unit normal as signed bytes x, y, z (see pack_normal); the fourth byte holds the vertex's
+  // part in a mesh built by parts (MeshBuilder::Mode::parts).
+  std::uint32_t normal = 0;
 };
+
+inline int part_of(const Vertex& v) {
+  return static_cast<int>(v.normal >> 24);
+}
 
 // A unit normal as Vertex::normal holds it, and back. Rounded half away from zero without a
 // call into the maths library: posed models pack a normal for every corner of every frame.
@@ -77,12 +85,30 @@ struct Ring {
 
 class MeshBuilder {
  public:
+  // Posed models are drawn as rigid parts that the GPU moves, so their triangles are built once.
+  // `world` builds the triangles where they stand; `parts` builds them in their parts' own
+  // space, each vertex's part in its normal's fourth byte, and the parts' frames; `frames`
+  // gathers the frames alone, in the same order, for a pose.
+  enum class Mode { world, parts, frames };
+  static constexpr int kMaxParts = 48;  // within the vertex uniforms every GL we target has
+
+  explicit MeshBuilder(Mode mode = Mode::world) : mode_(mode) {}
+  Mode mode() const { return mode_; }
   std::vector<Vertex> vertices;  // three per triangle
+  std::vector<Affine> frames;    // each part's frame (parts and frames modes); all 0 hides it
 
   void clear() {
     vertices.clear();
     feet.clear();
+    frames.clear();
+    current_ = -1;
+    shown_ = true;
   }
+
+  // Starts a part that moves with `frame`: the shapes that follow, until the next part, must
+  // keep their place relative to it in every pose. A part not `shown` draws nothing. Tubes and
+  // limbs, which stretch, and shapes with no part started take a part of their own.
+  void part(const Affine& frame, bool shown = true);
   int triangles() const { return static_cast<int>(vertices.size() / 3); }
 
   // One triangle, wound so its face points away from `inside`.
@@ -112,6 +138,26 @@ class MeshBuilder {
 
   // Appends another mesh transformed by `m`, colours multiplied by `tint`, normals turned along.
   void append(const std::vector<Vertex>& other, const Affine& m, Color tint);
+
+ private:
+  // Runs `emit(frame)` for a shape of frame `m` as the mode wants it.
+  template <class Emit>
+  void shape(const Affine& m, Emit&& emit);
+  // A shape that stretches: `own` is its part's frame, `emit_world` builds it where it stands
+  // and `emit_local` in its part's space.
+  template <class World, class Local>
+  void own_shape(const Affine& own, World&& emit_world, Local&& emit_local);
+  void tag(size_t from, int part);
+
+  void emit_triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 inside, Color colour);
+  void emit_loft(const Affine& m, int sides, const std::vector<Ring>& rings,
+                 const std::vector<Color>& colours, float twist_deg);
+  void emit_box(const Affine& m, Vec3 size, Color colour);
+
+  Mode mode_;
+  int current_ = -1;  // the part that shapes join, -1 for none
+  bool shown_ = true;
+  Affine to_part_;  // from the model's space to the current part's
 };
 
 }  // namespace veldt::render

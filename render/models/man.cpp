@@ -146,6 +146,7 @@ void build_man(const Pose& pose, MeshBuilder& out) {
   }
 
   Affine torso = pelvis.rx(j.lean * 0.7f).rz(j.roll).ry(j.twist);
+  out.part(torso);
   out.loft(
       torso.rx(-90), 6,
       {{-0.02f, 0.17f, 0.11f}, {0.25f, 0.16f, 0.11f}, {0.48f, 0.21f, 0.13f}, {0.58f, 0.12f, 0.09f}},
@@ -156,13 +157,14 @@ void build_man(const Pose& pose, MeshBuilder& out) {
            vest);
   out.box(torso.t(0, 0.32f, 0).rz(38), {0.07f, 0.62f, 0.3f}, belt);
 
-  if (j.bleed > 0) {
-    out.ellipsoid(torso.t(0.04f, 0.34f, 0.115f),
-                  {0.03f + 0.07f * j.bleed, 0.03f + 0.08f * j.bleed, 0.02f}, 6, 3, rgb(0x5e0c0a));
-  }
+  const Affine stain =
+      torso.t(0.04f, 0.34f, 0.115f).s({0.03f + 0.07f * j.bleed, 0.03f + 0.08f * j.bleed, 0.02f});
+  out.part(stain, j.bleed > 0);
+  out.ellipsoid(stain, {1, 1, 1}, 6, 3, rgb(0x5e0c0a));
   Affine chest = torso.t(0, 0.5f, 0);
   Affine head = chest.t(0, 0.2f, 0.01f).rx(j.aiming ? 10.0f : 0.0f);
   out.tube(chest.point({0, 0.04f, 0}), head.point({0, 0, 0}), 0.05f, 0.05f, 5, skin);
+  out.part(head);
   out.ellipsoid(head.t(0, 0.07f, 0.0f), {0.095f, 0.115f, 0.105f}, 6, 4, skin);
   out.box(head.t(0, 0.09f, 0.1f), {0.1f, 0.02f, 0.02f}, rgb(0x2a1a10));
   Affine crown = head.t(0, 0.14f, -0.01f).rx(-90);

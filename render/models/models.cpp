@@ -1,6 +1,7 @@
 #include "render/models/models.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "render/models/animals.h"
 #include "render/models/flora.h"
@@ -13,36 +14,46 @@ namespace veldt::render {
 
 namespace {
 
-// Folded legs and lying bodies can dip below the feet's rest height: lift the model so it
-// rests on the ground instead of sinking into it.
-// Walking and running put the feet on the ground themselves: lifting the model by whatever
-// dips lowest would make the planted feet slide.
-void keep_above_ground(const Pose& pose, MeshBuilder& out, size_t first, size_t first_foot) {
+// Folded legs and lying bodies can dip below the feet's rest height: the model is lifted so it
+// rests on the ground instead of sinking into it. Walking and running put the feet on the ground
+// themselves: lifting the model by whatever dips lowest would make the planted feet slide.
+bool kept_above_ground(std::string_view name, const Pose& pose) {
   const Action action = action_of(pose.state);
-  if (action == Action::Walk || action == Action::Run) return;
-  float lowest = 0;
-  for (size_t i = first; i < out.vertices.size(); ++i) {
-    lowest = std::min(lowest, out.vertices[i].position.y);
-  }
-  for (size_t i = first; i < out.vertices.size(); ++i) out.vertices[i].position.y -= lowest;
+  return name != "rifle" && action != Action::Walk && action != Action::Run;
+}
+
+void lift_feet(MeshBuilder& out, size_t first_foot, float lowest) {
   for (size_t i = first_foot; i < out.feet.size(); ++i) out.feet[i].y -= lowest;
+}
+
+// Builds a posed model in any of the builder's modes; false for a model that is not posed.
+bool build_posed(std::string_view name, const Pose& pose, MeshBuilder& out) {
+  if (const QuadrupedLook* look = quadruped_look(name)) {
+    build_quadruped(*look, pose, out);
+  } else if (name == "crocodile") {
+    build_crocodile(pose, out);
+  } else if (name == "man") {
+    build_man(pose, out);
+  } else if (name == "rifle") {
+    build_view_rifle(pose, out);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant, MeshBuilder& out) {
   const size_t first = out.vertices.size(), first_foot = out.feet.size();
-  if (const QuadrupedLook* look = quadruped_look(name)) {
-    build_quadruped(*look, pose, out);
-    keep_above_ground(pose, out, first, first_foot);
-  } else if (name == "crocodile") {
-    build_crocodile(pose, out);
-    keep_above_ground(pose, out, first, first_foot);
-  } else if (name == "man") {
-    build_man(pose, out);
-    keep_above_ground(pose, out, first, first_foot);
-  } else if (name == "rifle") {
-    build_view_rifle(pose, out);
+  if (build_posed(name, pose, out)) {
+    if (!kept_above_ground(name, pose)) return true;
+    float lowest = 0;
+    for (size_t i = first; i < out.vertices.size(); ++i) {
+      lowest = std::min(lowest, out.vertices[i].position.y);
+    }
+    for (size_t i = first; i < out.vertices.size(); ++i) out.vertices[i].position.y -= lowest;
+    lift_feet(out, first_foot, lowest);
   } else if (name == "tree") {
     build_tree(variant, out);
   } else if (name == "rock") {
@@ -76,6 +87,38 @@ bool build_model(std::string_view name, const Pose& pose, std::uint32_t variant,
 
 bool is_posed(std::string_view name) {
   return quadruped_look(name) || name == "crocodile" || name == "man" || name == "rifle";
+}
+
+bool build_parts(std::string_view name, MeshBuilder& out) {
+  return build_posed(name, Pose{}, out);
+}
+
+std::vector<Vertex> distinct_corners(const std::vector<Vertex>& parts) {
+  std::vector<Vertex> corners = parts;
+  auto key = [](const Vertex& v) {
+    return std::tuple(part_of(v), v.position.x, v.position.y, v.position.z);
+  };
+  std::sort(corners.begin(), corners.end(),
+            [&](const Vertex& a, const Vertex& b) { return key(a) < key(b); });
+  corners.erase(std::unique(corners.begin(), corners.end(),
+                            [&](const Vertex& a, const Vertex& b) { return key(a) == key(b); }),
+                corners.end());
+  return corners;
+}
+
+void pose_parts(std::string_view name, const Pose& pose, const std::vector<Vertex>& rest,
+                MeshBuilder& out) {
+  const size_t first = out.frames.size(), first_foot = out.feet.size();
+  if (!build_posed(name, pose, out) || !kept_above_ground(name, pose)) return;
+  const Affine* frames = out.frames.data() + first;
+  float lowest = 0;
+  for (const Vertex& v : rest) {
+    const Affine& f = frames[part_of(v)];
+    const Vec3 p = v.position;
+    lowest = std::min(lowest, f.origin.y + f.x.y * p.x + f.y.y * p.y + f.z.y * p.z);
+  }
+  for (size_t i = first; i < out.frames.size(); ++i) out.frames[i].origin.y -= lowest;
+  lift_feet(out, first_foot, lowest);
 }
 
 float model_radius(std::string_view name) {

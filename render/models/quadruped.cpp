@@ -252,6 +252,7 @@ void build_leg(MeshBuilder& out, const QuadrupedLook& look, Vec3 hip, Vec3 knee,
 
 void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head, float jaw) {
   const Vec3 h = look.head;
+  out.part(head);
   // Skull: a loft from the back of the head to the muzzle.
   out.loft(head, 6,
            {{-h.z * 0.1f, h.x * 0.3f, h.y * 0.35f, 0},
@@ -261,12 +262,6 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
            {look.head_colour, look.head_colour, look.snout});
   Affine nose = head.t(0, -h.y * 0.08f, h.z * 0.76f + look.snout_length);
   out.box(nose, {h.x * 0.3f, h.y * 0.16f, 0.03f}, look.dark);
-  // Lower jaw hinged below the cheeks.
-  Affine jaw_frame = head.t(0, -h.y * 0.3f, h.z * 0.2f).rx(jaw);
-  out.loft(
-      jaw_frame, 4,
-      {{0, h.x * 0.3f, h.y * 0.12f}, {h.z * 0.55f + look.snout_length, h.x * 0.2f, h.y * 0.08f}},
-      look.snout);
   for (float side : {-1.0f, 1.0f}) {
     out.box(head.t(side * h.x * 0.43f, h.y * 0.12f, h.z * 0.38f), {0.02f, h.y * 0.14f, h.y * 0.16f},
             look.dark);
@@ -304,10 +299,18 @@ void build_head(MeshBuilder& out, const QuadrupedLook& look, const Affine& head,
     out.ellipsoid(head.t(0, -h.y * 0.55f, -h.z * 0.35f).rx(-20),
                   {h.x * 0.95f, h.y * 1.0f, h.z * 0.7f}, 7, 4, mane_light);
   }
+  // Lower jaw hinged below the cheeks.
+  const Affine jaw_frame = head.t(0, -h.y * 0.3f, h.z * 0.2f).rx(jaw);
+  out.part(jaw_frame);
+  out.loft(
+      jaw_frame, 4,
+      {{0, h.x * 0.3f, h.y * 0.12f}, {h.z * 0.55f + look.snout_length, h.x * 0.2f, h.y * 0.08f}},
+      look.snout);
 }
 
 void build_tail(MeshBuilder& out, const QuadrupedLook& look, const Affine& base) {
   const float t = look.tail_length;
+  out.part(base);
   switch (look.tail) {
     case Tail::Thin:
     case Tail::Tufted:
@@ -368,6 +371,7 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     float r = (i == 0 || i == segments) ? 0.55f : round * chest;
     rings.push_back({-BL * 0.5f + BL * u, BW * 0.5f * r, BH * 0.5f * r, BH * 0.06f * u});
   }
+  out.part(body);
   if (look.wool) {
     const Color wool = look.body, wool_shade = shade(look.body, 0.9f);
     out.ellipsoid(body, {BW * 0.62f, BH * 0.62f, BL * 0.55f}, 8, 5, wool);
@@ -383,18 +387,19 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     out.ellipsoid(body.t(0, -BH * 0.2f, BL * 0.02f), {BW * 0.42f, BH * 0.32f, BL * 0.36f}, 6, 3,
                   look.belly);
   }
-  if (j.bleed > 0) {
+  if (look.udder) {
+    out.ellipsoid(body.t(0, -BH * 0.48f, -BL * 0.2f), {BW * 0.22f, BH * 0.15f, BL * 0.1f}, 5, 3,
+                  rgb(0xe8a8a0));
+  }
+  {
     // The stain spreads over the flank that faces up once it lies on its side, along the body
     // where the bullet went in (or came out).
     const float r = j.bleed;
     const float along = pose.wounded ? std::clamp(pose.wound.z, -BL * 0.35f, BL * 0.35f) : BL * 0.1f;
-    out.ellipsoid(body.t(BW * 0.45f, BH * 0.05f, along),
-                  {0.07f * BW, BH * (0.1f + 0.18f * r), BL * (0.06f + 0.14f * r)}, 6, 3,
-                  rgb(0x5e0c0a));
-  }
-  if (look.udder) {
-    out.ellipsoid(body.t(0, -BH * 0.48f, -BL * 0.2f), {BW * 0.22f, BH * 0.15f, BL * 0.1f}, 5, 3,
-                  rgb(0xe8a8a0));
+    const Affine stain = body.t(BW * 0.45f, BH * 0.05f, along)
+                             .s({0.07f * BW, BH * (0.1f + 0.18f * r), BL * (0.06f + 0.14f * r)});
+    out.part(stain, j.bleed > 0);
+    out.ellipsoid(stain, {1, 1, 1}, 6, 3, rgb(0x5e0c0a));
   }
 
   const float hip_x = BW * 0.32f, hip_y = -BH * 0.22f, hip_z = BL * 0.36f;
@@ -435,6 +440,7 @@ void build_quadruped(const QuadrupedLook& look, const Pose& pose, MeshBuilder& o
     neck_rings.push_back(
         {-NW * 0.4f + (look.neck_length + NW * 0.4f) * u, NW * 0.62f * r, NW * 0.75f * r});
   }
+  out.part(neck);
   out.loft(neck, 6, neck_rings,
            banded ? std::vector<Color>{look.body_bands[1], look.body_bands[0]}
                   : std::vector<Color>{look.body});

@@ -18,6 +18,7 @@ float window(float t, float a, float b, float c, float d) {
 void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
   const Color wood = rgb(0x70462a), wood_dark = rgb(0x553420), metal = rgb(0x2a2c30);
   const Color blued = rgb(0x1b1d21), glass = rgb(0x3a5a9a);
+  out.part(m);
   out.loft(m, 6,
            {{-0.44f, 0.022f, 0.085f, -0.06f},
             {-0.3f, 0.024f, 0.07f, -0.045f},
@@ -26,9 +27,6 @@ void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
            {wood_dark, wood, wood});
   out.loft(m, 6, {{0.0f, 0.022f, 0.032f, -0.005f}, {0.5f, 0.02f, 0.026f, 0.0f}}, wood);
   out.box(m.t(0, 0.028f, 0.12f), {0.04f, 0.04f, 0.28f}, metal);
-  out.tube(m.point({0, 0.03f, 0.2f}), m.point({0, 0.03f, 0.86f}), 0.014f, 0.011f, 6, blued);
-  out.tube(m.point({0, 0.03f, 0.83f}), m.point({0, 0.03f, 0.9f}), 0.017f, 0.017f, 6, metal);
-  out.box(m.t(0, -0.035f, 0.1f).t(0, -parts.magazine_drop, 0), {0.03f, 0.05f, 0.08f}, metal);
   out.box(m.t(0, -0.035f, 0.02f), {0.012f, 0.04f, 0.07f}, metal);
 
   Affine scope = m.t(0, 0.1f, 0);
@@ -43,6 +41,9 @@ void build_rifle(const Affine& m, const RifleParts& parts, MeshBuilder& out) {
   out.box(scope.t(0, 0, 0.301f), {0.036f, 0.036f, 0.004f}, glass);
   out.box(scope.t(0, 0.03f, 0.06f), {0.014f, 0.016f, 0.02f}, metal);
   for (float z : {0.02f, 0.18f}) out.box(m.t(0, 0.065f, z), {0.03f, 0.05f, 0.025f}, metal);
+  out.tube(m.point({0, 0.03f, 0.2f}), m.point({0, 0.03f, 0.86f}), 0.014f, 0.011f, 6, blued);
+  out.tube(m.point({0, 0.03f, 0.83f}), m.point({0, 0.03f, 0.9f}), 0.017f, 0.017f, 6, metal);
+  out.box(m.t(0, -0.035f, 0.1f).t(0, -parts.magazine_drop, 0), {0.03f, 0.05f, 0.08f}, metal);
 
   Affine bolt = m.t(0.0f, 0.035f, -0.02f - parts.bolt_pull).rz(parts.bolt_turn);
   // The bolt body shows bright behind the receiver as it is drawn back; the handle and its

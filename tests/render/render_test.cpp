@@ -77,10 +77,11 @@ Frame flat_ground_under(const Camera& c, Vec3 sun_direction) {
   return f;
 }
 
-// A box on flat ground under a sun from the west, seen from straight above: the ground just
-// east of it, where its shadow falls, is darker than the ground as near it on the west. Both
-// kinds of shadow on High: the shadow map and the flattened casters of software rasterisers.
-TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
+// A box, and a walking lion whose parts the GPU places, on flat ground under a sun from the
+// west, seen from straight above: the ground just east of each, where its shadow falls, is
+// darker than the bare ground there, and as light on the west. Both kinds of shadow on High:
+// the shadow map and the flattened casters of software rasterisers.
+TEST(HeadlessRender, ModelsCastTheirShadowsAwayFromTheSunOnHigh) {
   Camera c;
   c.position = {0, 12, 0};
   c.rotation = Quat::look_rotation({0, -1, 0}, {0, 0, 1});
@@ -89,21 +90,32 @@ TEST(HeadlessRender, BoxCastsItsShadowAwayFromTheSunOnHigh) {
   Model box;
   box.name = "box";
   box.scale = {1, 2, 1};
-  f.models.push_back(box);
+  Model lion;
+  lion.name = "lion";
+  lion.pose = {"walk", 0.3f};
   const CameraView view(c, 1.0f);
   // The ground over a strip of the width of the box at `x` metres east.
   auto strip = [&](const Image& img, float x) {
     return ground_brightness(img, view, {x, 0}, {0, 0.3f});
   };
+  // Where each one's shadow falls east of it: the lion's back is lower than the box's top.
+  const std::pair<Model, float> cases[] = {{box, 0.8f}, {lion, 1.0f}};
   for (GlApi api : {GlApi::DesktopGl, GlApi::Gles}) {
     for (bool map : {true, false}) {
       RendererOptions options;
       options.shadow_map_in_software = map;
       Headless h(128, 128, api, options);
       ASSERT_HEADLESS(h);
-      const Image img = h.draw(f);
-      EXPECT_LT(strip(img, 0.8f), strip(img, -0.8f) * 2 / 3)
-          << (api == GlApi::Gles ? "gles" : "gl") << (map ? ", shadow map" : ", flattened");
+      f.models.clear();
+      const Image ground = h.draw(f);
+      for (const auto& [model, east] : cases) {
+        f.models = {model};
+        const Image img = h.draw(f);
+        const std::string what = model.name + (api == GlApi::Gles ? ", gles" : ", gl") +
+                                 (map ? ", shadow map" : ", flattened");
+        EXPECT_LT(strip(img, east), strip(ground, east) * 2 / 3) << what;
+        EXPECT_GT(strip(img, -east), strip(ground, -east) * 9 / 10) << what << ": lit on the west";
+      }
     }
   }
 }
@@ -195,11 +207,9 @@ TEST(HeadlessRender, TheMarksmanCastsHisShadowAndIsNotInThePicture) {
     const Image with = h.draw(f), without = h.draw(alone);
     // His chest's shadow a metre ahead; behind his heels the sun shines on as without him.
     EXPECT_LT(ground_brightness(with, view, {0, 1.0f}, {0.1f, 0.1f}),
-              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3)
-        << k.where;
+              ground_brightness(without, view, {0, 1.0f}, {0.1f, 0.1f}) * 2 / 3) << k.where;
     EXPECT_NEAR(ground_brightness(with, view, {0, -0.9f}, {0.3f, 0.2f}),
-                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6)
-        << k.where;
+                ground_brightness(without, view, {0, -0.9f}, {0.3f, 0.2f}), 6) << k.where;
   }
 }
 

@@ -1,8 +1,9 @@
 // The page's figures for scripts/bench --web, as a phone held sideways (844x390, device scale
 // 3) opens and plays it: the transfer of every file the first menu needs (raw, gzip, brotli,
 // from the build's own copies), the time of a first visit from the request to the menu with the
-// CPU as it is and slowed four times (median of three), and in missions 1 and 12 (the survival lions charging) the frame rate and
-// the frame time (median and 90th percentile of the intervals between frames), at x1 and x4.
+// CPU as it is and slowed four times (median of three), and in missions 1 and 12 (the survival lions charging) the frame rate,
+// the frame time (median and 90th percentile of the intervals between frames) and the main
+// thread's own time per frame (the page's animation-frame callbacks), at x1 and x4.
 // Prints one JSON line.
 //   node bench/rows.js          (VELDT_WEB_OUT names the served build)
 import fs from 'node:fs';
@@ -23,21 +24,43 @@ function transfer(folder) {
   return files;
 }
 
-// Intervals between the frames the page shows over `ms`: frames per second, median and p90 ms.
+// Times every animation-frame callback of the page, summed per frame (its callbacks share the
+// frame's timestamp) into window.veldtBusy: what the main thread spends on each frame.
+function timeCallbacks() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.veldtBusy = new Map();
+  window.requestAnimationFrame = (callback) => request((now) => {
+    const start = performance.now();
+    try {
+      callback(now);
+    } finally {
+      window.veldtBusy.set(now, (window.veldtBusy.get(now) ?? 0) + performance.now() - start);
+    }
+  });
+}
+
+// Intervals between the frames the page shows over `ms`: frames per second, median and p90 ms,
+// and the main thread's median and p90 ms per frame.
 function frames(tab, ms = 3000) {
   return tab.evaluate((span) => new Promise((resolve) => {
     const gaps = [];
     let begin = 0;
     let last = 0;
+    window.veldtBusy.clear();
     const count = (now) => {
       if (!begin) begin = now;
       else gaps.push(now - last);
       last = now;
       if (now - begin < span) return requestAnimationFrame(count);
-      gaps.sort((a, b) => a - b);
-      const at = (q) => Math.round(gaps[Math.floor(q * (gaps.length - 1))] * 10) / 10;
+      const busy = [...window.veldtBusy.entries()].filter(([t]) => t > begin && t < now)
+                       .map(([, ms]) => ms);
+      const at = (list, q) => {
+        list.sort((a, b) => a - b);
+        return Math.round(list[Math.floor(q * (list.length - 1))] * 10) / 10;
+      };
       resolve({fps: Math.round(gaps.length * 10000 / (now - begin)) / 10,
-               median_ms: at(0.5), p90_ms: at(0.9)});
+               median_ms: at(gaps, 0.5), p90_ms: at(gaps, 0.9),
+               busy_median_ms: at(busy, 0.5), busy_p90_ms: at(busy, 0.9)});
     };
     requestAnimationFrame(count);
   }), ms);
@@ -69,6 +92,7 @@ const browser = await h.launch();
 try {
   const result = {files: transfer(h.webOut)};
   const context = await browser.newContext(h.phoneSideways);
+  await context.addInitScript(timeCallbacks);
   const tab = await context.newPage();
   tab.veldtServer = server;
   const log = new h.ConsoleLog(tab);

@@ -167,6 +167,66 @@ TEST(Models, RifleClipsMoveTheRifle) {
   EXPECT_NE(tip_z("reload", 0.5f), tip_z("idle", 0));
 }
 
+// The GPU draws posed models from their parts built once and placed by each pose's frames:
+// placed, they must stand exactly as the mesh built for that pose (hidden parts left out).
+TEST(Models, PartsPlacedByAPosesFramesStandAsThePosedMesh) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> states;
+  };
+  std::vector<const char*> creature_states(std::begin(kStates), std::end(kStates));
+  std::vector<Case> cases;
+  for (const char* name : kCreatures) cases.push_back({name, creature_states});
+  cases.push_back({"lioness", creature_states});
+  cases.push_back({"rifle", {"idle", "shoot", "bolt", "reload"}});
+  for (const Case& c : cases) {
+    MeshBuilder rest(MeshBuilder::Mode::parts);
+    ASSERT_TRUE(build_parts(c.name, rest)) << c.name;
+    EXPECT_LE(rest.frames.size(), static_cast<size_t>(MeshBuilder::kMaxParts)) << c.name;
+    for (const char* state : c.states) {
+      for (float time : {0.0f, 0.13f, 0.4f, 1.7f}) {
+        Pose pose{state, time};
+        pose.clip_time = time / 2;
+        pose.tracked = time > 1;  // stepping on the ground covered, as the game drives them
+        pose.distance = time * 3;
+        pose.ground_speed = 3;
+        pose.wounded = time > 0.3f;
+        pose.wound = {-0.2f, 0.5f, -0.3f};
+        MeshBuilder posed, frames(MeshBuilder::Mode::frames);
+        build_model(c.name, pose, 0, posed);
+        pose_parts(c.name, pose, time > 1 ? distinct_corners(rest.vertices) : rest.vertices,
+                   frames);
+        const std::string what = std::string(c.name) + " " + state + " at " + std::to_string(time);
+        ASSERT_EQ(frames.frames.size(), rest.frames.size()) << what;
+        ASSERT_EQ(frames.feet.size(), posed.feet.size()) << what;
+        for (size_t i = 0; i < posed.feet.size(); ++i) {
+          EXPECT_LT(length(frames.feet[i] - posed.feet[i]), 1e-4f) << what;
+        }
+        size_t k = 0;
+        float worst = 0, worst_normal = 1;
+        bool colours = true;
+        for (const Vertex& v : rest.vertices) {
+          const Affine& f = frames.frames[part_of(v)];
+          if (f.determinant() == 0) continue;  // a hidden part
+          ASSERT_GT(f.determinant(), 0) << what << ": a mirrored part would turn its faces in";
+          ASSERT_LT(k, posed.vertices.size()) << what;
+          const Vertex& want = posed.vertices[k++];
+          worst = std::max(worst, length(f.point(v.position) - want.position));
+          const Affine turn{cross(f.y, f.z), cross(f.z, f.x), cross(f.x, f.y), {}};
+          worst_normal =
+              std::min(worst_normal, dot(normalized(turn.vector(unpack_normal(v.normal))),
+                                         normalized(unpack_normal(want.normal))));
+          colours = colours && v.rgba == want.rgba;
+        }
+        EXPECT_EQ(k, posed.vertices.size()) << what;
+        EXPECT_LT(worst, 1e-4f) << what;
+        EXPECT_GT(worst_normal, 0.97f) << what;
+        EXPECT_TRUE(colours) << what;
+      }
+    }
+  }
+}
+
 TEST(Models, VariantsDifferAndRepeat) {
   MeshBuilder a, b, c;
   build_model("tree", {}, 1, a);
