@@ -59,8 +59,11 @@ void Ambience::call_birds(World& world, AudioDevice& audio, LaterSounds& making)
   if (now < next_call_) return;
   next_call_ = now + 5 + 9 * next_random();
   Camera* view = Camera::main(world);
-  if (!audio.has_sound("bird_call")) making.want("bird_call");  // this call goes unheard
-  if (!view || !audio.has_sound("bird_call")) return;
+  if (!audio.has_sound("bird_call")) {
+    making.want("bird_call");  // this call goes unheard
+    return;
+  }
+  if (!view) return;
   const float bearing = 2 * kPi * next_random(), distance = 30 + 60 * next_random();
   const Vec3 from = view->object().position() +
                     Vec3{std::sin(bearing) * distance, 3 + 4 * next_random(),

@@ -38,9 +38,11 @@ void PlayLoop::frame(double real_dt) {
     if (world.has_prefs()) quality_.frame(world.prefs(), real_dt);
     watch_ = requested_watch(runtime_, &audio_);
   }
-  ambience_.update(world, audio_, later_sounds_);
   // A watch just asked for has the device to itself; the live bed comes back with the live game.
-  if (watch_) ambience_.stop(audio_);
+  if (watch_)
+    ambience_.stop(audio_);
+  else
+    ambience_.update(world, audio_, later_sounds_);
   audio_.update();
   screen_.draw(world, host_view_ ? runtime_.simulated_host() : nullptr);
   make_later_sounds();  // after the frame is drawn, so the first menu waits for none

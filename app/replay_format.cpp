@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "app/bit_copy.h"
+#include "engine/core/bit_copy.h"
 #include "engine/core/time.h"
 
 namespace veldt {

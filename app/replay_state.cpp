@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/bit_copy.h"
+#include "engine/core/bit_copy.h"
 #include "app/runtime.h"
 #include "engine/anim/animator_rig.h"
 #include "engine/physics/collider.h"

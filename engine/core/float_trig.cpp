@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+
+#include "engine/core/bit_copy.h"
 
 namespace veldt {
 
@@ -33,9 +34,7 @@ constexpr uint32_t kTwoOverPi[24] = {
 constexpr double kPiOver2To62 = 0x1.921FB54442D18p-62;
 
 uint32_t bits_of(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
+  return bit_copy<uint32_t>(f);
 }
 
 // The sign-less exponent and the top three bits of the fraction: the ranges are told apart by
@@ -89,9 +88,7 @@ double reduce_large(uint32_t xi, int* n) {
 constexpr float kQuarterPi = 0x1.921FB6p-1f;
 
 float float_of(uint32_t u) {
-  float f;
-  std::memcpy(&f, &u, sizeof f);
-  return f;
+  return bit_copy<float>(u);
 }
 
 // s with the low 12 bits of its fraction cleared: its square is exact.
